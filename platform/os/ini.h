@@ -1,0 +1,28 @@
+#pragma once
+// Reading and writing settings in INI files of the INI folder (ini_folder.h).
+// Section names are cut to 79 characters; section and key names are case-insensitive.
+// A write replaces the file atomically, so a crash leaves the old or the new file.
+#include <string>
+#include <string_view>
+
+namespace lrd::os {
+
+inline constexpr std::size_t kIniSectionMax = 79;
+
+// The key's value, or `fallback` when the file, the section or the key is missing
+// or the file name is refused.
+std::string GetIni(std::string_view section, std::string_view key, std::string_view fallback,
+                   std::string_view file);
+
+// The key's value as a whole number, or `fallback` when it is missing or is not a
+// whole number (blanks around it are allowed).
+long GetIniNumber(std::string_view section, std::string_view key, long fallback, std::string_view file);
+
+// Writes the key; creates the folder, the file and the section when needed. Returns
+// false, writing nothing, when the file name is refused, a name or the value holds a
+// line break (or a name a character of the layout: "]" in a section, "=" in a key, a
+// leading "[" or ";"), or the file cannot be written.
+bool PutIni(std::string_view section, std::string_view key, std::string_view value, std::string_view file);
+bool PutIni(std::string_view section, std::string_view key, long value, std::string_view file);
+
+}  // namespace lrd::os
