@@ -1,0 +1,42 @@
+#pragma once
+// The 38 numbered standard messages as data, and the message one number makes with its
+// inserted texts and the reported error.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/messages/error_description.h"
+
+namespace lrd {
+
+enum class MessageIcon { Exclamation, Question };
+
+// Button values, also the answers of a message box (several OR-ed give a button set).
+inline constexpr std::int32_t kButtonOk = 1;
+inline constexpr std::int32_t kButtonYes = 2;
+inline constexpr std::int32_t kButtonNo = 4;
+inline constexpr std::int32_t kButtonRetry = 16;
+inline constexpr std::int32_t kButtonCancel = 64;
+
+// What follows the box: the answer goes back to the caller, or the program ends.
+enum class AfterBox { Return, Halt, HaltOnNo };
+
+struct StandardMessage {
+  std::string caption;
+  std::string text;
+  MessageIcon icon = MessageIcon::Exclamation;
+  std::int32_t buttons = kButtonOk;
+  std::int32_t defaultButton = kButtonOk;
+  AfterBox after = AfterBox::Return;
+  std::string haltText;
+};
+
+inline constexpr std::int32_t kStandardMessageCount = 38;
+
+// The message `number` (1 to 38) with text1 and text2 cut of trailing blanks inserted;
+// nullopt for any other number.
+std::optional<StandardMessage> BuildStandardMessage(std::int32_t number, std::string_view text1,
+                                                    std::string_view text2, const MessageError& error);
+
+}  // namespace lrd
