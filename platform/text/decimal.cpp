@@ -1,0 +1,248 @@
+#include "platform/text/decimal.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace lrd::text {
+
+namespace {
+
+constexpr Int128 Pow10(int n) {
+  Int128 r = 1;
+  for (int i = 0; i < n; ++i) r *= 10;
+  return r;
+}
+
+const Int128 kLimit = Pow10(Decimal::MaxDigits);  // |scaled| must stay below
+
+Int128 Abs(Int128 v) { return v < 0 ? -v : v; }
+
+bool InRange(Int128 v) { return Abs(v) < kLimit; }
+
+// Scales up by 10^n; false on leaving the representable range.
+bool ScaleUp(Int128& v, int n) {
+  for (int i = 0; i < n; ++i) {
+    if (__builtin_mul_overflow(v, Int128{10}, &v)) return false;
+  }
+  return InRange(v);
+}
+
+// num / den rounded half away from zero; den != 0, |num| and |den| far below the
+// 128-bit limit.
+Int128 DivideRounded(Int128 num, Int128 den) {
+  const bool negative = (num < 0) != (den < 0);
+  const Int128 n = Abs(num), d = Abs(den);
+  Int128 q = n / d;
+  if ((n % d) * 2 >= d) ++q;
+  return negative ? -q : q;
+}
+
+}  // namespace
+
+Decimal Decimal::FromScaled(Int128 scaled, int places) {
+  Decimal d;
+  d.scaled_ = scaled;
+  d.places_ = places;
+  d.overflow_ = places < 0 || places > MaxDigits || !InRange(scaled);
+  return d;
+}
+
+Decimal Decimal::Overflowed() {
+  Decimal d;
+  d.overflow_ = true;
+  return d;
+}
+
+std::optional<Decimal> Decimal::FromText(std::string_view text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return std::nullopt;
+  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  bool negative = false;
+  if (text[0] == '-' || text[0] == '+') {
+    negative = text[0] == '-';
+    text.remove_prefix(1);
+  }
+  Int128 scaled = 0;
+  int places = 0, digits = 0, significant = 0;
+  bool point = false;
+  for (char c : text) {
+    if (c == '.' && !point) {
+      point = true;
+    } else if (c >= '0' && c <= '9') {
+      ++digits;
+      if (scaled != 0 || c != '0') ++significant;
+      if (point) ++places;
+      if (significant > MaxDigits || places > MaxDigits) return std::nullopt;
+      scaled = scaled * 10 + (c - '0');
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (digits == 0) return std::nullopt;
+  return FromScaled(negative ? -scaled : scaled, places);
+}
+
+Decimal Decimal::FromDouble(double value, int places) {
+  if (!std::isfinite(value) || places < 0 || places > MaxDigits) return Overflowed();
+  if (value == 0) return FromScaled(0, places);
+  // 15 significant digits: d.dddddddddddddde+XX
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.14e", value);
+  const char* p = buf;
+  const bool negative = *p == '-';
+  if (negative) ++p;
+  Int128 mantissa = 0;
+  for (; *p != 'e'; ++p) {
+    if (*p != '.') mantissa = mantissa * 10 + (*p - '0');
+  }
+  const int exponent = std::atoi(p + 1) - 14 + places;  // value*10^places = mantissa*10^exponent
+  Int128 scaled = mantissa;
+  if (exponent >= 0) {
+    if (!ScaleUp(scaled, exponent)) return Overflowed();
+  } else {
+    scaled = exponent < -38 ? 0 : DivideRounded(mantissa, Pow10(-exponent));
+  }
+  return FromScaled(negative ? -scaled : scaled, places);
+}
+
+int Decimal::IntegerDigits() const {
+  Int128 whole = Abs(scaled_) / Pow10(places_);
+  int n = 0;
+  for (; whole != 0; whole /= 10) ++n;
+  return n;
+}
+
+bool Decimal::Fits(int digits, int places) const {
+  const Decimal r = Rescale(places);
+  return !r.overflow_ && Abs(r.scaled_) < Pow10(digits);
+}
+
+Decimal Decimal::Rescale(int places) const {
+  if (overflow_ || places < 0 || places > MaxDigits) return Overflowed();
+  Int128 v = scaled_;
+  if (places >= places_) {
+    if (!ScaleUp(v, places - places_)) return Overflowed();
+  } else {
+    v = DivideRounded(v, Pow10(places_ - places));
+  }
+  return FromScaled(v, places);
+}
+
+Decimal operator+(const Decimal& a, const Decimal& b) {
+  const int places = a.places_ > b.places_ ? a.places_ : b.places_;
+  const Decimal x = a.Rescale(places), y = b.Rescale(places);
+  if (x.overflow_ || y.overflow_) return Decimal::Overflowed();
+  return Decimal::FromScaled(x.scaled_ + y.scaled_, places);
+}
+
+Decimal Decimal::operator-() const {
+  return overflow_ ? Overflowed() : FromScaled(-scaled_, places_);
+}
+
+Decimal operator-(const Decimal& a, const Decimal& b) { return a + (-b); }
+
+Decimal operator*(const Decimal& a, const Decimal& b) {
+  if (a.overflow_ || b.overflow_) return Decimal::Overflowed();
+  Int128 product;
+  if (__builtin_mul_overflow(a.scaled_, b.scaled_, &product)) return Decimal::Overflowed();
+  int places = a.places_ + b.places_;
+  if (places > Decimal::MaxDigits) {
+    product = DivideRounded(product, Pow10(places - Decimal::MaxDigits));
+    places = Decimal::MaxDigits;
+  }
+  return Decimal::FromScaled(product, places);
+}
+
+Decimal Decimal::Divide(const Decimal& by, int places) const {
+  if (overflow_ || by.overflow_ || by.scaled_ == 0 || places < 0 || places > MaxDigits)
+    return Overflowed();
+  // quotient * 10^places = (a / 10^pa) / (b / 10^pb) * 10^places
+  const int exponent = places + by.places_ - places_;
+  const bool negative = (scaled_ < 0) != (by.scaled_ < 0);
+  Int128 num = Abs(scaled_), den = Abs(by.scaled_);
+  Int128 q, r;
+  if (exponent >= 0) {
+    // Long division one decimal digit at a time keeps every step inside 128 bits.
+    q = num / den;
+    r = num % den;
+    for (int i = 0; i < exponent; ++i) {
+      q = q * 10 + (r * 10) / den;
+      r = (r * 10) % den;
+      if (q >= kLimit) return Overflowed();
+    }
+  } else {
+    for (int i = 0; i < -exponent; ++i) {
+      if (den > kLimit * 10) return FromScaled(0, places);  // far below half a unit
+      den *= 10;
+    }
+    q = num / den;
+    r = num % den;
+  }
+  if (r * 2 >= den) ++q;
+  return FromScaled(negative ? -q : q, places);
+}
+
+int Decimal::Compare(const Decimal& a, const Decimal& b) {
+  if (a.overflow_ || b.overflow_) return (a.overflow_ ? 1 : 0) - (b.overflow_ ? 1 : 0);
+  const Int128 wa = a.scaled_ / Pow10(a.places_), wb = b.scaled_ / Pow10(b.places_);
+  if (wa != wb) return wa < wb ? -1 : 1;
+  const int places = a.places_ > b.places_ ? a.places_ : b.places_;
+  const Int128 fa = a.scaled_ % Pow10(a.places_) * Pow10(places - a.places_);
+  const Int128 fb = b.scaled_ % Pow10(b.places_) * Pow10(places - b.places_);
+  return fa == fb ? 0 : (fa < fb ? -1 : 1);
+}
+
+std::string Decimal::ToString() const {
+  if (overflow_) return "overflow";
+  std::string digits;
+  for (Int128 v = Abs(scaled_); v != 0; v /= 10) digits.insert(digits.begin(), char('0' + int(v % 10)));
+  if (digits.size() < static_cast<size_t>(places_) + 1)
+    digits.insert(0, static_cast<size_t>(places_) + 1 - digits.size(), '0');
+  if (places_ > 0) digits.insert(digits.size() - static_cast<size_t>(places_), 1, '.');
+  return scaled_ < 0 ? "-" + digits : digits;
+}
+
+double Decimal::ToDouble() const {
+  if (overflow_) return std::nan("");
+  return std::strtod(ToString().c_str(), nullptr);
+}
+
+int64_t Decimal::ToInt() const {
+  if (overflow_) return 0;
+  const Int128 whole = scaled_ / Pow10(places_);
+  if (whole > INT64_MAX || whole < INT64_MIN) return 0;
+  return static_cast<int64_t>(whole);
+}
+
+std::vector<uint8_t> Decimal::Pack(int digits, int places) const {
+  if (digits < 1 || digits > MaxDigits || !Fits(digits, places)) return {};
+  const Decimal r = Rescale(places);
+  std::vector<uint8_t> out(PackedSize(digits), 0);
+  Int128 v = Abs(r.scaled_);
+  // Fill half bytes from the last one backwards; half byte 0 is the sign.
+  for (size_t nibble = out.size() * 2 - 1; nibble > 0; --nibble, v /= 10) {
+    const auto digit = static_cast<uint8_t>(v % 10);
+    out[nibble / 2] |= nibble % 2 ? digit : static_cast<uint8_t>(digit << 4);
+  }
+  if (r.scaled_ < 0) out[0] |= 0xF0;
+  return out;
+}
+
+std::optional<Decimal> Decimal::Unpack(const std::vector<uint8_t>& bytes, int digits, int places) {
+  if (digits < 1 || digits > MaxDigits || places < 0 || places > digits ||
+      bytes.size() < PackedSize(digits))
+    return std::nullopt;
+  const uint8_t sign = bytes[0] >> 4;
+  if (sign != 0 && sign != 0xF) return std::nullopt;
+  Int128 v = 0;
+  for (size_t nibble = 1; nibble < PackedSize(digits) * 2; ++nibble) {
+    const uint8_t digit = nibble % 2 ? bytes[nibble / 2] & 0x0F : bytes[nibble / 2] >> 4;
+    if (digit > 9) return std::nullopt;
+    v = v * 10 + digit;
+  }
+  if (v >= Pow10(digits)) return std::nullopt;
+  return FromScaled(sign ? -v : v, places);
+}
+
+}  // namespace lrd::text

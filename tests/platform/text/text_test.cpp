@@ -1,0 +1,87 @@
+#include "platform/text/text.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/text/str.h"
+
+namespace lrd::text {
+namespace {
+
+TEST(Text, CountsAndCutsWholeCharacters) {
+  EXPECT_EQ(CharCount("Müller"), 6u);
+  EXPECT_EQ(CharCount(""), 0u);
+  EXPECT_EQ(CharCount("€\xF0\x9F\x98\x80"), 2u);
+  EXPECT_EQ(CutTo("Müller", 2), "Mü");
+  EXPECT_EQ(CutTo("Müller", 1), "M");
+  EXPECT_EQ(CutTo("äöü", 10), "äöü");
+  EXPECT_EQ(CutTo("€uro", 1), "€");
+  EXPECT_EQ(CutTo("abc", 0), "");
+  // A stray byte counts as one character and is kept whole.
+  EXPECT_EQ(CharCount("a\xFF" "b"), 3u);
+  EXPECT_EQ(CutTo("a\xC3", 2), "a\xC3");
+}
+
+TEST(Text, BlanksAreTrailingSpaces) {
+  EXPECT_EQ(TrimRight("ab  "), "ab");
+  EXPECT_EQ(TrimRight("  ab"), "  ab");
+  EXPECT_EQ(TrimRight("   "), "");
+  EXPECT_TRUE(IsBlank(""));
+  EXPECT_TRUE(IsBlank("    "));
+  EXPECT_FALSE(IsBlank("  x "));
+}
+
+TEST(Text, UpperUsesSimpleMappingAndKeepsEszett) {
+  EXPECT_EQ(Upper("straße"), "STRAßE");
+  EXPECT_EQ(Upper("äöü ÄÖÜ é"), "ÄÖÜ ÄÖÜ É");
+  EXPECT_EQ(Upper("abc123"), "ABC123");
+  EXPECT_EQ(Upper("a\xFF"), "A\xFF");
+}
+
+struct CompareCase {
+  const char* a;
+  const char* b;
+  int nocase;  // sign
+  int exact;
+};
+
+TEST(Text, CompareIgnoresTrailingBlanksAndOrdersByCodePoint) {
+  const CompareCase cases[] = {
+      {"Meier", "meier", 0, -1},      {"Meier  ", "Meier", 0, 0},
+      {"Meier", "Meier ", 0, 0},      {"Mai", "Meier", -1, -1},
+      {"Zander", "Ärger", -1, -1},  // umlauts sort after Z
+      {"ärger", "ZANDER", 1, 1},      {"Müller", "MÜLLER", 0, 1},
+      {"ab", "abc", -1, -1},          {"", "   ", 0, 0},
+      {" a", "a", -1, -1},            {"straße", "STRASSE", 1, 1},
+  };
+  auto sign = [](int v) { return (v > 0) - (v < 0); };
+  for (const auto& c : cases) {
+    EXPECT_EQ(sign(CompareNoCase(c.a, c.b)), c.nocase) << c.a << " / " << c.b;
+    EXPECT_EQ(sign(CompareNoCase(c.b, c.a)), -c.nocase) << c.a << " / " << c.b;
+    EXPECT_EQ(sign(CompareExact(c.a, c.b)), c.exact) << c.a << " / " << c.b;
+  }
+}
+
+TEST(Text, CodePointsRoundTrip) {
+  const std::string s = "Grüße €\xF0\x9F\x98\x80";
+  EXPECT_EQ(ToCodePoints(s), U"Grüße €\U0001F600");
+  EXPECT_EQ(FromCodePoints(ToCodePoints(s)), s);
+}
+
+TEST(Str, CutsToCapacityInCharacters) {
+  Str<5> s = "Jürgensen";
+  EXPECT_EQ(s.str(), "Jürge");
+  EXPECT_EQ(decltype(s)::Capacity, 5u);
+  s = "ab   ";
+  EXPECT_TRUE(s == "ab");
+  EXPECT_TRUE(s == Str<5>("ab"));
+  EXPECT_TRUE(s < "abc");
+  Str<2> shorter;
+  shorter = s;
+  EXPECT_EQ(shorter.str(), "ab");
+  EXPECT_FALSE(shorter.blank());
+  shorter = "  ";
+  EXPECT_TRUE(shorter.blank());
+}
+
+}  // namespace
+}  // namespace lrd::text
