@@ -102,17 +102,23 @@ long GetIniNumber(std::string_view section, std::string_view key, long fallback,
   return value;
 }
 
-bool PutIni(std::string_view section, std::string_view key, std::string_view value, std::string_view file) {
+bool PutIniValues(std::string_view section, const IniValues& values, std::string_view file) {
   const auto path = IniFilePath(file);
   const std::string_view name = SectionName(section);
-  if (!path || !UsableName(name, ']') || !UsableName(key, '=') || HasLineBreak(value)) return false;
+  if (!path || !UsableName(name, ']')) return false;
+  for (const auto& [key, value] : values)
+    if (!UsableName(key, '=') || HasLineBreak(value)) return false;
   std::lock_guard lock(iniMutex);
   std::error_code ec;
   std::filesystem::create_directories(path->parent_path(), ec);
   if (ec) return false;
   IniDocument doc = Load(*path);
-  doc.Set(name, key, value);
+  for (const auto& [key, value] : values) doc.Set(name, key, value);
   return ReplaceFile(*path, doc.Text());
+}
+
+bool PutIni(std::string_view section, std::string_view key, std::string_view value, std::string_view file) {
+  return PutIniValues(section, {{std::string(key), std::string(value)}}, file);
 }
 
 bool PutIni(std::string_view section, std::string_view key, long value, std::string_view file) {

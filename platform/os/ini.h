@@ -4,6 +4,8 @@
 // A write replaces the file atomically, so a crash leaves the old or the new file.
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace lrd::os {
 
@@ -24,5 +26,10 @@ long GetIniNumber(std::string_view section, std::string_view key, long fallback,
 // leading "[" or ";"), or the file cannot be written.
 bool PutIni(std::string_view section, std::string_view key, std::string_view value, std::string_view file);
 bool PutIni(std::string_view section, std::string_view key, long value, std::string_view file);
+
+// Writes several keys of one section in one rewrite, in the given order: either all of
+// them or, when one is refused or the write fails, none.
+using IniValues = std::vector<std::pair<std::string, std::string>>;
+bool PutIniValues(std::string_view section, const IniValues& values, std::string_view file);
 
 }  // namespace lrd::os

@@ -168,3 +168,10 @@ TEST(IniDocument, FirstSectionAndKeyWinAndKeySpellingIsKept) {
   EXPECT_EQ(doc.Text(), "[A]\nk=9\nK=2\n[a]\nk=3\nnot a pair\n");
   EXPECT_FALSE(doc.Get("A", "not a pair"));
 }
+
+TEST(Ini, SeveralValuesAreWrittenTogetherOrNotAtAll) {
+  EXPECT_TRUE(PutIniValues("Main", {{"Maximize", "No"}, {"XPosit", "3"}, {"YPosit", "4"}}, "LRD.INI"));
+  EXPECT_EQ(ReadFile(IniFolder() / "LRD.INI"), "[Main]\nMaximize=No\nXPosit=3\nYPosit=4\n");
+  EXPECT_FALSE(PutIniValues("Main", {{"XPosit", "5"}, {"Bad=Key", "6"}}, "LRD.INI"));
+  EXPECT_EQ(GetIniNumber("Main", "XPosit", 0, "LRD.INI"), 3);
+}
