@@ -3,14 +3,14 @@
 #include "core/messages/message_text.h"
 #include "core/messages/saved_error.h"
 #include "platform/store/error.h"
+#include "platform/text/text.h"
 
 namespace lrd {
 
 namespace {
 
 std::string Describe(std::string_view text, std::int32_t code) {
-  const std::string full = std::string(CutRight(text)) + " (" + std::to_string(code) + ")";
-  return std::string(CutToChars(full, kErrorDescriptionMax));
+  return text::CutTo(std::string(text::TrimRight(text)) + " (" + std::to_string(code) + ")", kErrorDescriptionMax);
 }
 
 }  // namespace

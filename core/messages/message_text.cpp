@@ -1,21 +1,18 @@
 #include "core/messages/message_text.h"
 
 #include <charconv>
+#include <unicode/uchar.h>
+
+#include "platform/text/text.h"
 
 namespace lrd {
 
-std::string_view CutRight(std::string_view s) {
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
-
-std::string_view CutToChars(std::string_view s, std::size_t max) {
-  std::size_t chars = 0;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if ((static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) continue;
-    if (chars++ == max) return s.substr(0, i);
-  }
-  return s;
+std::string Lower(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (std::size_t pos = 0; pos < s.size();)
+    text::AppendChar(out, static_cast<char32_t>(u_tolower(static_cast<UChar32>(text::NextChar(s, pos)))));
+  return out;
 }
 
 std::int32_t LeadingNumber(std::string_view s) {

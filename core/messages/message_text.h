@@ -6,11 +6,8 @@
 
 namespace lrd {
 
-// Without trailing blanks.
-std::string_view CutRight(std::string_view s);
-
-// At most `max` UTF-8 characters, never cut inside one.
-std::string_view CutToChars(std::string_view s, std::size_t max);
+// Unicode simple lower-case mapping per character.
+std::string Lower(std::string_view s);
 
 // The leading whole number of a text ("522", " -3x" -> -3), 0 when there is none.
 std::int32_t LeadingNumber(std::string_view s);

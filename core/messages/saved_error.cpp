@@ -2,14 +2,15 @@
 
 #include "core/messages/message_text.h"
 #include "platform/store/error.h"
+#include "platform/text/text.h"
 
 namespace lrd {
 
 void SaveFileError() {
   SavedErrorCode = store::ErrorCode();
-  SavedErrorText = std::string(CutToChars(store::Error(), kSavedErrorTextMax));
+  SavedErrorText = text::CutTo(store::Error(), kSavedErrorTextMax);
   SavedFileErrorCode = LeadingNumber(store::FileErrorCode());
-  SavedFileErrorText = std::string(CutToChars(store::FileError(), kSavedErrorTextMax));
+  SavedFileErrorText = text::CutTo(store::FileError(), kSavedErrorTextMax);
 }
 
 void ClearSavedError() {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/messages/message_text.h"
+#include "platform/text/text.h"
 
 namespace lrd {
 
@@ -137,13 +138,6 @@ constexpr std::array<Row, kStandardMessageCount> kRows = {{
               NONE, {}, E, OK, OK, RET, {}},
 }};
 
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
-
 struct Inserts {
   std::string_view text1, text2, error;
 };
@@ -182,7 +176,7 @@ std::optional<StandardMessage> BuildStandardMessage(std::int32_t number, std::st
                                                     std::string_view text2, const MessageError& error) {
   if (number < 1 || number > kStandardMessageCount) return std::nullopt;
   const Row& row = kRows[static_cast<std::size_t>(number - 1)];
-  const Inserts in{CutRight(text1), CutRight(text2), error.description};
+  const Inserts in{text::TrimRight(text1), text::TrimRight(text2), error.description};
   const Wording& w = Holds(row.variant, in.text1, error.code) ? row.variantWording : row.wording;
   return StandardMessage{Expand(w.caption, in), Expand(w.text, in), row.icon, row.buttons, row.defaultButton,
                          row.after, std::string(row.haltText)};

@@ -11,6 +11,7 @@
 
 #include "platform/os/ini_document.h"
 #include "platform/os/ini_folder.h"
+#include "platform/text/text.h"
 
 namespace lrd::os {
 
@@ -19,17 +20,7 @@ namespace {
 // Serialises read-modify-write cycles of the process's threads.
 std::mutex iniMutex;
 
-// Cuts to at most `max` UTF-8 characters, never inside one.
-std::string_view CutChars(std::string_view s, std::size_t max) {
-  std::size_t chars = 0;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if ((static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) continue;
-    if (chars++ == max) return s.substr(0, i);
-  }
-  return s;
-}
-
-std::string_view SectionName(std::string_view section) { return CutChars(section, kIniSectionMax); }
+std::string SectionName(std::string_view section) { return text::CutTo(section, kIniSectionMax); }
 
 bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
 
@@ -104,7 +95,7 @@ long GetIniNumber(std::string_view section, std::string_view key, long fallback,
 
 bool PutIniValues(std::string_view section, const IniValues& values, std::string_view file) {
   const auto path = IniFilePath(file);
-  const std::string_view name = SectionName(section);
+  const std::string name = SectionName(section);
   if (!path || !UsableName(name, ']')) return false;
   for (const auto& [key, value] : values)
     if (!UsableName(key, '=') || HasLineBreak(value)) return false;

@@ -1,5 +1,7 @@
 #include "platform/os/ini_document.h"
 
+#include "platform/text/text.h"
+
 namespace lrd::os {
 
 namespace {
@@ -11,16 +13,9 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+bool EqualNoCase(std::string_view a, std::string_view b) { return text::CompareNoCase(a, b) == 0; }
 
 }  // namespace
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  return true;
-}
 
 IniDocument IniDocument::Parse(std::string_view text) {
   IniDocument doc;

@@ -1,7 +1,7 @@
 #pragma once
 // One INI file's text in the Windows INI layout ("[section]" lines, "key=value" lines),
 // kept line by line so that rewriting one value leaves every other line as it was.
-// Section and key names compare case-insensitively (ASCII letters).
+// Section and key names compare case-insensitively.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,8 +34,5 @@ class IniDocument {
   // End of the section that starts at header index h (next header or end).
   std::size_t SectionEnd(std::size_t h) const;
 };
-
-// True when a and b are equal ignoring the case of ASCII letters.
-bool EqualNoCase(std::string_view a, std::string_view b);
 
 }  // namespace lrd::os

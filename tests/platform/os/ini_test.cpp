@@ -52,6 +52,8 @@ TEST(Ini, RoundTripsStringsAndNumbersIgnoringNameCase) {
   EXPECT_EQ(GetIni("ADRESSEN", "maximize", "No", "LRD.INI"), "Yes");
   EXPECT_EQ(GetIniNumber("adressen", "XPOSIT", 0, "LRD.INI"), 120);
   EXPECT_EQ(GetIniNumber("Adressen", "YPosit", 0, "LRD.INI"), -4);
+  EXPECT_TRUE(PutIni("BrowseBücher", "Width", 7L, "B.INI"));
+  EXPECT_EQ(GetIniNumber("BROWSEBÜCHER", "width", 0, "B.INI"), 7);
   EXPECT_EQ(ReadFile(IniFolder() / "LRD.INI"), "[Adressen]\nMaximize=Yes\nXPosit=120\nYPosit=-4\n");
 }
 
