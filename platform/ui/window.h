@@ -1,0 +1,141 @@
+// An open window of the model: its properties, its numbered controls, its event
+// queue and the accept loop. A window belongs to the program thread that opened it;
+// windows opened later on the same thread nest inside it (their loop runs while the
+// outer loop waits).
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/runtime/event.h"
+#include "platform/runtime/event_queue.h"
+#include "platform/ui/control.h"
+#include "platform/ui/definition.h"
+
+namespace lrd::ui {
+
+using runtime::Event;
+
+class Window {
+ public:
+  // Builds the window from its definition; it is not open yet.
+  explicit Window(const WindowDef& def);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Opens the window on the calling thread; OpenWindow is its first event. An MDI
+  // child belongs to the open frame.
+  void Open();
+  // Closes it now (the return routine); a no-op when not open.
+  void Close();
+  bool IsOpen() const { return open_; }
+
+  // The accept loop: the next event, or nothing once the window has closed (after a
+  // CloseWindow or CloseDown that no handler cancelled). Sets the thread's current
+  // event. An accepted field whose text does not fit its variable gives Rejected.
+  std::optional<Event> Accept();
+  // A handler refuses the close just delivered.
+  void CancelClose();
+  // Posts an event to this window (from any thread).
+  void Post(int event, int control = 0, int keyCode = 0, std::string keyChar = {});
+
+  // Definition data.
+  const std::string& Label() const { return label_; }
+  WindowKind Kind() const { return kind_; }
+  int Thread() const { return thread_; }
+  Window* Frame() const { return frame_; }
+
+  // Properties.
+  std::string title;
+  std::string icon;
+  Rect at;  // dialog units; the normal geometry while maximized or minimized
+  Font font;
+  bool maximized = false;
+  bool minimized = false;
+  bool resizable = false;
+  int minWidth = 0;
+  int minHeight = 0;
+  bool osDisabled = false;  // disabled at the operating-system level
+  std::vector<std::string> statusZones;
+
+  void SetTimer(int hundredths);
+  int Timer() const { return queue_.Timer(); }
+  // Centres the window inside its frame (or at the origin without one).
+  void Centre();
+
+  // Controls.
+  Control& operator[](int number);
+  const Control& operator[](int number) const;
+  Control* Find(int number);
+  const Control* Find(int number) const;
+  Control* Find(std::string_view use);
+  // Number of the control with that USE name (case-insensitive), 0 when none.
+  int NumberOf(std::string_view use) const;
+  // All controls: menus and controls in number order, then the toolbar.
+  const std::vector<Control>& Controls() const { return controls_; }
+  std::vector<Control>& Controls() { return controls_; }
+  int FirstNumber() const;
+  int LastNumber() const;
+  // Enabled and visible, taking the sheets, tabs and boxes around it into account.
+  bool Usable(int number) const;
+  bool Visible(int number) const;
+
+  // Formats bound variables into control texts (0 = every control).
+  void Display(int number = 0);
+  // Takes a control's text into its variable; false when it does not fit.
+  bool Update(int number);
+
+  // Focus.
+  void Select(int number);
+  int Focus() const { return focus_; }
+
+  // The accept-all pass: every field control in order receives Accepted (events posted
+  // meanwhile first); the pass ends on a rejection or when a handler selects a control,
+  // and otherwise the window receives Completed.
+  void AcceptAll();
+  bool AcceptingAll() const { return acceptAll_; }
+  void StopAcceptAll() { acceptAll_ = false; }
+
+ private:
+  struct CloseState {
+    bool closed = false;
+    bool refused = false;
+  };
+  Event NextPassEvent();
+  Event Translate(Event event);
+  bool CloseChildren();
+  void AddControl(const ControlDef& def, int parent, int& next, int step);
+
+  std::string label_;
+  WindowKind kind_;
+  bool open_ = false;
+  bool closing_ = false;
+  int thread_ = 0;
+  Window* frame_ = nullptr;
+  int focus_ = 0;
+  bool acceptAll_ = false;
+  int passIndex_ = 0;
+  int timerDefinition_ = 0;
+  int positiveCount_ = 0;
+  // Read by a closing frame's wait, so it lives on after the window.
+  std::shared_ptr<CloseState> closeState_;
+  std::vector<Control> controls_;
+  runtime::EventQueue queue_;
+};
+
+// The thread's innermost open window (the target of window operations), or nothing.
+Window* CurrentWindow();
+// Every open window, in opening order.
+std::vector<Window*> OpenWindows();
+
+// The current event of the thread: what Accept last returned.
+const Event& CurrentEvent();
+int KeyCode();
+void SetKeyCode(int keyCode);
+std::string KeyChar();
+
+}  // namespace lrd::ui
