@@ -1,0 +1,122 @@
+#include "platform/store/connection.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <unistd.h>
+
+#include "platform/store/error.h"
+
+namespace lrd::store::detail {
+
+namespace {
+
+thread_local std::unordered_map<std::string, std::unique_ptr<Connection>> connections;
+
+std::string AbsolutePath(const std::string& path) {
+  std::error_code ec;
+  auto abs = std::filesystem::absolute(path, ec);
+  return ec ? path : abs.lexically_normal().string();
+}
+
+// An open that fails says little; tell a missing or unwritable folder apart.
+void OpenFailure(int rc, sqlite3* db, const std::string& path) {
+  auto dir = std::filesystem::path(path).parent_path();
+  std::error_code ec;
+  if (!std::filesystem::is_directory(dir, ec)) {
+    SetError(3, {}, std::to_string(rc), db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+  } else if (access(dir.c_str(), W_OK) != 0 || (access(path.c_str(), F_OK) == 0 && access(path.c_str(), W_OK) != 0)) {
+    SetError(5, {}, std::to_string(rc), db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+  } else {
+    SqlFail(rc, db);
+  }
+}
+
+}  // namespace
+
+bool SqlFail(int rc, sqlite3* db) {
+  int ext = db ? sqlite3_extended_errcode(db) : rc;
+  std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  int code = 90;
+  switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: code = 32; break;
+    case SQLITE_CONSTRAINT:
+      if (ext == SQLITE_CONSTRAINT_UNIQUE || ext == SQLITE_CONSTRAINT_PRIMARYKEY) code = 40;
+      break;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH: code = 5; break;
+    default: break;
+  }
+  SetError(code, {}, std::to_string(ext), msg);
+  return false;
+}
+
+Connection* Connection::For(const std::string& storePath) {
+  std::string path = AbsolutePath(storePath);
+  auto it = connections.find(path);
+  if (it != connections.end()) return it->second.get();
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                           nullptr);
+  if (rc != SQLITE_OK) {
+    OpenFailure(rc, db, path);
+    sqlite3_close(db);
+    return nullptr;
+  }
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, kDefaultBusyMs);
+  // WAL needs a write; a read-only or foreign file fails here already.
+  char* err = nullptr;
+  rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr, &err);
+  sqlite3_free(err);
+  if (rc != SQLITE_OK) {
+    OpenFailure(rc, db, path);
+    sqlite3_close(db);
+    return nullptr;
+  }
+  auto* c = new Connection(db, path);
+  connections.emplace(path, std::unique_ptr<Connection>(c));
+  return c;
+}
+
+void Connection::ForEach(void (*fn)(Connection&)) {
+  for (auto& [path, c] : connections) fn(*c);
+}
+
+Connection::~Connection() {
+  for (auto& [sql, s] : cache_) sqlite3_finalize(s);
+  sqlite3_close(db_);
+}
+
+sqlite3_stmt* Connection::Prepare(const std::string& sql) {
+  auto it = cache_.find(sql);
+  if (it != cache_.end()) return it->second;
+  sqlite3_stmt* s = nullptr;
+  int rc = sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+  if (rc != SQLITE_OK) {
+    SqlFail(rc, db_);
+    return nullptr;
+  }
+  cache_.emplace(sql, s);
+  return s;
+}
+
+bool Connection::Exec(const std::string& sql) {
+  char* err = nullptr;
+  int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err);
+  sqlite3_free(err);
+  return rc == SQLITE_OK || SqlFail(rc, db_);
+}
+
+void Connection::Release() {
+  --users_;
+  CloseIfUnused();
+}
+
+void Connection::CloseIfUnused() {
+  if (users_ > 0 || inTransaction) return;
+  connections.erase(path_);  // destroys this
+}
+
+}  // namespace lrd::store::detail

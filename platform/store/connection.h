@@ -1,0 +1,67 @@
+#pragma once
+// The calling thread's SQLite connection to one store file, with its cached statements.
+// A connection stays open while a file instance or a transaction uses it.
+#include <sqlite3.h>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace lrd::store::detail {
+
+inline constexpr int kDefaultBusyMs = 2000;
+
+class Connection {
+ public:
+  // The thread's connection to `storePath` (relative to the current directory), opened
+  // when needed; nullptr with the error set when the store cannot be opened.
+  static Connection* For(const std::string& storePath);
+  // Every connection of the calling thread (for rollback without a file).
+  static void ForEach(void (*fn)(Connection&));
+
+  ~Connection();
+  sqlite3* db() const { return db_; }
+  const std::string& path() const { return path_; }
+
+  // A cached prepared statement, reset and unbound; nullptr with the error set on failure.
+  sqlite3_stmt* Prepare(const std::string& sql);
+  // Runs statements without results; false with the error set on failure.
+  bool Exec(const std::string& sql);
+
+  void Acquire() { ++users_; }
+  void Release();  // closes the connection when nobody uses it any more
+
+  bool inTransaction = false;
+  void SetBusyMs(int ms) { sqlite3_busy_timeout(db_, ms); }
+
+ private:
+  Connection(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
+  void CloseIfUnused();
+
+  sqlite3* db_;
+  std::string path_;
+  int users_ = 0;
+  std::unordered_map<std::string, sqlite3_stmt*> cache_;
+};
+
+// Resets a statement when the read or write is done, so no statement stays open.
+class StmtGuard {
+ public:
+  explicit StmtGuard(sqlite3_stmt* s) : s_(s) {}
+  ~StmtGuard() {
+    if (s_) {
+      sqlite3_reset(s_);
+      sqlite3_clear_bindings(s_);
+    }
+  }
+  StmtGuard(const StmtGuard&) = delete;
+  StmtGuard& operator=(const StmtGuard&) = delete;
+
+ private:
+  sqlite3_stmt* s_;
+};
+
+// Sets the thread's error from an SQLite result code; returns false.
+bool SqlFail(int rc, sqlite3* db);
+
+}  // namespace lrd::store::detail

@@ -1,0 +1,411 @@
+#include "platform/store/file.h"
+
+#include <limits>
+#include <mutex>
+#include <set>
+
+#include "platform/store/error.h"
+#include "platform/store/fault.h"
+#include "platform/store/instance.h"
+#include "platform/store/position.h"
+#include "platform/store/schema.h"
+
+namespace lrd::store {
+
+using namespace detail;
+
+namespace {
+
+constexpr const char* kLayoutTable = "\"_layout\"";
+
+// Runs a statement that returns at most one row; the row's first column or an empty cell.
+bool QueryOne(Connection& c, const std::string& sql, const std::vector<Cell>& params, Cell* out, bool* found) {
+  sqlite3_stmt* s = c.Prepare(sql);
+  if (!s) return false;
+  StmtGuard guard(s);
+  for (std::size_t i = 0; i < params.size(); ++i) BindCell(s, static_cast<int>(i) + 1, params[i]);
+  int rc = sqlite3_step(s);
+  if (rc == SQLITE_ROW) {
+    if (out) *out = ColumnCell(s, 0);
+    if (found) *found = true;
+    return true;
+  }
+  if (found) *found = false;
+  return rc == SQLITE_DONE || SqlFail(rc, c.db());
+}
+
+bool TableExists(Connection& c, const Declaration& d, bool* exists) {
+  return QueryOne(c, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", {d.table()}, nullptr, exists);
+}
+
+// The integrity check of one table: 46 when an index is damaged, 90 when the table is.
+bool CheckIntegrity(Connection& c, const Declaration& d) {
+  std::string quoted = "'";
+  for (char ch : d.table()) quoted += ch == '\'' ? std::string("''") : std::string(1, ch);
+  sqlite3_stmt* s = c.Prepare("PRAGMA integrity_check(" + quoted + "')");
+  if (!s) return false;
+  StmtGuard guard(s);
+  bool indexOnly = true, ok = true;
+  std::string first;
+  int rc;
+  while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+    std::string line = CellText(ColumnCell(s, 0));
+    if (line == "ok") continue;
+    ok = false;
+    if (first.empty()) first = line;
+    if (line.find("index") == std::string::npos) indexOnly = false;
+  }
+  if (rc != SQLITE_DONE) return SqlFail(rc, c.db());
+  if (ok) return true;
+  SetError(indexOnly ? 46 : 90, {}, std::to_string(SQLITE_CORRUPT), first);
+  return false;
+}
+
+// Each table is checked once per process, at its first open.
+bool CheckedOnce(Connection& c, const Declaration& d) {
+  static std::mutex mutex;
+  static std::set<std::string> checked;
+  std::string id = c.path() + "\n" + d.table();
+  {
+    std::lock_guard lock(mutex);
+    if (checked.count(id)) return true;
+  }
+  if (!CheckIntegrity(c, d)) return false;
+  std::lock_guard lock(mutex);
+  checked.insert(id);
+  return true;
+}
+
+bool OpenChecks(Connection& c, const Declaration& d) {
+  bool exists = false;
+  if (!TableExists(c, d, &exists)) return false;
+  if (!exists) {
+    SetError(2);
+    return false;
+  }
+  Cell sig;
+  bool found = false;
+  bool layoutTable = false;
+  if (!QueryOne(c, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = '_layout'", {}, nullptr, &layoutTable))
+    return false;
+  if (layoutTable && !QueryOne(c, std::string("SELECT signature FROM ") + kLayoutTable + " WHERE name = ?", {d.table()},
+                               &sig, &found))
+    return false;
+  if (!found || CellText(sig) != d.Signature()) {
+    SetError(47);
+    return false;
+  }
+  return CheckedOnce(c, d);
+}
+
+bool WriteFails(Operation op, const Declaration& d, Instance*& in) {
+  in = OpenInstance(d);
+  return !in || FaultFires(op, d.table());
+}
+
+}  // namespace
+
+bool Open(const Declaration& d, int) {
+  ClearError();
+  Instance& in = InstanceOf(d);
+  if (in.open) {
+    SetError(52);
+    return false;
+  }
+  if (FaultFires(Operation::Open, d.table())) return false;
+  Connection* c = Connection::For(d.storePath());
+  if (!c) return false;
+  c->Acquire();
+  if (in.recoverMs) c->SetBusyMs(in.recoverMs);
+  bool ok = OpenChecks(*c, d);
+  if (in.recoverMs) c->SetBusyMs(kDefaultBusyMs);
+  in.recoverMs = 0;
+  if (!ok) {
+    c->Release();
+    return false;
+  }
+  in.conn = c;
+  in.open = true;
+  in.rowid = 0;
+  in.order = nullptr;
+  in.anchor = {};
+  return true;
+}
+
+bool Close(const Declaration& d) {
+  ClearError();
+  Instance* in = OpenInstance(d);
+  if (!in) return false;
+  in->open = false;
+  in->rowid = 0;
+  in->conn->Release();
+  in->conn = nullptr;
+  return true;
+}
+
+bool IsOpen(const Declaration& d) { return InstanceOf(d).open; }
+
+bool Create(const Declaration& d) {
+  ClearError();
+  if (InstanceOf(d).open) {
+    SetError(52);
+    return false;
+  }
+  if (FaultFires(Operation::Create, d.table())) return false;
+  Connection* c = Connection::For(d.storePath());
+  if (!c) return false;
+  c->Acquire();
+  bool own = !c->inTransaction;
+  bool ok = !own || c->Exec("BEGIN IMMEDIATE");
+  ok = ok && c->Exec(std::string("CREATE TABLE IF NOT EXISTS ") + kLayoutTable +
+                     " (name TEXT PRIMARY KEY, signature TEXT NOT NULL)");
+  for (const auto& sql : CreateStatements(d)) ok = ok && c->Exec(sql);
+  if (ok) {
+    sqlite3_stmt* s = c->Prepare(std::string("INSERT OR REPLACE INTO ") + kLayoutTable + " VALUES (?, ?)");
+    ok = s != nullptr;
+    if (ok) {
+      StmtGuard guard(s);
+      BindCell(s, 1, d.table());
+      BindCell(s, 2, d.Signature());
+      int rc = sqlite3_step(s);
+      ok = rc == SQLITE_DONE || SqlFail(rc, c->db());
+    }
+  }
+  if (own) {
+    if (ok) {
+      ok = c->Exec("COMMIT");
+    } else {
+      ErrorState e = CurrentError();
+      c->Exec("ROLLBACK");
+      SetError(e.code, e.text, e.fileCode, e.fileText);
+    }
+  }
+  c->Release();
+  return ok;
+}
+
+void Clear(const Declaration& d) {
+  void* r = d.buffer();
+  for (const auto& f : d.fields()) f.clear(r);
+}
+
+bool Add(const Declaration& d) {
+  ClearError();
+  Instance* in;
+  if (WriteFails(Operation::Add, d, in)) return false;
+  sqlite3_stmt* s = in->conn->Prepare(InsertSql(d));
+  if (!s) return false;
+  StmtGuard guard(s);
+  BindRecord(d, s, d.buffer());
+  int rc = sqlite3_step(s);
+  if (rc != SQLITE_DONE) return SqlFail(rc, in->conn->db());
+  in->rowid = sqlite3_last_insert_rowid(in->conn->db());
+  in->version = 1;
+  in->checkVersion = false;
+  in->readOrder = in->order;
+  in->readKey = OrderValues(d, in->order);
+  return true;
+}
+
+bool Put(const Declaration& d) {
+  ClearError();
+  Instance* in;
+  if (WriteFails(Operation::Put, d, in)) return false;
+  if (!in->rowid) {
+    SetError(33);
+    return false;
+  }
+  sqlite3_stmt* s = in->conn->Prepare(UpdateSql(d, in->checkVersion));
+  if (!s) return false;
+  StmtGuard guard(s);
+  int i = BindRecord(d, s, d.buffer());
+  sqlite3_bind_int64(s, i++, in->rowid);
+  if (in->checkVersion) sqlite3_bind_int64(s, i, in->version);
+  int rc = sqlite3_step(s);
+  if (rc == SQLITE_ROW) {
+    in->version = sqlite3_column_int64(s, 0);
+    rc = sqlite3_step(s);
+  } else if (rc == SQLITE_DONE) {
+    SetError(in->checkVersion ? 89 : 33);
+    return false;
+  }
+  if (rc != SQLITE_DONE) return SqlFail(rc, in->conn->db());
+  in->checkVersion = false;
+  return true;
+}
+
+bool Delete(const Declaration& d) {
+  ClearError();
+  Instance* in;
+  if (WriteFails(Operation::Delete, d, in)) return false;
+  if (!in->rowid) {
+    SetError(33);
+    return false;
+  }
+  std::string sql = "DELETE FROM " + Quote(d.table()) + " WHERE \"_id\" = ?";
+  if (in->checkVersion) sql += " AND \"_version\" = ?";
+  sqlite3_stmt* s = in->conn->Prepare(sql);
+  if (!s) return false;
+  StmtGuard guard(s);
+  sqlite3_bind_int64(s, 1, in->rowid);
+  if (in->checkVersion) sqlite3_bind_int64(s, 2, in->version);
+  int rc = sqlite3_step(s);
+  if (rc != SQLITE_DONE) return SqlFail(rc, in->conn->db());
+  if (sqlite3_changes(in->conn->db()) == 0) {
+    SetError(in->checkVersion ? 89 : 33);
+    return false;
+  }
+  in->rowid = 0;
+  in->checkVersion = false;
+  return true;
+}
+
+bool Get(const Declaration& d, const KeyDef& key) {
+  ClearError();
+  Instance* in = OpenInstance(d);
+  if (!in || FaultFires(Operation::Get, d.table())) return false;
+  std::string where;
+  for (std::size_t i = 0; i < key.parts.size(); ++i) where += (i ? " AND " : "") + KeyExpr(d, key, i) + " = ?";
+  if (auto cond = OptionalCondition(d, key); !cond.empty()) where += " AND " + cond;
+  sqlite3_stmt* s = in->conn->Prepare("SELECT " + SelectList(d) + " FROM " + Quote(d.table()) + " WHERE " + where +
+                                      " ORDER BY \"_id\" LIMIT 1");
+  if (!s) return false;
+  StmtGuard guard(s);
+  auto vals = KeyValues(d, key, d.buffer());
+  for (std::size_t i = 0; i < vals.size(); ++i) BindCell(s, static_cast<int>(i) + 1, vals[i]);
+  int rc = sqlite3_step(s);
+  if (rc == SQLITE_DONE) {
+    SetError(35);
+    return false;
+  }
+  if (rc != SQLITE_ROW) return SqlFail(rc, in->conn->db());
+  TakeRow(d, *in, s);
+  in->order = &key;
+  in->anchor = {true, vals, in->rowid, Anchor::After};
+  in->readOrder = &key;
+  in->readKey = vals;
+  return true;
+}
+
+static bool SetSequence(const Declaration& d, const KeyDef* key, bool fromBuffer) {
+  ClearError();
+  Instance* in = OpenInstance(d);
+  if (!in) return false;
+  in->order = key;
+  in->anchor = {};
+  if (fromBuffer) in->anchor = {true, OrderValues(d, key), 0, Anchor::AtValue};
+  return true;
+}
+
+bool SetOrder(const Declaration& d, const KeyDef& key) { return SetSequence(d, &key, false); }
+bool SetOrderFrom(const Declaration& d, const KeyDef& key) { return SetSequence(d, &key, true); }
+bool SetRecordOrder(const Declaration& d) { return SetSequence(d, nullptr, false); }
+
+static bool Read(const Declaration& d, bool forward) {
+  ClearError();
+  Instance* in = OpenInstance(d);
+  if (!in || FaultFires(forward ? Operation::Next : Operation::Previous, d.table())) return false;
+  return Step(d, *in, in->order, in->anchor, forward);
+}
+
+bool Next(const Declaration& d) { return Read(d, true); }
+bool Previous(const Declaration& d) { return Read(d, false); }
+
+std::string Position(const Declaration& d) {
+  ClearError();
+  Instance* in = OpenInstance(d);
+  if (!in) return {};
+  if (!in->rowid) {
+    SetError(33);
+    return {};
+  }
+  return EncodePosition(in->rowid, in->readKey);
+}
+
+bool Reget(const Declaration& d, std::string_view position) {
+  ClearError();
+  Instance* in = OpenInstance(d);
+  if (!in || FaultFires(Operation::Reget, d.table())) return false;
+  PositionData p;
+  if (!DecodePosition(position, &p)) {
+    SetError(35);
+    return false;
+  }
+  sqlite3_stmt* s = in->conn->Prepare("SELECT " + SelectList(d) + " FROM " + Quote(d.table()) + " WHERE \"_id\" = ?");
+  if (!s) return false;
+  StmtGuard guard(s);
+  sqlite3_bind_int64(s, 1, p.rowid);
+  int rc = sqlite3_step(s);
+  if (rc == SQLITE_DONE) {
+    SetError(35);
+    return false;
+  }
+  if (rc != SQLITE_ROW) return SqlFail(rc, in->conn->db());
+  TakeRow(d, *in, s);
+  in->readOrder = in->order;
+  in->readKey = OrderValues(d, in->order);
+  in->anchor = {true, in->readKey, in->rowid, Anchor::After};
+  return true;
+}
+
+bool ResetTo(const Declaration& d, std::string_view position) {
+  ClearError();
+  Instance* in = OpenInstance(d);
+  if (!in) return false;
+  PositionData p;
+  if (!DecodePosition(position, &p) || !AnchorAt(d, *in, in->order, p.rowid, p.vals, &in->anchor)) {
+    if (ErrorCode() == 0) SetError(35);
+    return false;
+  }
+  return true;
+}
+
+void Watch(const Declaration& d) { InstanceOf(d).watchNext = true; }
+
+std::int64_t Records(const Declaration& d) {
+  ClearError();
+  Instance* in = OpenInstance(d);
+  if (!in) return 0;
+  Cell n;
+  if (!QueryOne(*in->conn, "SELECT count(*) FROM " + Quote(d.table()), {}, &n, nullptr)) return 0;
+  return CellInt(n);
+}
+
+std::int64_t Bytes(const Declaration& d) {
+  ClearError();
+  Instance* in = OpenInstance(d);
+  if (!in) return 0;
+  std::string sum = "count(*) * " + std::to_string(d.recordBytes());
+  for (const auto& f : d.fields())
+    if (f.IsMemo()) sum += " + coalesce(sum(length(CAST(" + Column(f) + " AS BLOB))), 0)";
+  Cell n;
+  if (!QueryOne(*in->conn, "SELECT " + sum + " FROM " + Quote(d.table()), {}, &n, nullptr)) return 0;
+  return CellInt(n);
+}
+
+std::int64_t BytesRead(const Declaration& d) { return InstanceOf(d).lastBytes; }
+
+bool Build(const Declaration& d) {
+  ClearError();
+  if (FaultFires(Operation::Build, d.table())) return false;
+  Connection* c = Connection::For(d.storePath());
+  if (!c) return false;
+  c->Acquire();
+  bool ok = c->Exec("REINDEX " + Quote(d.table())) && CheckIntegrity(*c, d);
+  c->Release();
+  return ok;
+}
+
+std::string Send(const Declaration& d, std::string_view command) {
+  ClearError();
+  constexpr std::string_view recover = "recover=";
+  std::string lower(command);
+  for (auto& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  if (lower.rfind(recover, 0) == 0) {
+    int seconds = std::atoi(lower.c_str() + recover.size());
+    if (seconds > 0) InstanceOf(d).recoverMs = std::min(seconds, 60) * 1000;
+  }
+  return {};
+}
+
+}  // namespace lrd::store

@@ -1,0 +1,16 @@
+#pragma once
+// Case-insensitive comparison texts: of names (fields, keys, bound names) and of key
+// components (upper-cased, trailing blanks cut), so both follow one case mapping.
+#include <string>
+#include <string_view>
+
+namespace lrd::store {
+
+// The form in which two names compare equal regardless of case.
+std::string NameKey(std::string_view name);
+// The stored comparison text of a case-insensitive key component.
+std::string NoCaseText(std::string_view text);
+// Text without its trailing blanks.
+std::string_view Trimmed(std::string_view text);
+
+}  // namespace lrd::store

@@ -1,0 +1,74 @@
+#include "platform/store/position.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <cstdio>
+
+namespace lrd::store::detail {
+
+namespace {
+
+void Escaped(std::string& out, std::string_view s) {
+  for (char c : s) {
+    if (c == '|' || c == '\\') out += '\\';
+    out += c;
+  }
+}
+
+}  // namespace
+
+std::string EncodePosition(std::int64_t rowid, const std::vector<Cell>& vals) {
+  std::string head = std::to_string(rowid);
+  std::string out = head;
+  for (const auto& v : vals) {
+    out += '|';
+    if (auto* i = std::get_if<std::int64_t>(&v)) {
+      out += 'i' + std::to_string(*i);
+    } else if (auto* r = std::get_if<double>(&v)) {
+      char buf[40];
+      std::snprintf(buf, sizeof buf, "r%.17g", *r);
+      out += buf;
+    } else {
+      out += 's';
+      Escaped(out, CellText(v));
+    }
+  }
+  return out.size() <= kPositionMax ? out : head;
+}
+
+bool DecodePosition(std::string_view text, PositionData* out) {
+  *out = {};
+  std::size_t bar = text.find('|');
+  std::string_view id = text.substr(0, bar);
+  auto [p, ec] = std::from_chars(id.data(), id.data() + id.size(), out->rowid);
+  if (ec != std::errc() || p != id.data() + id.size() || out->rowid <= 0) return false;
+  if (bar == std::string_view::npos) return true;
+  std::string cur;
+  bool escape = false;
+  auto flush = [&]() -> bool {
+    if (cur.empty()) return false;
+    char tag = cur[0];
+    std::string body = cur.substr(1);
+    if (tag == 'i') out->vals.emplace_back(static_cast<std::int64_t>(std::strtoll(body.c_str(), nullptr, 10)));
+    else if (tag == 'r') out->vals.emplace_back(std::strtod(body.c_str(), nullptr));
+    else if (tag == 's') out->vals.emplace_back(body);
+    else return false;
+    cur.clear();
+    return true;
+  };
+  for (char c : text.substr(bar + 1)) {
+    if (escape) {
+      cur += c;
+      escape = false;
+    } else if (c == '\\') {
+      escape = true;
+    } else if (c == '|') {
+      if (!flush()) return false;
+    } else {
+      cur += c;
+    }
+  }
+  return flush();
+}
+
+}  // namespace lrd::store::detail

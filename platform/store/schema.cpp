@@ -1,0 +1,182 @@
+#include "platform/store/schema.h"
+
+#include <sqlite3.h>
+
+#include "platform/store/names.h"
+
+namespace lrd::store::detail {
+
+std::string Quote(const std::string& identifier) {
+  std::string q = "\"";
+  for (char c : identifier) {
+    if (c == '"') q += '"';
+    q += c;
+  }
+  return q + "\"";
+}
+
+std::string Column(const FieldDef& f) { return Quote(f.name); }
+std::string ShadowColumn(const FieldDef& f) { return Quote("_nc_" + f.name); }
+
+bool HasShadow(const Declaration& d, std::size_t field) {
+  if (d.fields()[field].type != FieldType::String) return false;
+  for (const auto& k : d.keys())
+    if (k.noCase())
+      for (auto i : k.fieldIndex)
+        if (i == field) return true;
+  return false;
+}
+
+static bool ShadowOf(const Declaration& d, const KeyDef& k, std::size_t part) {
+  return k.noCase() && d.fields()[k.fieldIndex[part]].type == FieldType::String;
+}
+
+std::string KeyExpr(const Declaration& d, const KeyDef& k, std::size_t part) {
+  const auto& f = d.fields()[k.fieldIndex[part]];
+  return ShadowOf(d, k, part) ? ShadowColumn(f) : Column(f);
+}
+
+static Cell StoredCell(const FieldDef& f, const void* record) {
+  Cell c = f.read(record);
+  if (f.type == FieldType::String) return std::string(Trimmed(CellText(c)));
+  return c;
+}
+
+Cell KeyValueOfCell(const Declaration& d, const KeyDef& k, std::size_t part, const Cell& stored) {
+  if (ShadowOf(d, k, part)) return NoCaseText(CellText(stored));
+  return stored;
+}
+
+Cell KeyValue(const Declaration& d, const KeyDef& k, std::size_t part, const void* record) {
+  return KeyValueOfCell(d, k, part, StoredCell(d.fields()[k.fieldIndex[part]], record));
+}
+
+std::vector<Cell> KeyValues(const Declaration& d, const KeyDef& k, const void* record) {
+  std::vector<Cell> v;
+  for (std::size_t i = 0; i < k.parts.size(); ++i) v.push_back(KeyValue(d, k, i, record));
+  return v;
+}
+
+std::string OptionalCondition(const Declaration& d, const KeyDef& k) {
+  if (!k.optional()) return {};
+  std::string s = "(";
+  for (std::size_t i = 0; i < k.parts.size(); ++i) {
+    const auto& f = d.fields()[k.fieldIndex[i]];
+    if (i) s += " OR ";
+    s += Column(f) + (f.type == FieldType::String ? " <> ''" : " <> 0");
+  }
+  return s + ")";
+}
+
+static const char* SqlType(FieldType t) {
+  switch (t) {
+    case FieldType::String:
+    case FieldType::Memo: return "TEXT NOT NULL DEFAULT ''";
+    case FieldType::Blob: return "BLOB NOT NULL DEFAULT x''";
+    case FieldType::Real:
+    case FieldType::Decimal: return "REAL NOT NULL DEFAULT 0";
+    default: return "INTEGER NOT NULL DEFAULT 0";
+  }
+}
+
+std::vector<std::string> CreateStatements(const Declaration& d) {
+  const std::string t = Quote(d.table());
+  std::string create = "CREATE TABLE " + t + " (\"_id\" INTEGER PRIMARY KEY, \"_version\" INTEGER NOT NULL DEFAULT 1";
+  for (std::size_t i = 0; i < d.fields().size(); ++i) {
+    const auto& f = d.fields()[i];
+    create += ", " + Column(f) + " " + SqlType(f.type);
+    if (HasShadow(d, i)) create += ", " + ShadowColumn(f) + " TEXT NOT NULL DEFAULT ''";
+  }
+  std::vector<std::string> out{"DROP TABLE IF EXISTS " + t, create + ")"};
+  for (const auto& k : d.keys()) {
+    // The rowid ends every SQLite index, so equal values stay in insertion order.
+    std::string s = std::string("CREATE ") + (k.unique() ? "UNIQUE " : "") + "INDEX " +
+                    Quote(d.table() + "_" + k.name) + " ON " + t + " (";
+    for (std::size_t i = 0; i < k.parts.size(); ++i)
+      s += (i ? ", " : "") + KeyExpr(d, k, i) + (k.parts[i].descending ? " DESC" : "");
+    s += ")";
+    if (auto cond = OptionalCondition(d, k); !cond.empty()) s += " WHERE " + cond;
+    out.push_back(s);
+  }
+  return out;
+}
+
+std::string SelectList(const Declaration& d) {
+  std::string s = "\"_id\", \"_version\"";
+  for (const auto& f : d.fields()) s += ", " + Column(f);
+  return s;
+}
+
+static std::vector<std::string> WrittenColumns(const Declaration& d) {
+  std::vector<std::string> cols;
+  for (std::size_t i = 0; i < d.fields().size(); ++i) {
+    cols.push_back(Column(d.fields()[i]));
+    if (HasShadow(d, i)) cols.push_back(ShadowColumn(d.fields()[i]));
+  }
+  return cols;
+}
+
+std::string InsertSql(const Declaration& d) {
+  auto cols = WrittenColumns(d);
+  std::string names, marks;
+  for (std::size_t i = 0; i < cols.size(); ++i) {
+    names += (i ? ", " : "") + cols[i];
+    marks += i ? ", ?" : "?";
+  }
+  return "INSERT INTO " + Quote(d.table()) + " (" + names + ") VALUES (" + marks + ")";
+}
+
+std::string UpdateSql(const Declaration& d, bool checkVersion) {
+  auto cols = WrittenColumns(d);
+  std::string s = "UPDATE " + Quote(d.table()) + " SET ";
+  for (const auto& c : cols) s += c + " = ?, ";
+  s += "\"_version\" = \"_version\" + 1 WHERE \"_id\" = ?";
+  if (checkVersion) s += " AND \"_version\" = ?";
+  return s + " RETURNING \"_version\"";
+}
+
+int BindCell(sqlite3_stmt* s, int i, const Cell& c) {
+  if (auto* v = std::get_if<std::int64_t>(&c)) return sqlite3_bind_int64(s, i, *v);
+  if (auto* v = std::get_if<double>(&c)) return sqlite3_bind_double(s, i, *v);
+  if (auto* v = std::get_if<std::string>(&c))
+    return sqlite3_bind_text(s, i, v->data(), static_cast<int>(v->size()), SQLITE_TRANSIENT);
+  if (auto* v = std::get_if<BlobBytes>(&c))
+    return sqlite3_bind_blob(s, i, v->data.data(), static_cast<int>(v->data.size()), SQLITE_TRANSIENT);
+  return sqlite3_bind_null(s, i);
+}
+
+Cell ColumnCell(sqlite3_stmt* s, int col) {
+  switch (sqlite3_column_type(s, col)) {
+    case SQLITE_INTEGER: return static_cast<std::int64_t>(sqlite3_column_int64(s, col));
+    case SQLITE_FLOAT: return sqlite3_column_double(s, col);
+    case SQLITE_TEXT: {
+      auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, col));
+      return std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(s, col)));
+    }
+    case SQLITE_BLOB: {
+      auto* p = static_cast<const char*>(sqlite3_column_blob(s, col));
+      return BlobBytes{std::string(p ? p : "", static_cast<std::size_t>(sqlite3_column_bytes(s, col)))};
+    }
+    default: return std::monostate{};
+  }
+}
+
+int BindRecord(const Declaration& d, sqlite3_stmt* s, const void* record) {
+  int i = 1;
+  for (std::size_t f = 0; f < d.fields().size(); ++f) {
+    Cell c = StoredCell(d.fields()[f], record);
+    if (HasShadow(d, f)) {
+      BindCell(s, i++, c);
+      BindCell(s, i++, NoCaseText(CellText(c)));
+    } else {
+      BindCell(s, i++, c);
+    }
+  }
+  return i;
+}
+
+void ReadRecord(const Declaration& d, sqlite3_stmt* s, void* record) {
+  for (std::size_t f = 0; f < d.fields().size(); ++f) d.fields()[f].write(record, ColumnCell(s, static_cast<int>(f) + 2));
+}
+
+}  // namespace lrd::store::detail

@@ -1,0 +1,46 @@
+#pragma once
+// The SQL text of a declaration's table: columns, indexes and the statements the record
+// operations use. Only identifiers from the declaration go into SQL text; values are
+// always bound.
+#include <string>
+#include <vector>
+
+#include <sqlite3.h>
+
+#include "platform/store/cell.h"
+#include "platform/store/declaration.h"
+
+namespace lrd::store::detail {
+
+std::string Quote(const std::string& identifier);
+// The column of a field, and the hidden upper-cased column of a case-insensitive component.
+std::string Column(const FieldDef& f);
+std::string ShadowColumn(const FieldDef& f);
+// Whether field i needs a shadow column (a text component of a case-insensitive key).
+bool HasShadow(const Declaration& d, std::size_t field);
+
+// The expression a key component compares by.
+std::string KeyExpr(const Declaration& d, const KeyDef& k, std::size_t part);
+// The value of a key component in a record buffer, as it compares.
+Cell KeyValue(const Declaration& d, const KeyDef& k, std::size_t part, const void* record);
+// The same for a stored cell of the component's field.
+Cell KeyValueOfCell(const Declaration& d, const KeyDef& k, std::size_t part, const Cell& stored);
+std::vector<Cell> KeyValues(const Declaration& d, const KeyDef& k, const void* record);
+// "(a <> '' OR b <> 0)" for an optional key, empty otherwise.
+std::string OptionalCondition(const Declaration& d, const KeyDef& k);
+
+std::vector<std::string> CreateStatements(const Declaration& d);
+// "_id, _version, <fields>" as selected by every read.
+std::string SelectList(const Declaration& d);
+std::string InsertSql(const Declaration& d);
+std::string UpdateSql(const Declaration& d, bool checkVersion);
+
+// Binds a cell at 1-based index i.
+int BindCell(sqlite3_stmt* s, int i, const Cell& c);
+Cell ColumnCell(sqlite3_stmt* s, int col);
+// Binds every field (and shadow) of the record from index 1; returns the next index.
+int BindRecord(const Declaration& d, sqlite3_stmt* s, const void* record);
+// Reads the fields of a row selected with SelectList into the record.
+void ReadRecord(const Declaration& d, sqlite3_stmt* s, void* record);
+
+}  // namespace lrd::store::detail
