@@ -28,7 +28,7 @@
 //   own holding one table named after the file's stem.
 // - Fields, memos and keys are found by name, case-insensitively, with or without the
 //   prefix ("ADR:Name", "name"). `GetField`/`SetField` (field_access.h) read and write them
-//   in the calling thread's buffer as text::Value.
+//   in the calling thread's buffer as text::Value; a FieldDef's get/set do it for any buffer.
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -51,6 +51,9 @@ struct FieldDef {
   std::function<Cell(const void* record)> read;
   std::function<void(void* record, const Cell&)> write;
   std::function<void(void* record)> clear;
+  std::function<text::Value(const void* record)> get;
+  // False (the member unchanged) when the value does not fit, e.g. a DECIMAL too large.
+  std::function<bool(void* record, const text::Value&)> set;
 
   bool IsText() const { return type == FieldType::String || type == FieldType::Memo; }
   bool IsMemo() const { return type == FieldType::Memo || type == FieldType::Blob; }
@@ -65,16 +68,18 @@ struct TypedField {
 template <class R, class T>
 TypedField<R> Field(std::string name, T R::*member) {
   using Traits = FieldTraits<T>;
-  FieldDef d{std::move(name), Traits::type, Traits::size, Traits::places, {}, {}, {}};
+  FieldDef d{std::move(name), Traits::type, Traits::size, Traits::places, {}, {}, {}, {}, {}};
   d.read = [member](const void* r) { return Traits::ToCell(static_cast<const R*>(r)->*member); };
   d.write = [member](void* r, const Cell& c) { Traits::FromCell(static_cast<R*>(r)->*member, c); };
   d.clear = [member](void* r) { static_cast<R*>(r)->*member = T{}; };
+  d.get = [member](const void* r) { return Traits::ToValue(static_cast<const R*>(r)->*member); };
+  d.set = [member](void* r, const text::Value& v) { return Traits::FromValue(static_cast<R*>(r)->*member, v); };
   return {std::move(d)};
 }
 
 template <class R>
 TypedField<R> TextMember(std::string name, std::string R::*member, FieldType type, int size) {
-  FieldDef d{std::move(name), type, size, 0, {}, {}, {}};
+  FieldDef d{std::move(name), type, size, 0, {}, {}, {}, {}, {}};
   d.read = [member, type](const void* r) -> Cell {
     const std::string& s = static_cast<const R*>(r)->*member;
     if (type == FieldType::Blob) return BlobBytes{s};
@@ -82,6 +87,12 @@ TypedField<R> TextMember(std::string name, std::string R::*member, FieldType typ
   };
   d.write = [member](void* r, const Cell& c) { static_cast<R*>(r)->*member = CellText(c); };
   d.clear = [member](void* r) { (static_cast<R*>(r)->*member).clear(); };
+  d.get = [member](const void* r) -> text::Value { return static_cast<const R*>(r)->*member; };
+  d.set = [member, type, size](void* r, const text::Value& v) {
+    std::string s = text::ToText(v);
+    static_cast<R*>(r)->*member = type == FieldType::Memo ? text::CutTo(s, static_cast<std::size_t>(size)) : s;
+    return true;
+  };
   return {std::move(d)};
 }
 

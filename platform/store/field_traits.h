@@ -6,6 +6,9 @@
 #include <type_traits>
 
 #include "platform/store/cell.h"
+#include "platform/text/decimal.h"
+#include "platform/text/str.h"
+#include "platform/text/value.h"
 
 namespace lrd::store {
 
@@ -19,6 +22,11 @@ struct IntegerTraits {
   static constexpr int size = 0, places = 0;
   static Cell ToCell(const T& v) { return static_cast<std::int64_t>(v); }
   static void FromCell(T& v, const Cell& c) { v = static_cast<T>(CellInt(c)); }
+  static text::Value ToValue(const T& v) { return static_cast<std::int64_t>(v); }
+  static bool FromValue(T& v, const text::Value& x) {
+    v = static_cast<T>(text::ToInt(x));
+    return true;
+  }
 };
 
 template <>
@@ -47,6 +55,40 @@ struct FieldTraits<double> {
   static constexpr int size = 0, places = 0;
   static Cell ToCell(const double& v) { return v; }
   static void FromCell(double& v, const Cell& c) { v = CellReal(c); }
+  static text::Value ToValue(const double& v) { return v; }
+  static bool FromValue(double& v, const text::Value& x) {
+    v = text::ToDouble(x);
+    return true;
+  }
+};
+
+// STRING(n): stored without trailing blanks, so blank is the empty text.
+template <std::size_t N>
+struct FieldTraits<text::Str<N>> {
+  static constexpr FieldType type = FieldType::String;
+  static constexpr int size = static_cast<int>(N), places = 0;
+  static Cell ToCell(const text::Str<N>& v) { return v.str(); }
+  static void FromCell(text::Str<N>& v, const Cell& c) { v = CellText(c); }
+  static text::Value ToValue(const text::Str<N>& v) { return v.str(); }
+  static bool FromValue(text::Str<N>& v, const text::Value& x) {
+    v = text::ToText(x);
+    return true;
+  }
+};
+
+// DECIMAL(d,p): stored as REAL (exact for the field sizes in use, readable in the shell)
+// and rounded back into p places when read.
+template <int Dig, int Pl>
+struct FieldTraits<text::Dec<Dig, Pl>> {
+  static_assert(Dig <= 15, "a DECIMAL field is stored as REAL: at most 15 digits");
+  static constexpr FieldType type = FieldType::Decimal;
+  static constexpr int size = Dig, places = Pl;
+  static Cell ToCell(const text::Dec<Dig, Pl>& v) { return v.value().ToDouble(); }
+  static void FromCell(text::Dec<Dig, Pl>& v, const Cell& c) {
+    if (!v.Assign(text::Decimal::FromDouble(CellReal(c), Pl))) v = {};
+  }
+  static text::Value ToValue(const text::Dec<Dig, Pl>& v) { return v.value(); }
+  static bool FromValue(text::Dec<Dig, Pl>& v, const text::Value& x) { return v.Assign(text::ToDecimal(x)); }
 };
 
 }  // namespace lrd::store

@@ -1,0 +1,65 @@
+#pragma once
+// A small declaration in the form the application's declarations use, shared by the
+// store's tests: two declarations over one table, text keys of every kind, a memo.
+#include <cstdint>
+#include <string>
+
+#include "platform/store/declaration.h"
+#include "platform/text/decimal.h"
+#include "platform/text/str.h"
+
+namespace lrd::db {
+
+struct KontakteRecord {
+  std::int32_t Nr = 0;
+  text::Str<20> Name;
+  text::Str<20> Ort;
+  std::int32_t Datum = 0;
+  std::uint8_t Typ = 0;
+  text::Dec<7, 2> Betrag;
+  std::string Notizen;
+};
+
+inline thread_local KontakteRecord KON;
+inline thread_local KontakteRecord KON2;
+
+inline const store::Declaration Kontakte{
+    {.label = "Kontakte", .prefix = "KON", .name = "LD\\!KONTAKTE.KDB", .recordBytes = 56},
+    {
+        store::Field("Nr", &KontakteRecord::Nr),
+        store::Field("Name", &KontakteRecord::Name),
+        store::Field("Ort", &KontakteRecord::Ort),
+        store::Field("Datum", &KontakteRecord::Datum),
+        store::Field("Typ", &KontakteRecord::Typ),
+        store::Field("Betrag", &KontakteRecord::Betrag),
+        store::Memo("Notizen", &KontakteRecord::Notizen, 100),
+    },
+    {
+        store::Key("KEYNR", {"Nr"}, store::P),
+        store::Key("KEYNAME", {"Name"}, store::DWithoutO),
+        store::Key("KEYORT", {"Ort"}, store::D),
+        store::Key("KEYTYPDATUM", {"Typ", store::Descending("Datum")}, store::D),
+    },
+    [] { return &KON; }};
+
+// A second declaration of the same table, as a second current record.
+inline const store::Declaration Kontakte2{
+    {.label = "Kontakte2", .prefix = "KON2", .name = "LD\\!KONTAKTE.KDB", .recordBytes = 56},
+    {
+        store::Field("Nr", &KontakteRecord::Nr),
+        store::Field("Name", &KontakteRecord::Name),
+        store::Field("Ort", &KontakteRecord::Ort),
+        store::Field("Datum", &KontakteRecord::Datum),
+        store::Field("Typ", &KontakteRecord::Typ),
+        store::Field("Betrag", &KontakteRecord::Betrag),
+        store::Memo("Notizen", &KontakteRecord::Notizen, 100),
+    },
+    {
+        store::Key("KEYNR", {"Nr"}, store::P),
+        store::Key("KEYNAME", {"Name"}, store::DWithoutO),
+        store::Key("KEYORT", {"Ort"}, store::D),
+        store::Key("KEYTYPDATUM", {"Typ", store::Descending("Datum")}, store::D),
+    },
+    [] { return &KON2; }};
+
+}  // namespace lrd::db

@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/store/error.h"
+#include "platform/store/field_access.h"
+#include "platform/store/file.h"
+#include "tests/platform/store/example_declaration.h"
+
+namespace lrd::store {
+namespace {
+
+using db::KON;
+using db::Kontakte;
+
+struct Row {
+  int nr;
+  const char* name;
+  const char* ort;
+  int typ;
+  int datum;
+};
+
+class FileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(Open(Kontakte));
+    ASSERT_EQ(ErrorCode(), 2);
+    ASSERT_TRUE(Create(Kontakte));
+    ASSERT_TRUE(Open(Kontakte)) << Error();
+  }
+  void TearDown() override {
+    Rollback();
+    if (IsOpen(Kontakte)) Close(Kontakte);
+  }
+  void AddRows(const std::vector<Row>& rows) {
+    for (const auto& r : rows) {
+      Clear(Kontakte);
+      KON.Nr = r.nr;
+      KON.Name = r.name;
+      KON.Ort = r.ort;
+      KON.Typ = static_cast<std::uint8_t>(r.typ);
+      KON.Datum = r.datum;
+      ASSERT_TRUE(Add(Kontakte)) << Error();
+    }
+  }
+  // The numbers read in the key's order from its start, forward or backward.
+  std::vector<int> ReadAll(const char* key, bool forward = true) {
+    std::vector<int> nrs;
+    EXPECT_TRUE(SetOrder(Kontakte, *Kontakte.key(key)));
+    while (forward ? Next(Kontakte) : Previous(Kontakte)) nrs.push_back(KON.Nr);
+    EXPECT_EQ(ErrorCode(), 33);
+    return nrs;
+  }
+};
+
+TEST_F(FileTest, KeyOrders) {
+  AddRows({{1, "zeller", "Bonn", 2, 10},
+           {2, "Ärger", "", 1, 30},
+           {3, "adler", "bonn", 2, 20},
+           {4, "Zeller ", "Aachen", 0, 0},
+           {5, "Bach", "", 1, 40}});
+  struct Case {
+    const char* key;
+    bool forward;
+    std::vector<int> want;
+  } cases[] = {
+      // Case-insensitive, Ä after Z, duplicates in insertion order, trailing blanks ignored.
+      {"KEYNAME", true, {3, 5, 1, 4, 2}},
+      {"KEYNAME", false, {2, 4, 1, 5, 3}},
+      // Optional: blank Ort rows have no entry; "Bonn" and "bonn" are one value.
+      {"KON:KEYORT", true, {4, 1, 3}},
+      // Descending second component; the all-zero row 4 is left out.
+      {"keytypdatum", true, {5, 2, 3, 1}},
+      {"KEYTYPDATUM", false, {1, 3, 2, 5}},
+      {"KEYNR", true, {1, 2, 3, 4, 5}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadAll(c.key, c.forward), c.want) << c.key << (c.forward ? " next" : " previous");
+}
+
+TEST_F(FileTest, SetFromBufferAndGet) {
+  AddRows({{1, "Adler", "", 0, 0}, {2, "Meier", "", 0, 0}, {3, "meier", "", 0, 0}, {4, "Zahn", "", 0, 0}});
+  KON.Name = "MEIER";
+  ASSERT_TRUE(SetOrderFrom(Kontakte, *Kontakte.key("KEYNAME")));
+  ASSERT_TRUE(Next(Kontakte));
+  EXPECT_EQ(KON.Nr, 2);
+  KON.Name = "meier";
+  ASSERT_TRUE(SetOrderFrom(Kontakte, *Kontakte.key("KEYNAME")));
+  ASSERT_TRUE(Previous(Kontakte));
+  EXPECT_EQ(KON.Nr, 3);
+  KON.Name = "Mz";
+  ASSERT_TRUE(SetOrderFrom(Kontakte, *Kontakte.key("KEYNAME")));
+  ASSERT_TRUE(Next(Kontakte));
+  EXPECT_EQ(KON.Nr, 4);
+
+  Clear(Kontakte);
+  KON.Nr = 3;
+  ASSERT_TRUE(Get(Kontakte, *Kontakte.key("KEYNR")));
+  EXPECT_EQ(KON.Name, "meier");
+  KON.Nr = 9;
+  EXPECT_FALSE(Get(Kontakte, *Kontakte.key("KEYNR")));
+  EXPECT_EQ(ErrorCode(), 35);
+}
+
+TEST_F(FileTest, WritesAndDuplicates) {
+  AddRows({{1, "Adler", "Bonn", 0, 0}});
+  KON.Nr = 1;
+  KON.Name = "Other";
+  EXPECT_FALSE(Add(Kontakte));
+  EXPECT_EQ(ErrorCode(), 40);
+  // A rewrite into a taken value is refused too.
+  AddRows({{2, "Bach", "", 0, 0}});
+  KON.Nr = 1;
+  EXPECT_FALSE(Put(Kontakte));
+  EXPECT_EQ(ErrorCode(), 40);
+  KON.Nr = 2;
+  KON.Betrag.Assign(*text::Decimal::FromText("12345.67"));
+  KON.Notizen = "Notiz";
+  ASSERT_TRUE(Put(Kontakte)) << Error();
+  Clear(Kontakte);
+  EXPECT_EQ(KON.Notizen, "");
+  KON.Nr = 2;
+  ASSERT_TRUE(Get(Kontakte, *Kontakte.key("KEYNR")));
+  EXPECT_EQ(KON.Betrag.value().ToString(), "12345.67");
+  EXPECT_EQ(KON.Notizen, "Notiz");
+  EXPECT_EQ(Records(Kontakte), 2);
+  EXPECT_EQ(Bytes(Kontakte), 2 * 56 + 5);
+  ASSERT_TRUE(Delete(Kontakte));
+  EXPECT_EQ(Records(Kontakte), 1);
+  EXPECT_FALSE(Put(Kontakte));
+  EXPECT_EQ(ErrorCode(), 33);
+}
+
+TEST_F(FileTest, FieldsByName) {
+  ASSERT_TRUE(SetField(Kontakte, "KON:name", std::string("Müller")));
+  ASSERT_TRUE(SetField(Kontakte, "Betrag", std::string("3.456")));
+  ASSERT_TRUE(SetField(Kontakte, "NR", int64_t{7}));
+  EXPECT_EQ(KON.Name, "Müller");
+  EXPECT_EQ(std::get<int64_t>(GetField(Kontakte, "kon:nr")), 7);
+  EXPECT_EQ(std::get<text::Decimal>(GetField(Kontakte, "Betrag")).ToString(), "3.46");
+  EXPECT_FALSE(SetField(Kontakte, "Betrag", std::string("123456789")));
+  EXPECT_FALSE(SetField(Kontakte, "ADR:Name", std::string("x")));
+  EXPECT_EQ(ErrorCode(), 30);
+}
+
+TEST_F(FileTest, PositionsAndReset) {
+  AddRows({{1, "A", "", 0, 0}, {2, "B", "", 0, 0}, {3, "B", "", 0, 0}, {4, "C", "", 0, 0}});
+  ASSERT_TRUE(SetOrder(Kontakte, *Kontakte.key("KEYNAME")));
+  ASSERT_TRUE(Next(Kontakte));
+  ASSERT_TRUE(Next(Kontakte));
+  std::string pos = Position(Kontakte);
+  EXPECT_LE(pos.size(), 512u);
+  EXPECT_EQ(KON.Nr, 2);
+  KON.Name = "edited";  // a position names the record as read, not the buffer
+  ASSERT_TRUE(Reget(Kontakte, pos));
+  EXPECT_EQ(KON.Nr, 2);
+  ASSERT_TRUE(Next(Kontakte));
+  EXPECT_EQ(KON.Nr, 3);
+  ASSERT_TRUE(ResetTo(Kontakte, pos));
+  ASSERT_TRUE(Next(Kontakte));
+  EXPECT_EQ(KON.Nr, 2);
+  // The record gone: reading continues at the one after it.
+  ASSERT_TRUE(Delete(Kontakte));
+  EXPECT_FALSE(Reget(Kontakte, pos));
+  EXPECT_EQ(ErrorCode(), 35);
+  ASSERT_TRUE(ResetTo(Kontakte, pos));
+  ASSERT_TRUE(Next(Kontakte));
+  EXPECT_EQ(KON.Nr, 3);
+  ASSERT_TRUE(ResetTo(Kontakte, pos));
+  ASSERT_TRUE(Previous(Kontakte));
+  EXPECT_EQ(KON.Nr, 1);
+  EXPECT_FALSE(Reget(Kontakte, "garbage"));
+}
+
+TEST_F(FileTest, SecondDeclarationOfOneTable) {
+  AddRows({{1, "A", "", 0, 0}});
+  ASSERT_TRUE(Open(db::Kontakte2));
+  EXPECT_EQ(db::KON2.Nr, 0);
+  db::KON2.Nr = 1;
+  ASSERT_TRUE(Get(db::Kontakte2, *db::Kontakte2.key("KON2:KEYNR")));
+  EXPECT_EQ(db::KON2.Name, "A");
+  EXPECT_FALSE(Open(db::Kontakte2));
+  EXPECT_EQ(ErrorCode(), 52);
+  EXPECT_TRUE(Close(db::Kontakte2));
+  EXPECT_FALSE(Close(db::Kontakte2));
+  EXPECT_EQ(ErrorCode(), 37);
+}
+
+// Each thread has its own connection, buffer and current record; a rewrite after a
+// watched read fails when another connection changed the row meanwhile.
+TEST_F(FileTest, ChangedByAnotherStation) {
+  AddRows({{1, "A", "", 0, 0}});
+  Watch(Kontakte);
+  ASSERT_TRUE(Reget(Kontakte, Position(Kontakte)));
+  std::thread other([] {
+    ASSERT_TRUE(Open(Kontakte));
+    EXPECT_EQ(KON.Nr, 0);  // the thread's first open starts with a cleared buffer
+    KON.Nr = 1;
+    ASSERT_TRUE(Get(Kontakte, *Kontakte.key("KEYNR")));
+    KON.Name = "changed";
+    EXPECT_TRUE(Put(Kontakte));
+    Close(Kontakte);
+  });
+  other.join();
+  KON.Name = "mine";
+  EXPECT_FALSE(Put(Kontakte));
+  EXPECT_EQ(ErrorCode(), 89);
+  EXPECT_FALSE(Delete(Kontakte));
+  EXPECT_EQ(ErrorCode(), 89);
+  // Re-read watched: now the rewrite goes through.
+  Watch(Kontakte);
+  ASSERT_TRUE(Reget(Kontakte, Position(Kontakte)));
+  EXPECT_EQ(KON.Name, "changed");
+  KON.Name = "mine";
+  EXPECT_TRUE(Put(Kontakte)) << Error();
+}
+
+TEST_F(FileTest, Transactions) {
+  Rollback();  // none open: a no-op
+  EXPECT_EQ(ErrorCode(), 0);
+  ASSERT_TRUE(Logout(1, {&Kontakte}));
+  EXPECT_FALSE(Logout(1, {&Kontakte}));
+  EXPECT_EQ(ErrorCode(), 56);
+  AddRows({{1, "A", "", 0, 0}});
+  Rollback();
+  EXPECT_EQ(Records(Kontakte), 0);
+  ASSERT_TRUE(Logout(1, {&Kontakte}));
+  AddRows({{2, "B", "", 0, 0}});
+  // Another connection cannot write meanwhile: its transaction times out.
+  std::thread other([] {
+    ASSERT_TRUE(Open(Kontakte));
+    EXPECT_FALSE(Logout(1, {&Kontakte}));
+    EXPECT_EQ(ErrorCode(), 57);
+    Close(Kontakte);
+  });
+  other.join();
+  ASSERT_TRUE(Commit());
+  EXPECT_EQ(Records(Kontakte), 1);
+}
+
+}  // namespace
+}  // namespace lrd::store
