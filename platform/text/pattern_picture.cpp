@@ -1,0 +1,59 @@
+// Pattern pictures ("pPage <<<#p"): digit positions among literal text.
+#include <string>
+
+#include "platform/text/picture_kinds.h"
+
+namespace lrd::text::picture_detail {
+
+namespace {
+
+bool IsPosition(char c) { return c == '<' || c == '#'; }
+
+}  // namespace
+
+std::string FormatPattern(int64_t number, const Picture& p) {
+  const std::string& pat = p.pattern;
+  std::string digits = std::to_string(number < 0 ? -number : number);
+  if (number == 0) digits.clear();  // a lone "#" still shows the 0
+  std::string out(pat.size(), ' ');
+  size_t firstPosition = pat.size();
+  for (size_t i = pat.size(); i-- > 0;) {
+    if (!IsPosition(pat[i])) {
+      out[i] = pat[i];
+      continue;
+    }
+    firstPosition = i;
+    if (!digits.empty()) {
+      out[i] = digits.back();
+      digits.pop_back();
+    } else {
+      out[i] = pat[i] == '#' ? '0' : ' ';
+    }
+  }
+  if (number < 0) digits.insert(0, "-");
+  out.insert(firstPosition, digits);  // what did not fit goes in front
+  return out;
+}
+
+std::optional<Value> ReadPattern(std::string_view typed, const Picture& p) {
+  const std::string_view pat = p.pattern;
+  const size_t first = pat.find_first_of("<#");
+  const size_t last = pat.find_last_of("<#");
+  const std::string_view prefix = pat.substr(0, first);
+  const std::string_view suffix = pat.substr(last + 1);
+  if (typed.substr(0, prefix.size()) != prefix) return std::nullopt;
+  typed.remove_prefix(prefix.size());
+  if (typed.size() < suffix.size() || typed.substr(typed.size() - suffix.size()) != suffix)
+    return std::nullopt;
+  typed.remove_suffix(suffix.size());
+  const std::string_view digits = Trim(typed);
+  if (digits.empty() || digits.size() > 18) return std::nullopt;
+  int64_t n = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + (c - '0');
+  }
+  return Value{n};
+}
+
+}  // namespace lrd::text::picture_detail
