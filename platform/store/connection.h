@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -32,6 +33,7 @@ class Connection {
   void Release();  // closes the connection when nobody uses it any more
 
   bool inTransaction = false;
+  std::set<std::string> checkedTables;  // passed the integrity check on this connection
   void SetBusyMs(int ms) { sqlite3_busy_timeout(db_, ms); }
 
  private:

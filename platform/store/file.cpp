@@ -1,8 +1,6 @@
 #include "platform/store/file.h"
 
 #include <limits>
-#include <mutex>
-#include <set>
 
 #include "platform/store/error.h"
 #include "platform/store/fault.h"
@@ -61,18 +59,11 @@ bool CheckIntegrity(Connection& c, const Declaration& d) {
   return false;
 }
 
-// Each table is checked once per process, at its first open.
+// Each table is checked once per connection, at its first open there.
 bool CheckedOnce(Connection& c, const Declaration& d) {
-  static std::mutex mutex;
-  static std::set<std::string> checked;
-  std::string id = c.path() + "\n" + d.table();
-  {
-    std::lock_guard lock(mutex);
-    if (checked.count(id)) return true;
-  }
+  if (c.checkedTables.count(d.table())) return true;
   if (!CheckIntegrity(c, d)) return false;
-  std::lock_guard lock(mutex);
-  checked.insert(id);
+  c.checkedTables.insert(d.table());
   return true;
 }
 
