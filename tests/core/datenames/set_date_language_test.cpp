@@ -1,0 +1,76 @@
+#include "core/datenames/set_date_language.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/datenames/date_name_file.h"
+#include "core/datenames/date_names.h"
+#include "platform/store/file.h"
+
+namespace lrd {
+namespace {
+
+struct Name {
+  const char* language;
+  std::uint8_t subject, number;
+  const char* translation;
+  const char* abbreviation;
+};
+
+void WriteDateNames(std::initializer_list<Name> names) {
+  const auto& file = db::DateTime;
+  ASSERT_TRUE(store::Create(file));
+  ASSERT_TRUE(store::Open(file));
+  for (const auto& n : names) {
+    store::Clear(file);
+    DT.LANGUAGE = n.language;
+    DT.SUBJECT = n.subject;
+    DT.NUMBER = n.number;
+    DT.TRANSLATION = n.translation;
+    DT.ABBREVIATION = n.abbreviation;
+    ASSERT_TRUE(store::Add(file));
+  }
+  ASSERT_TRUE(store::Close(file));
+}
+
+TEST(SetDateLanguageTest, ShippedFileHoldsTheGermanNames) {
+  std::filesystem::copy_file(LARIDO_DATETIME_FILE, "DATETIME");
+  InitDateNames();
+  SetDateLanguage("german");
+  EXPECT_EQ(MonthName(3, 0), "März");
+  EXPECT_EQ(MonthName(12, 1), "Dez");
+  EXPECT_EQ(WeekdayName(1, 0), "Sonntag");
+  EXPECT_EQ(WeekdayName(2, 1), "Mo");
+  EXPECT_EQ(WeekdayName(5, 0), "Donnerstag");  // 10 characters: not cut
+  EXPECT_EQ(DateNames.seasons[1], "Frühling");
+  EXPECT_EQ(DateNames.zodiac[5], "Jungfrau");
+  EXPECT_EQ(DateNames.dayParts[2], "Nachmittag");
+  EXPECT_FALSE(store::IsOpen(db::DateTime));
+}
+
+TEST(SetDateLanguageTest, PartialLanguageKeepsTheOtherNames) {
+  WriteDateNames({{"german", 1, 1, "Januar", "Jan"},
+                  {"german", 2, 7, "Samstag", "Sa"},
+                  {"german", 1, 13, "Dreizehnter", "Dre"},  // outside the month table
+                  {"german", 6, 1, "Falsch", "Fal"},        // no such subject
+                  {"German", 1, 2, "Februar", "Feb"},       // another language by spelling
+                  {"germanic", 1, 4, "Ostarmanoth", "Ost"},
+                  {"dutch", 1, 3, "Maart", "Mrt"}});
+  InitDateNames();
+  SetDateLanguage("german");
+  EXPECT_EQ(MonthName(1, 0), "Januar");
+  EXPECT_EQ(WeekdayName(7, 1), "Sa");
+  EXPECT_EQ(MonthName(2, 0), "Februari");
+  EXPECT_EQ(MonthName(3, 0), "March");
+  EXPECT_EQ(MonthName(4, 0), "April");
+  EXPECT_EQ(WeekdayName(1, 0), "Sunday");
+
+  // A second language overlays the names loaded before.
+  SetDateLanguage("dutch");
+  EXPECT_EQ(MonthName(3, 1), "Mrt");
+  EXPECT_EQ(MonthName(1, 0), "Januar");
+}
+
+}  // namespace
+}  // namespace lrd
