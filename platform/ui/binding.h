@@ -1,27 +1,69 @@
-// The variable a control is bound to: display() formats it into the control's text
-// through the picture, and an accepted control takes the text back. A text that does
-// not fit (not a number for a number, not the picture's form) is refused.
+// The variable a control is bound to, seen as a text::Value. display() formats the
+// value into the control's text through the picture; an accepted control deformats
+// its text and sets the variable. A value the variable cannot hold (text that is no
+// number for a number, a number out of the type's range) is refused.
 #pragma once
 
-#include <cstdint>
+#include <concepts>
+#include <cstddef>
+#include <limits>
 #include <memory>
 #include <string>
-#include <string_view>
+
+#include "platform/text/str.h"
+#include "platform/text/value.h"
 
 namespace lrd::ui {
 
 class Binding {
  public:
   virtual ~Binding() = default;
-  virtual std::string Format(std::string_view picture) const = 0;
-  // False when the text does not fit; the variable is then unchanged.
-  virtual bool Take(std::string_view text, std::string_view picture) = 0;
+  virtual text::Value Get() const = 0;
+  // False when the value does not fit; the variable is then unchanged.
+  virtual bool Set(const text::Value& value) = 0;
 };
 
-std::shared_ptr<Binding> Bind(std::string& variable);
-std::shared_ptr<Binding> Bind(std::int32_t& variable);
-std::shared_ptr<Binding> Bind(std::int16_t& variable);
-std::shared_ptr<Binding> Bind(std::uint8_t& variable);
-std::shared_ptr<Binding> Bind(double& variable);
+namespace detail {
+
+bool ToInteger(const text::Value& value, long long low, long long high, long long& out);
+bool ToReal(const text::Value& value, double& out);
+bool ToDecimal(const text::Value& value, text::Decimal& out);
+
+template <class T>
+class VariableBinding final : public Binding {
+ public:
+  explicit VariableBinding(T& variable) : v_(variable) {}
+  text::Value Get() const override {
+    if constexpr (std::integral<T>) return static_cast<int64_t>(v_);
+    else if constexpr (std::same_as<T, std::string>) return v_;
+    else if constexpr (std::same_as<T, double> || std::same_as<T, text::Decimal>) return v_;
+    else return std::string(v_.view());
+  }
+  bool Set(const text::Value& value) override {
+    if constexpr (std::integral<T>) {
+      long long n = 0;
+      if (!ToInteger(value, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), n)) return false;
+      v_ = static_cast<T>(n);
+    } else if constexpr (std::same_as<T, double>) {
+      return ToReal(value, v_);
+    } else if constexpr (std::same_as<T, text::Decimal>) {
+      return ToDecimal(value, v_);
+    } else {
+      v_ = text::ToText(value);
+    }
+    return true;
+  }
+
+ private:
+  T& v_;
+};
+
+}  // namespace detail
+
+// Binds a LONG/SHORT/BYTE, a REAL, a DECIMAL, a STRING(n) or plain text variable.
+template <class T>
+std::shared_ptr<Binding> Bind(T& variable) {
+  return std::make_shared<detail::VariableBinding<T>>(variable);
+}
 
 }  // namespace lrd::ui

@@ -238,10 +238,17 @@ bool Window::Usable(int number) const {
   return Find(number) != nullptr;
 }
 
+bool Window::Enabled(int number) const {
+  for (const Control* c = Find(number); c; c = c->parent ? Find(c->parent) : nullptr)
+    if (!c->enabled) return false;
+  return Find(number) != nullptr;
+}
+
 bool Window::Visible(int number) const {
   for (const Control* c = Find(number); c; c = c->parent ? Find(c->parent) : nullptr) {
     if (c->hidden) return false;
-    if (c->type == ControlType::Tab && c->parent) {
+    // A tab's own header shows; what is on it shows only while it is selected.
+    if (c->type == ControlType::Tab && c->parent && c->number != number) {
       const Control& sheet = (*this)[c->parent];
       int position = 0;
       for (const Control& t : controls_)

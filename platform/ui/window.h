@@ -82,6 +82,7 @@ class Window {
   int LastNumber() const;
   // Enabled and visible, taking the sheets, tabs and boxes around it into account.
   bool Usable(int number) const;
+  bool Enabled(int number) const;
   bool Visible(int number) const;
 
   // Formats bound variables into control texts (0 = every control).

@@ -1,5 +1,6 @@
 // Moving values between controls and their bound variables.
 #include <charconv>
+#include <optional>
 #include <string>
 
 #include "platform/ui/window.h"
@@ -36,8 +37,12 @@ int RowOf(const Control& c, const std::string& text) {
   return 0;
 }
 
+// Until pictures format and deformat, a value shows as its plain text.
+std::string Formatted(const text::Value& value, const std::string&) { return text::ToText(value); }
+std::optional<text::Value> Deformatted(std::string_view text, const std::string&) { return std::string(text); }
+
 void Show(Control& c) {
-  const std::string text = c.bound->Format(c.picture);
+  const std::string text = Formatted(c.bound->Get(), c.picture);
   switch (c.type) {
     case ControlType::Check:
       c.value = text.empty() || text == "0" ? 0 : 1;
@@ -69,7 +74,9 @@ bool Window::Update(int number) {
   Control* c = Find(number);
   if (!c || !c->bound) return true;
   const std::string text = ValueText(*c);
-  return InRange(*c, text) && c->bound->Take(text, c->picture);
+  if (!InRange(*c, text)) return false;
+  const std::optional<text::Value> value = Deformatted(text, c->picture);
+  return value && c->bound->Set(*value);
 }
 
 }  // namespace lrd::ui
