@@ -1,5 +1,7 @@
 #include "core/datenames/set_date_language.h"
 
+#include <filesystem>
+
 #include "core/datenames/date_name_file.h"
 #include "core/datenames/date_names.h"
 #include "platform/runtime/halt.h"
@@ -46,6 +48,13 @@ void TakeRecord() {
 
 void SetDateLanguage(std::string_view language) {
   const auto& file = db::DateTime;
+  // Opening would leave an empty store file behind, which a later start would take
+  // for the shipped one.
+  if (!std::filesystem::exists(file.storePath())) {
+    store::SetError(2);
+    StopBox();
+    return;
+  }
   if (!store::Open(file, store::kStandardMode)) {
     StopBox();
     return;

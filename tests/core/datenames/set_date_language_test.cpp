@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "core/datenames/date_name_file.h"
 #include "core/datenames/date_names.h"
 #include "platform/store/file.h"
+#include "platform/testing/driver.h"
 
 namespace lrd {
 namespace {
@@ -70,6 +72,47 @@ TEST(SetDateLanguageTest, PartialLanguageKeepsTheOtherNames) {
   SetDateLanguage("dutch");
   EXPECT_EQ(MonthName(3, 1), "Mrt");
   EXPECT_EQ(MonthName(1, 0), "Januar");
+}
+
+ui::MessageBoxRequest PendingBox(const testing::Driver& driver) {
+  auto pending = driver.PendingModal();
+  if (!pending) return {};
+  auto* box = std::get_if<ui::MessageBoxRequest>(&pending->request);
+  return box ? *box : ui::MessageBoxRequest{};
+}
+
+// Without the file the stop box offers to end the program or to go on with the names
+// loaded so far; the missing file is not created.
+TEST(SetDateLanguageTest, MissingFileStopBox) {
+  for (const char* answer : {"Ignore", "Abort"}) {
+    testing::Driver driver;
+    InitDateNames();
+    bool returned = false;
+    driver.Start([&] {
+      SetDateLanguage("german");
+      returned = true;
+    });
+    auto box = PendingBox(driver);
+    EXPECT_EQ(box.caption, "Stop");
+    EXPECT_EQ(box.text, "File Not Found");
+    EXPECT_EQ(box.buttons, ui::button::Abort | ui::button::Ignore);
+    driver.AnswerMessage(answer);
+    EXPECT_EQ(returned, std::string(answer) == "Ignore");
+    EXPECT_EQ(driver.Halted(), std::string(answer) == "Abort");
+    EXPECT_EQ(MonthName(1, 0), "Januari");
+    EXPECT_FALSE(std::filesystem::exists("DATETIME"));
+  }
+}
+
+TEST(SetDateLanguageTest, UnreadableFileStopBox) {
+  { std::ofstream("DATETIME") << std::string(5000, 'x'); }
+  testing::Driver driver;
+  InitDateNames();
+  driver.Start([] { SetDateLanguage("german"); });
+  EXPECT_EQ(PendingBox(driver).caption, "Stop");
+  driver.AnswerMessage("Ignore");
+  EXPECT_FALSE(driver.Running());
+  EXPECT_EQ(MonthName(1, 0), "Januari");
 }
 
 }  // namespace
