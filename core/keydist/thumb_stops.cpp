@@ -1,0 +1,42 @@
+#include "core/keydist/thumb_stops.h"
+
+#include <cmath>
+
+#include "core/keydist/number_stops.h"
+#include "core/keydist/text_stops.h"
+#include "platform/text/text.h"
+
+namespace lrd {
+
+ThumbStops ThumbStops::ForNumbers(double low, double high) {
+  ThumbStops t;
+  SetupNumberStops({.low = low, .high = high});
+  for (int i = 0; i < Count; ++i) t.numbers_.push_back(static_cast<int64_t>(std::trunc(NextNumberStop())));
+  return t;
+}
+
+ThumbStops ThumbStops::ForText(int32_t keyLength, std::string_view low, std::string_view high) {
+  ThumbStops t;
+  SetupTextStops(keyLength, StopLetters, 0, low, high);
+  for (int i = 0; i < Count; ++i)
+    t.texts_.push_back(text::CutTo(NextTextStop(), static_cast<size_t>(keyLength)));
+  return t;
+}
+
+int ThumbStops::PositionOf(int64_t key) const {
+  if (numbers_.empty()) return 0;
+  for (int p = 1; p <= Count; ++p) {
+    if (NumberAt(p) >= key) return p;
+  }
+  return Count;
+}
+
+int ThumbStops::PositionOf(std::string_view key) const {
+  if (texts_.empty()) return 0;
+  for (int p = 1; p <= Count; ++p) {
+    if (text::CompareNoCase(TextAt(p), key) >= 0) return p;
+  }
+  return Count;
+}
+
+}  // namespace lrd
