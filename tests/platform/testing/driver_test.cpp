@@ -10,7 +10,7 @@
 #include "platform/runtime/threads.h"
 #include "platform/ui/events.h"
 #include "platform/ui/message_box.h"
-#include "sample_window.h"
+#include "platform/testing/sample_window.h"
 
 namespace lrd::testing {
 namespace {

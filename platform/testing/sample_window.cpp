@@ -1,4 +1,6 @@
-#include "sample_window.h"
+#include "platform/testing/sample_window.h"
+
+#include "platform/runtime/procedures.h"
 
 #include "platform/ui/events.h"
 #include "platform/ui/feedback.h"
@@ -54,6 +56,13 @@ void SampleWindow(SampleState& s) {
         break;
     }
   }
+}
+
+void RegisterSampleWindow() {
+  runtime::RegisterProcedure("SampleWindow", [] {
+    SampleState state;
+    SampleWindow(state);
+  });
 }
 
 }  // namespace lrd::testing

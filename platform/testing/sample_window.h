@@ -1,5 +1,6 @@
-// A small window procedure for driver tests: an entry bound to a LONG, a name entry,
-// a list, a sheet with two tabs, buttons that show a message box and a popup.
+// A small window procedure for trying the driver: an entry bound to a LONG, a name
+// entry, a list, a sheet with two tabs, buttons that show a message box and a popup.
+// The driver command offers it as the procedure "SampleWindow".
 #pragma once
 
 #include <cstdint>
@@ -20,5 +21,8 @@ struct SampleState {
 
 // Runs the window "SAMPLE$WINDOW" until it closes; state is read by the tests.
 void SampleWindow(SampleState& state);
+
+// Registers "SampleWindow" (with a state of its own) with the procedures.
+void RegisterSampleWindow();
 
 }  // namespace lrd::testing

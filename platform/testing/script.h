@@ -1,0 +1,18 @@
+// Runs a driver script: plain text, one step per line (docs/DRIVER.md). Prints each
+// step and what it looks at to `out`; the first failing step ends the run with its
+// line number and reason on `err`. A message box still open at the end is a failure.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace lrd::testing {
+
+// 0 when every step passed, 1 otherwise.
+int RunScript(std::istream& script, std::ostream& out, std::ostream& err);
+
+// Splits a step into words; "double quotes" keep blanks, \" and \\ escape.
+std::vector<std::string> SplitStep(const std::string& line);
+
+}  // namespace lrd::testing
