@@ -5,12 +5,35 @@
 #include <unistd.h>
 
 #include "platform/store/error.h"
+#include "platform/store/names.h"
+#include "platform/text/day.h"
 
 namespace lrd::store::detail {
 
 namespace {
 
 thread_local std::unordered_map<std::string, std::unique_ptr<Connection>> connections;
+
+// Functions filters use over columns; only queries call them, so the file stays
+// readable without them.
+void Upper(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  auto* p = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+  std::string u = NoCaseText(p ? std::string_view(p, static_cast<std::size_t>(sqlite3_value_bytes(argv[0]))) : "");
+  sqlite3_result_text(ctx, u.data(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
+}
+
+template <int (*Part)(text::Day)>
+void DatePart(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  auto day = static_cast<text::Day>(sqlite3_value_int64(argv[0]));
+  sqlite3_result_int(ctx, text::IsValidDay(day) ? Part(day) : 0);
+}
+
+void RegisterFunctions(sqlite3* db) {
+  constexpr int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+  sqlite3_create_function_v2(db, "lrd_upper", 1, flags, nullptr, Upper, nullptr, nullptr, nullptr);
+  sqlite3_create_function_v2(db, "lrd_year", 1, flags, nullptr, DatePart<text::Year>, nullptr, nullptr, nullptr);
+  sqlite3_create_function_v2(db, "lrd_month", 1, flags, nullptr, DatePart<text::Month>, nullptr, nullptr, nullptr);
+}
 
 std::string AbsolutePath(const std::string& path) {
   std::error_code ec;
@@ -66,6 +89,7 @@ Connection* Connection::For(const std::string& storePath) {
   }
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, kDefaultBusyMs);
+  RegisterFunctions(db);
   // WAL needs a write; a read-only or foreign file fails here already.
   char* err = nullptr;
   rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr, &err);

@@ -41,6 +41,7 @@ std::string_view ErrorTextOf(int code) {
     case 57: return "Transaction Timed Out";
     case 89: return "Record Changed By Another Station";
     case 90: return "File System Error";
+    case 801: return "Invalid Filter Expression";
     default: return "Unknown Error";
   }
 }

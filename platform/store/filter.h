@@ -1,0 +1,46 @@
+#pragma once
+// Filter expressions as the windows and reports write them:
+//   "UPPER(ADR:Kategorie) = UPPER(BRW1::Sort1:Reset:ADR1:Kategorie)"
+//   "(KAS:Monat = SelectedMonth AND KAS:Jahr = YEAR(TODAY()))"
+// Comparisons = <> < <= > >=, AND, OR, NOT, parentheses, the functions UPPER, YEAR,
+// MONTH and TODAY, numbers and 'quoted' text over field and bound names. Compiled to SQL,
+// field names become columns of the declaration and everything else a bound value;
+// no value is ever part of the SQL text.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/store/cell.h"
+#include "platform/store/declaration.h"
+#include "platform/text/value.h"
+
+namespace lrd::store {
+
+inline constexpr int kBadFilter = 801;
+
+struct FilterNode {
+  enum Kind { Or, And, Not, Compare, Call, Name, Number, Text };
+  Kind kind = Name;
+  std::string text;  // operator, function (upper-case), name or literal
+  std::vector<FilterNode> args;
+};
+
+// The tree of an expression; nullptr with error 801 (and the reason as its text) when
+// it does not parse.
+std::unique_ptr<FilterNode> ParseFilter(std::string_view expression);
+
+struct CompiledFilter {
+  std::string sql;  // with '?' for each value, in order
+  std::vector<Cell> params;
+};
+
+// SQL over the columns of `d`; other names take their bound values now (BindingScope).
+// False with error 801 for an unknown name or function.
+bool CompileFilter(const FilterNode& tree, const Declaration& d, CompiledFilter* out);
+
+// Evaluates over the bound names' current values (fields read from their buffers).
+// False with error 801 for an unknown name or function.
+bool EvaluateFilter(const FilterNode& tree, bool* result);
+
+}  // namespace lrd::store
