@@ -2,6 +2,7 @@
 
 #include "core/messages/message_text.h"
 #include "platform/store/error.h"
+#include "platform/store/file.h"
 #include "platform/text/text.h"
 
 namespace lrd {
@@ -11,6 +12,7 @@ void SaveFileError() {
   SavedErrorText = text::CutTo(store::Error(), kSavedErrorTextMax);
   SavedFileErrorCode = LeadingNumber(store::FileErrorCode());
   SavedFileErrorText = text::CutTo(store::FileError(), kSavedErrorTextMax);
+  store::Rollback();
 }
 
 void ClearSavedError() {

@@ -23,17 +23,17 @@ struct Row {
   Wording wording;
   Variant variant;
   Wording variantWording;  // used when the variant's condition holds
-  MessageIcon icon;
+  ui::Icon icon;
   std::int32_t buttons;
   std::int32_t defaultButton;
   AfterBox after;
   std::string_view haltText;
 };
 
-constexpr MessageIcon E = MessageIcon::Exclamation;
-constexpr MessageIcon Q = MessageIcon::Question;
-constexpr std::int32_t OK = kButtonOk, YES = kButtonYes, NO = kButtonNo, RETRY = kButtonRetry,
-                       CANCEL = kButtonCancel;
+constexpr ui::Icon E = ui::Icon::Exclamation;
+constexpr ui::Icon Q = ui::Icon::Question;
+constexpr std::int32_t OK = ui::button::Ok, YES = ui::button::Yes, NO = ui::button::No, RETRY = ui::button::Retry,
+                       CANCEL = ui::button::Cancel;
 constexpr Variant NONE = Variant::None;
 constexpr AfterBox RET = AfterBox::Return, HALT = AfterBox::Halt;
 

@@ -7,17 +7,9 @@
 #include <string_view>
 
 #include "core/messages/error_description.h"
+#include "platform/ui/modal.h"
 
 namespace lrd {
-
-enum class MessageIcon { Exclamation, Question };
-
-// Button values, also the answers of a message box (several OR-ed give a button set).
-inline constexpr std::int32_t kButtonOk = 1;
-inline constexpr std::int32_t kButtonYes = 2;
-inline constexpr std::int32_t kButtonNo = 4;
-inline constexpr std::int32_t kButtonRetry = 16;
-inline constexpr std::int32_t kButtonCancel = 64;
 
 // What follows the box: the answer goes back to the caller, or the program ends.
 enum class AfterBox { Return, Halt, HaltOnNo };
@@ -25,9 +17,9 @@ enum class AfterBox { Return, Halt, HaltOnNo };
 struct StandardMessage {
   std::string caption;
   std::string text;
-  MessageIcon icon = MessageIcon::Exclamation;
-  std::int32_t buttons = kButtonOk;
-  std::int32_t defaultButton = kButtonOk;
+  ui::Icon icon = ui::Icon::Exclamation;
+  std::int32_t buttons = ui::button::Ok;  // a sum of button values
+  std::int32_t defaultButton = ui::button::Ok;
   AfterBox after = AfterBox::Return;
   std::string haltText;
 };

@@ -17,9 +17,9 @@ std::int32_t Geometry(long v) {
 
 }  // namespace
 
-std::optional<StoredPlacement> PlacementToSave(bool wasMaximized, bool minimized, const WindowRect& normal) {
+std::optional<StoredPlacement> PlacementToSave(bool wasMaximized, bool minimized, const ui::Rect& normal) {
   if (minimized) return std::nullopt;  // keep the placement stored before
-  return StoredPlacement{wasMaximized ? "Yes" : "No", normal.x, normal.y, normal.width, normal.height};
+  return StoredPlacement{wasMaximized ? "Yes" : "No", normal.x, normal.y, normal.w, normal.h};
 }
 
 RestorePlan PlanRestore(const StoredPlacement& stored, bool maximizedNow, bool resizable) {
@@ -31,7 +31,7 @@ RestorePlan PlanRestore(const StoredPlacement& stored, bool maximizedNow, bool r
   if (maximizedNow || stored.yPosit == 0) return plan;
   const std::int32_t x = Geometry(stored.xPosit), y = Geometry(stored.yPosit);
   if (!resizable) plan.moveOnly = WindowPoint{x, y};
-  else if (stored.width != 0 && stored.height != 0) plan.moveSize = WindowRect{x, y, Geometry(stored.width), Geometry(stored.height)};
+  else if (stored.width != 0 && stored.height != 0) plan.moveSize = ui::Rect{x, y, Geometry(stored.width), Geometry(stored.height)};
   return plan;
 }
 

@@ -7,12 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace lrd {
+#include "platform/ui/geometry.h"
 
-struct WindowRect {
-  std::int32_t x = 0, y = 0, width = 0, height = 0;
-  bool operator==(const WindowRect&) const = default;
-};
+namespace lrd {
 
 struct WindowPoint {
   std::int32_t x = 0, y = 0;
@@ -28,12 +25,12 @@ struct StoredPlacement {
 
 // The placement a closing window writes: nothing when it is minimized. `normal` is its
 // normal (not maximized) position and size.
-std::optional<StoredPlacement> PlacementToSave(bool wasMaximized, bool minimized, const WindowRect& normal);
+std::optional<StoredPlacement> PlacementToSave(bool wasMaximized, bool minimized, const ui::Rect& normal);
 
 // What an opening window does with a stored placement.
 struct RestorePlan {
   bool act = false;                     // false: the window stays as its definition made it
-  std::optional<WindowRect> moveSize;   // move and size the window
+  std::optional<ui::Rect> moveSize;     // move and size the window
   std::optional<WindowPoint> moveOnly;  // move it, keeping its own width and height
   bool maximize = false;                // when acting: maximize, else restore to normal
 };

@@ -68,7 +68,7 @@ ResizerMode ResizerModeOf(std::int32_t strategy) {
   return strategy == 2 ? ResizerMode::ByKind : ResizerMode::ScaleAll;
 }
 
-ResizerState ResizerRecord(const WindowRect& window, std::vector<ResizerControlInfo> controls, ResizerMode mode) {
+ResizerState ResizerRecord(const ui::Rect& window, std::vector<ResizerControlInfo> controls, ResizerMode mode) {
   ResizerState s{mode, window, window, {}, false};
   if (mode == ResizerMode::Off) return s;
   std::stable_sort(controls.begin(), controls.end(),
@@ -82,27 +82,27 @@ ResizerState ResizerRecord(const WindowRect& window, std::vector<ResizerControlI
   return s;
 }
 
-std::vector<ControlPlace> ResizerLayout(ResizerState& s, const WindowRect& current) {
+std::vector<ControlPlace> ResizerLayout(ResizerState& s, const ui::Rect& current) {
   if (s.mode == ResizerMode::Off || (s.mode == ResizerMode::Once && s.applied)) return {};
-  if (current.width == s.last.width && current.height == s.last.height) return {};
+  if (current.w == s.last.w && current.h == s.last.h) return {};
   s.last = current;
   s.applied = true;
-  const Axis h{s.initial.width, current.width, Ratio(current.width, s.initial.width)};
-  const Axis v{s.initial.height, current.height, Ratio(current.height, s.initial.height)};
+  const Axis h{s.initial.w, current.w, Ratio(current.w, s.initial.w)};
+  const Axis v{s.initial.h, current.h, Ratio(current.h, s.initial.h)};
 
   std::vector<ControlPlace> places;
   places.reserve(s.controls.size());
   for (const ResizerEntry& e : s.controls) {
     const bool fixedW = e.fixed & kFixedWidth, fixedH = e.fixed & kFixedHeight;
-    const WindowRect& r = e.rect;
+    const ui::Rect& r = e.rect;
     ControlPlace p{e.control,
-                   {Whole(r.x * h.ratio), Whole(r.y * v.ratio), fixedW ? r.width : Whole(r.width * h.ratio),
-                    fixedH ? r.height : Whole(r.height * v.ratio)},
-                   e.kind == ResizeKind::String && r.width == 1};
+                   {Whole(r.x * h.ratio), Whole(r.y * v.ratio), fixedW ? r.w : Whole(r.w * h.ratio),
+                    fixedH ? r.h : Whole(r.h * v.ratio)},
+                   e.kind == ResizeKind::String && r.w == 1};
     std::uint16_t hr = e.rule & 0xFF;
     std::uint16_t vr = static_cast<std::uint16_t>((e.rule & 0xFF00) >> 8);
-    if (hr == kRuleNearestX) hr = Nearest(s.initial.width, r.x, r.width, kRuleRight, kRuleLeft);
-    if (vr == kRuleNearestY >> 8) vr = Nearest(s.initial.height, r.y, r.height, kRuleBottom >> 8, kRuleTop >> 8);
+    if (hr == kRuleNearestX) hr = Nearest(s.initial.w, r.x, r.w, kRuleRight, kRuleLeft);
+    if (vr == kRuleNearestY >> 8) vr = Nearest(s.initial.h, r.y, r.h, kRuleBottom >> 8, kRuleTop >> 8);
     if (h.ratio != kScale) p.rect.x = Place(hr, h, r.x, fixedW);
     if (v.ratio != kScale) p.rect.y = Place(vr, v, r.y, fixedH);
     places.push_back(p);

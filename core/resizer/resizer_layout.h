@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/placement/placement_plan.h"
+#include "platform/ui/geometry.h"
 
 namespace lrd {
 
@@ -36,7 +36,7 @@ inline constexpr std::uint16_t kFixedWidth = 1, kFixedHeight = 2;
 struct ResizerControlInfo {  // a control as the window reports it
   std::int32_t control = 0;
   ResizeKind kind = ResizeKind::Other;
-  WindowRect rect;
+  ui::Rect rect;
 };
 
 struct ResizerEntry {  // a recorded control
@@ -44,30 +44,30 @@ struct ResizerEntry {  // a recorded control
   ResizeKind kind = ResizeKind::Other;
   std::uint16_t rule = 0;
   std::uint16_t fixed = 0;
-  WindowRect rect;
+  ui::Rect rect;
 };
 
 struct ResizerState {
   ResizerMode mode = ResizerMode::Off;
-  WindowRect initial;
-  WindowRect last;
+  ui::Rect initial;
+  ui::Rect last;
   std::vector<ResizerEntry> controls;  // in control-number order
   bool applied = false;                // once mode: the one layout has been done
 };
 
 struct ControlPlace {
   std::int32_t control = 0;
-  WindowRect rect;
+  ui::Rect rect;
   bool keepWidth = false;  // leave the width as the platform has it
   bool operator==(const ControlPlace&) const = default;
 };
 
 // Records the window and its controls (lowest control number first).
-ResizerState ResizerRecord(const WindowRect& window, std::vector<ResizerControlInfo> controls, ResizerMode mode);
+ResizerState ResizerRecord(const ui::Rect& window, std::vector<ResizerControlInfo> controls, ResizerMode mode);
 
 // The controls' places for the window's current geometry; empty when width and height
 // are those last applied (a move of the window) or nothing is to be done. Notes the
 // current geometry as the last applied.
-std::vector<ControlPlace> ResizerLayout(ResizerState& state, const WindowRect& current);
+std::vector<ControlPlace> ResizerLayout(ResizerState& state, const ui::Rect& current);
 
 }  // namespace lrd

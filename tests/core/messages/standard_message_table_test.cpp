@@ -6,15 +6,16 @@ using namespace lrd;
 
 namespace {
 
-constexpr MessageIcon E = MessageIcon::Exclamation;
-constexpr MessageIcon Q = MessageIcon::Question;
-constexpr int OK = kButtonOk, YES = kButtonYes, NO = kButtonNo, RETRY = kButtonRetry, CANCEL = kButtonCancel;
+constexpr ui::Icon E = ui::Icon::Exclamation;
+constexpr ui::Icon Q = ui::Icon::Question;
+constexpr int OK = ui::button::Ok, YES = ui::button::Yes, NO = ui::button::No, RETRY = ui::button::Retry,
+              CANCEL = ui::button::Cancel;
 
 struct Expected {
   int number;
   const char* caption;
   const char* text;
-  MessageIcon icon;
+  ui::Icon icon;
   int buttons;
   int defaultButton;
   AfterBox after;

@@ -26,18 +26,18 @@ TEST(PlacementPlan, RestoreFollowsTheStoredValues) {
   };
   const Case cases[] = {
       {"left edge 0 ignores all, even Maximize", {"Yes", 0, 20, 300, 200}, false, true, {}},
-      {"move and size, normal", {"No", 10, 20, 300, 200}, false, true, {true, WindowRect{10, 20, 300, 200}, {}, false}},
+      {"move and size, normal", {"No", 10, 20, 300, 200}, false, true, {true, ui::Rect{10, 20, 300, 200}, {}, false}},
       {"move and size, then maximize", {"Yes", 10, 20, 300, 200}, false, true,
-       {true, WindowRect{10, 20, 300, 200}, {}, true}},
+       {true, ui::Rect{10, 20, 300, 200}, {}, true}},
       {"maximized now keeps its position", {"No", 10, 20, 300, 200}, true, true, {true, {}, {}, false}},
       {"top 0: no move", {"Yes", 10, 0, 300, 200}, false, true, {true, {}, {}, true}},
       {"resizable with width 0: no move", {"No", 10, 20, 0, 200}, false, true, {true, {}, {}, false}},
       {"resizable with height 0: no move", {"No", 10, 20, 300, 0}, false, true, {true, {}, {}, false}},
       {"fixed frame moves only", {"No", 10, 20, 0, 0}, false, false, {true, {}, WindowPoint{10, 20}, false}},
       {"Maximize other than Yes restores", {"yes", 10, 20, 300, 200}, false, true,
-       {true, WindowRect{10, 20, 300, 200}, {}, false}},
+       {true, ui::Rect{10, 20, 300, 200}, {}, false}},
       {"off-screen values are applied", {"No", -5000, 9000, 300, 200}, false, true,
-       {true, WindowRect{-5000, 9000, 300, 200}, {}, false}},
+       {true, ui::Rect{-5000, 9000, 300, 200}, {}, false}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

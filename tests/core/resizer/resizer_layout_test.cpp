@@ -14,9 +14,9 @@ const std::vector<ResizerControlInfo> kForm = {
     {4, ResizeKind::Choice, {20, 40, 60, 10}},  {5, ResizeKind::String, {5, 5, 1, 8}},
     {7, ResizeKind::NotRecorded, {0, 0, 0, 0}},
 };
-const WindowRect kWindow{30, 40, 200, 100};
+const ui::Rect kWindow{30, 40, 200, 100};
 
-std::vector<ControlPlace> Layout(ResizerMode mode, WindowRect to) {
+std::vector<ControlPlace> Layout(ResizerMode mode, ui::Rect to) {
   ResizerState s = ResizerRecord(kWindow, kForm, mode);
   return ResizerLayout(s, to);
 }
@@ -88,7 +88,7 @@ TEST(ResizerLayout, RulesComputeInFourDecimalsCutTowardZero) {
   struct Case {
     const char* name;
     std::uint16_t rule, fixed;
-    WindowRect control;
+    ui::Rect control;
     std::int32_t newWidth;
     std::int32_t x, width;
   };
@@ -113,7 +113,7 @@ TEST(ResizerLayout, RulesComputeInFourDecimalsCutTowardZero) {
     const auto p = ResizerLayout(s, {0, 0, c.newWidth, 100});
     ASSERT_EQ(p.size(), 1u);
     EXPECT_EQ(p[0].rect.x, c.x);
-    EXPECT_EQ(p[0].rect.width, c.width);
+    EXPECT_EQ(p[0].rect.w, c.width);
   }
   // A window recorded without a size scales nothing instead of dividing by zero.
   ResizerState empty = ResizerRecord({0, 0, 0, 0}, {{1, ResizeKind::Other, {5, 5, 5, 5}}}, ResizerMode::ByKind);

@@ -1,0 +1,16 @@
+#pragma once
+// Saving and restoring the placement of the calling thread's current window in a
+// section of an INI file named after the window's procedure.
+#include <string_view>
+
+namespace lrd {
+
+// Called before the window closes: writes "Maximize", "XPosit", "YPosit", "Width" and
+// "Height" (the normal geometry), leaving the window restored from maximized; writes
+// nothing for a minimized window.
+void SaveWindowPlacement(std::string_view procedure, std::string_view iniFile);
+
+// Called right after the window opened: applies a stored placement (see PlanRestore).
+void RestoreWindowPlacement(std::string_view procedure, std::string_view iniFile);
+
+}  // namespace lrd
