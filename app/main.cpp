@@ -1,6 +1,12 @@
-#include <cstdio>
+#include <QApplication>
 
-int main() {
-  std::puts("Larido 1.0: the program has no window yet.");
-  return 0;
+#include "app/qt_program.h"
+#include "platform/qt/pictures.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Larido");
+  QApplication::setApplicationVersion("1.0");
+  QApplication::setWindowIcon(lrd::qt::OwnIconOf("BUTTFLY4.ICO"));
+  return lrd::app::RunWithQt(app, [] {});
 }
