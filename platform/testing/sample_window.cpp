@@ -30,6 +30,8 @@ void SampleWindow(SampleState& s) {
           {.type = ControlType::Button, .use = "?Ask", .caption = "&Fragen"},
           {.type = ControlType::Button, .use = "?Menu", .caption = "&Menü"},
           {.type = ControlType::Button, .use = "?OK", .caption = "&OK"},
+          {.type = ControlType::Entry, .use = "?Amount", .at = {10, 90, 60, 10}, .picture = "@N-10.`2B",
+           .bound = Bind(s.amount)},
       }});
   w.Open();
   w[3].rows = {{"Meier", "Hans"}, {"Müller", "Eva"}};

@@ -1,16 +1,19 @@
 // A small window procedure for trying the driver: an entry bound to a LONG, a name
-// entry, a list, a sheet with two tabs, buttons that show a message box and a popup.
+// entry, a money entry, a list, a sheet with two tabs, buttons that show a message box and a popup.
 // The driver command offers it as the procedure "SampleWindow".
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "platform/text/decimal.h"
+
 namespace lrd::testing {
 
 struct SampleState {
   std::int32_t number = 7;
   std::string name;
+  text::Dec<7, 2> amount;  // shown through a money picture
   int messageAnswer = 0;
   int popupAnswer = 0;
   int timerTicks = 0;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/text/decimal.h"
 #include "platform/text/str.h"
 #include "platform/text/value.h"
 
@@ -25,6 +26,13 @@ class Binding {
 
 namespace detail {
 
+// A DECIMAL(d,p) field value (text::Dec): rounds into its places, refuses what it cannot hold.
+template <class T>
+concept DecimalField = requires(T t, const text::Decimal& d) {
+  { t.Assign(d) } -> std::same_as<bool>;
+  { t.value() } -> std::convertible_to<text::Decimal>;
+};
+
 bool ToInteger(const text::Value& value, long long low, long long high, long long& out);
 bool ToReal(const text::Value& value, double& out);
 bool ToDecimal(const text::Value& value, text::Decimal& out);
@@ -37,6 +45,7 @@ class VariableBinding final : public Binding {
     if constexpr (std::integral<T>) return static_cast<int64_t>(v_);
     else if constexpr (std::same_as<T, std::string>) return v_;
     else if constexpr (std::same_as<T, double> || std::same_as<T, text::Decimal>) return v_;
+    else if constexpr (DecimalField<T>) return v_.value();
     else return std::string(v_.view());
   }
   bool Set(const text::Value& value) override {
@@ -48,6 +57,9 @@ class VariableBinding final : public Binding {
       return ToReal(value, v_);
     } else if constexpr (std::same_as<T, text::Decimal>) {
       return ToDecimal(value, v_);
+    } else if constexpr (DecimalField<T>) {
+      text::Decimal d;
+      return ToDecimal(value, d) && v_.Assign(d);
     } else {
       v_ = text::ToText(value);
     }
@@ -60,7 +72,7 @@ class VariableBinding final : public Binding {
 
 }  // namespace detail
 
-// Binds a LONG/SHORT/BYTE, a REAL, a DECIMAL, a STRING(n) or plain text variable.
+// Binds a LONG/SHORT/BYTE, a REAL, a Decimal, a DECIMAL(d,p) field, a STRING(n) or plain text variable.
 template <class T>
 std::shared_ptr<Binding> Bind(T& variable) {
   return std::make_shared<detail::VariableBinding<T>>(variable);

@@ -3,20 +3,16 @@
 #include <optional>
 #include <string>
 
+#include "platform/text/picture.h"
 #include "platform/ui/window.h"
 
 namespace lrd::ui {
 namespace {
 
-bool InRange(const Control& c, std::string_view text) {
+// A control's low/high range, checked on the value its text stands for.
+bool InRange(const Control& c, const text::Value& value) {
   if (c.low == 0 && c.high == 0) return true;
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  double d = 0;
-  if (!text.empty()) {
-    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), d);
-    if (ec != std::errc{} || p != text.data() + text.size()) return false;
-  }
+  const double d = text::ToDouble(value);
   return d >= c.low && d <= c.high;
 }
 
@@ -37,12 +33,8 @@ int RowOf(const Control& c, const std::string& text) {
   return 0;
 }
 
-// Until pictures format and deformat, a value shows as its plain text.
-std::string Formatted(const text::Value& value, const std::string&) { return text::ToText(value); }
-std::optional<text::Value> Deformatted(std::string_view text, const std::string&) { return std::string(text); }
-
 void Show(Control& c) {
-  const std::string text = Formatted(c.bound->Get(), c.picture);
+  const std::string text = text::Format(c.bound->Get(), c.picture);
   switch (c.type) {
     case ControlType::Check:
       c.value = text.empty() || text == "0" ? 0 : 1;
@@ -74,9 +66,10 @@ bool Window::Update(int number) {
   Control* c = Find(number);
   if (!c || !c->bound) return true;
   const std::string text = ValueText(*c);
-  if (!InRange(*c, text)) return false;
-  const std::optional<text::Value> value = Deformatted(text, c->picture);
-  return value && c->bound->Set(*value);
+  const std::optional<text::Value> value = text::Deformat(text, c->picture);
+  if (!value || !InRange(*c, *value) || !c->bound->Set(*value)) return false;
+  Show(*c);  // the taken value, as its picture shows it
+  return true;
 }
 
 }  // namespace lrd::ui

@@ -42,6 +42,19 @@ TEST_F(SampleTest, TypedNumberIsTakenAndTextThatIsNoNumberIsRejected) {
   EXPECT_EQ(state.rejected, 2);
 }
 
+TEST_F(SampleTest, EntryReadsAndShowsThroughItsPicture) {
+  EXPECT_EQ(driver.Text("?Amount"), "");  // zero is blank
+  driver.Type("?Amount", "1.234,5");
+  EXPECT_EQ(state.amount.value().ToString(), "1234.50");
+  EXPECT_EQ(driver.Text("?Amount"), "1.234,50");
+  driver.Type("?Amount", "12.50");  // a point is no decimal comma here
+  EXPECT_EQ(state.rejected, 1);
+  EXPECT_EQ(state.amount.value().ToString(), "1234.50");
+  driver.Type("?Amount", "100.000,00");  // more than DECIMAL(7,2) holds
+  EXPECT_EQ(state.rejected, 2);
+  EXPECT_EQ(driver.Text("?Amount"), "1.234,50");
+}
+
 TEST_F(SampleTest, MessageBoxIsSeenAndAnsweredByItsButton) {
   driver.Press("&Fragen");
   const auto pending = driver.PendingModal();
