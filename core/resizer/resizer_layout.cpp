@@ -25,7 +25,7 @@ struct Axis {
 };
 
 // One axis of one control: `rule` is the horizontal rule code (vertical ones shifted
-// down by a byte), p0/len0 the recorded position and length.
+// down by a byte), p0 the recorded position, fixedLength whether its length is kept.
 std::int32_t Place(std::uint16_t rule, const Axis& a, std::int32_t p0, bool fixedLength) {
   switch (rule) {
     case kRuleKeepX: return p0;
@@ -83,10 +83,13 @@ ResizerState ResizerRecord(const ui::Rect& window, std::vector<ResizerControlInf
 }
 
 std::vector<ControlPlace> ResizerLayout(ResizerState& s, const ui::Rect& current) {
-  if (s.mode == ResizerMode::Off || (s.mode == ResizerMode::Once && s.applied)) return {};
+  if (s.mode == ResizerMode::Off) return {};
+  if (s.mode == ResizerMode::Once) {  // the first call arranges, whatever the size
+    if (s.applied) return {};
+    s.applied = true;
+  }
   if (current.w == s.last.w && current.h == s.last.h) return {};
   s.last = current;
-  s.applied = true;
   const Axis h{s.initial.w, current.w, Ratio(current.w, s.initial.w)};
   const Axis v{s.initial.h, current.h, Ratio(current.h, s.initial.h)};
 

@@ -10,7 +10,8 @@
 namespace lrd {
 
 // off: nothing recorded or moved; byKind: rules by control kind (strategy 2); scaleAll:
-// every control scaled (strategy 1); once: byKind rules, applied only the first time.
+// every control scaled (strategy 1); once: byKind rules, laid out by the first apply
+// only (the one after the placement is restored).
 enum class ResizerMode { Off, ByKind, ScaleAll, Once };
 
 // The strategy number of a window procedure: 2 by kind, any other value scale all.
@@ -52,7 +53,7 @@ struct ResizerState {
   ui::Rect initial;
   ui::Rect last;
   std::vector<ResizerEntry> controls;  // in control-number order
-  bool applied = false;                // once mode: the one layout has been done
+  bool applied = false;                // once mode: the one layout call has been made
 };
 
 struct ControlPlace {

@@ -79,6 +79,9 @@ TEST(ResizerLayout, MovesAndRepeatedSizesDoNoWorkAndOnceAppliesOnlyOnce) {
   EXPECT_EQ(once.controls[1].rule, kRuleNearestX | kRuleNearestY);
   EXPECT_EQ(ResizerLayout(once, {0, 0, 300, 100}).size(), 6u);
   EXPECT_TRUE(ResizerLayout(once, {0, 0, 400, 100}).empty());
+  ResizerState openedUnchanged = ResizerRecord(kWindow, kForm, ResizerMode::Once);
+  EXPECT_TRUE(ResizerLayout(openedUnchanged, kWindow).empty());  // the one layout, nothing to move
+  EXPECT_TRUE(ResizerLayout(openedUnchanged, {0, 0, 400, 100}).empty());
 
   ResizerState off = ResizerRecord(kWindow, kForm, ResizerMode::Off);
   EXPECT_TRUE(ResizerLayout(off, {0, 0, 400, 100}).empty());
