@@ -3,6 +3,7 @@
 // thread's current error (error.h): 0 on success. Functions return true on success.
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -68,6 +69,8 @@ std::string Send(const Declaration& d, std::string_view command);
 // A transaction over the thread's store: 56 when one is active, 57 when the lock is not
 // had within `seconds`. Commit ends it; Rollback undoes it (a no-op without one).
 bool Logout(int seconds, std::initializer_list<const Declaration*> files);
+// The same over a list built at run time.
+bool Logout(int seconds, std::span<const Declaration* const> files);
 bool Commit();
 void Rollback();
 bool InTransaction();

@@ -22,6 +22,10 @@ void EndTransaction() {
 bool InTransaction() { return active != nullptr; }
 
 bool Logout(int seconds, std::initializer_list<const Declaration*> files) {
+  return Logout(seconds, std::span<const Declaration* const>(files.begin(), files.size()));
+}
+
+bool Logout(int seconds, std::span<const Declaration* const> files) {
   ClearError();
   if (active) {
     SetError(56);

@@ -1,0 +1,82 @@
+#include "core/integrity/engine.h"
+
+#include <string>
+#include <vector>
+
+#include "core/integrity/child_rules.h"
+#include "core/integrity/link_snapshot.h"
+#include "core/integrity/link_values.h"
+#include "core/integrity/members.h"
+#include "core/integrity/opened_files.h"
+#include "core/messages/saved_error.h"
+#include "core/messages/standard_message.h"
+#include "platform/store/file.h"
+
+namespace lrd::integrity {
+
+namespace {
+
+constexpr int kChangedByAnotherStation = 89;
+
+// Saves the error (rolling the transaction back), shows the message, answers failure.
+int Fail(int message, std::string_view text1 = {}, std::string_view text2 = {}) {
+  SaveFileError();
+  ShowStandardMessage(message, text1, text2);
+  return kFailed;
+}
+
+bool Frame(const store::Declaration& file, Operation op) {
+  const std::vector<const store::Declaration*> set = TransactionSet(file, op);
+  return store::Logout(kFramingSeconds, set);
+}
+
+// The parent's field as it stands in the buffer, and as the form loaded it.
+text::Value ParentValue(const Relation& r) { return r.parentField->get(r.parent->buffer()); }
+text::Value SnapshotValue(const store::Declaration& file) {
+  return LinkSnapshot[static_cast<std::size_t>(LinkSnapshotSlot(file))];
+}
+
+}  // namespace
+
+void Snapshot(const store::Declaration& file) { TakeLinkSnapshot(file); }
+
+int Update(const store::Declaration& file, std::uint8_t fromForm) {
+  OpenedFiles opened(FilesToOpen(file, Operation::Update));
+  if (!Frame(file, Operation::Update)) return Fail(34, "Update", file.label());
+  const std::string position = store::Position(file);
+  if (!store::Put(file)) {
+    SaveFileError();
+    if (SavedErrorCode != kChangedByAnotherStation) {
+      ShowStandardMessage(15, file.label());
+      return kFailed;
+    }
+    if (fromForm) ShowStandardMessage(38);
+    else ShowStandardMessage(15, "Record Changed by Another Station");
+    store::Watch(file);
+    store::Reget(file, position);
+    TakeLinkSnapshot(file);
+    return kChangedElsewhere;
+  }
+  for (const Relation* r : RelationsOf(file)) {
+    const text::Value now = ParentValue(*r), before = SnapshotValue(file);
+    if (SameExactly(now, before)) continue;
+    if (!ApplyUpdateRule(*r, before, now)) return kFailed;
+  }
+  if (!store::Commit()) return Fail(15, file.label());
+  TakeLinkSnapshot(file);
+  return kDone;
+}
+
+int Delete(const store::Declaration& file) {
+  const std::string position = store::Position(file);
+  OpenedFiles opened(FilesToOpen(file, Operation::Delete));
+  if (!Frame(file, Operation::Delete)) return Fail(34, "Delete", file.label());
+  if (!store::Reget(file, position)) return Fail(35, file.label());
+  for (const Relation* r : RelationsOf(file))
+    if (!ApplyDeleteRule(*r, ParentValue(*r))) return kFailed;
+  if (!store::Delete(file)) return Fail(17, file.label());
+  if (!store::Commit()) return Fail(17, file.label());
+  return kDone;
+}
+
+}  // namespace lrd::integrity
