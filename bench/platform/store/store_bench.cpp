@@ -1,0 +1,170 @@
+// Reading one record from a position, locating by key and re-reading by position must
+// cost the same on 1,000 and 1,000,000 records, and stay near a hand-written query.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "platform/store/error.h"
+#include "platform/store/file.h"
+#include "tests/platform/store/example_declaration.h"
+
+namespace {
+
+using lrd::db::KON;
+using lrd::db::Kontakte;
+namespace store = lrd::store;
+
+[[noreturn]] void Die(const char* what) {
+  std::fprintf(stderr, "%s: %d %s %s\n", what, store::ErrorCode(), store::Error().c_str(), store::FileError().c_str());
+  std::abort();
+}
+
+// One store per size, generated once per run in a temporary folder (one transaction).
+struct Store {
+  std::filesystem::path dir;
+  sqlite3* raw = nullptr;
+  std::string middle;  // position of the middle record in name order
+  ~Store() {
+    sqlite3_close(raw);
+    std::error_code ec;
+    if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+  }
+};
+
+Store& StoreOf(int rows) {
+  static std::map<int, Store> stores;
+  static int current = 0;  // the size the thread's instance of Kontakte is open on
+  auto [it, fresh] = stores.try_emplace(rows);
+  Store& s = it->second;
+  if (current != rows && store::IsOpen(Kontakte)) store::Close(Kontakte);
+  if (fresh) {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "larido-bench-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) std::abort();
+    s.dir = tmpl;
+    std::filesystem::current_path(s.dir);
+    if (!store::Create(Kontakte)) Die("create");
+    if (!store::Open(Kontakte)) Die("open");
+    if (!store::Logout(60, {&Kontakte})) Die("logout");
+    for (int i = 1; i <= rows; ++i) {
+      store::Clear(Kontakte);
+      KON.Nr = i;
+      KON.Name = "Name " + std::to_string((i * 7919LL) % rows);
+      KON.Ort = "Ort";
+      if (!store::Add(Kontakte)) Die("add");
+    }
+    if (!store::Commit()) Die("commit");
+    KON.Name = "Name " + std::to_string(rows / 2);
+    store::SetOrderFrom(Kontakte, *Kontakte.key("KEYNAME"));
+    store::Next(Kontakte);
+    s.middle = store::Position(Kontakte);
+    sqlite3_open("LD.db", &s.raw);
+  } else if (current != rows) {
+    std::filesystem::current_path(s.dir);
+    if (!store::Open(Kontakte)) Die("reopen");
+  }
+  current = rows;
+  return s;
+}
+
+const int kSizes[] = {1000, 1000000};
+
+void Sizes(benchmark::internal::Benchmark* b) {
+  for (int n : kSizes) b->Arg(n);
+}
+
+void BM_StoreNextFromPosition(benchmark::State& state) {
+  Store& s = StoreOf(static_cast<int>(state.range(0)));
+  store::SetOrder(Kontakte, *Kontakte.key("KEYNAME"));
+  for (auto _ : state) {
+    store::ResetTo(Kontakte, s.middle);
+    if (!store::Next(Kontakte)) state.SkipWithError("next failed");
+  }
+}
+BENCHMARK(BM_StoreNextFromPosition)->Apply(Sizes);
+
+void BM_StorePreviousFromPosition(benchmark::State& state) {
+  Store& s = StoreOf(static_cast<int>(state.range(0)));
+  store::SetOrder(Kontakte, *Kontakte.key("KEYNAME"));
+  for (auto _ : state) {
+    store::ResetTo(Kontakte, s.middle);
+    if (!store::Previous(Kontakte)) state.SkipWithError("previous failed");
+  }
+}
+BENCHMARK(BM_StorePreviousFromPosition)->Apply(Sizes);
+
+void BM_StoreGetByKey(benchmark::State& state) {
+  int rows = static_cast<int>(state.range(0));
+  StoreOf(rows);
+  int i = 0;
+  for (auto _ : state) {
+    KON.Nr = static_cast<std::int32_t>(1 + (i++ * 7919LL) % rows);
+    if (!store::Get(Kontakte, *Kontakte.key("KEYNR"))) state.SkipWithError("get failed");
+  }
+}
+BENCHMARK(BM_StoreGetByKey)->Apply(Sizes);
+
+void BM_StoreReget(benchmark::State& state) {
+  Store& s = StoreOf(static_cast<int>(state.range(0)));
+  for (auto _ : state)
+    if (!store::Reget(Kontakte, s.middle)) state.SkipWithError("reget failed");
+}
+BENCHMARK(BM_StoreReget)->Apply(Sizes);
+
+// The same reads written by hand: one prepared statement, values into the record.
+void ReadRow(sqlite3_stmt* st) {
+  KON.Nr = sqlite3_column_int(st, 2);
+  KON.Name = reinterpret_cast<const char*>(sqlite3_column_text(st, 3));
+  KON.Ort = reinterpret_cast<const char*>(sqlite3_column_text(st, 4));
+  KON.Datum = sqlite3_column_int(st, 5);
+  KON.Typ = static_cast<std::uint8_t>(sqlite3_column_int(st, 6));
+  KON.Betrag.Assign(lrd::text::Decimal::FromDouble(sqlite3_column_double(st, 7), 2));
+  KON.Notizen = reinterpret_cast<const char*>(sqlite3_column_text(st, 8));
+}
+
+void RawLoop(benchmark::State& state, const char* sql, int (*bind)(sqlite3_stmt*, int rows, int i)) {
+  int rows = static_cast<int>(state.range(0));
+  Store& s = StoreOf(rows);
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(s.raw, sql, -1, &st, nullptr);
+  int i = 0;
+  for (auto _ : state) {
+    bind(st, rows, i++);
+    if (sqlite3_step(st) != SQLITE_ROW) state.SkipWithError("no row");
+    ReadRow(st);
+    sqlite3_reset(st);
+  }
+  sqlite3_finalize(st);
+}
+
+constexpr const char* kColumns = "_id, _version, Nr, Name, Ort, Datum, Typ, Betrag, Notizen";
+
+void BM_RawNextFromPosition(benchmark::State& state) {
+  static const std::string sql = std::string("SELECT ") + kColumns +
+                                 " FROM KONTAKTE WHERE (_nc_Name, _id) > (?1, ?2) ORDER BY _nc_Name, _id LIMIT 1";
+  RawLoop(state, sql.c_str(), [](sqlite3_stmt* st, int rows, int) {
+    std::string name = "NAME " + std::to_string(rows / 2);
+    sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+    return sqlite3_bind_int64(st, 2, 0);
+  });
+}
+BENCHMARK(BM_RawNextFromPosition)->Apply(Sizes);
+
+void BM_RawGetByKey(benchmark::State& state) {
+  static const std::string sql = std::string("SELECT ") + kColumns + " FROM KONTAKTE WHERE Nr = ? AND Nr <> 0 LIMIT 1";
+  RawLoop(state, sql.c_str(),
+          [](sqlite3_stmt* st, int rows, int i) { return sqlite3_bind_int64(st, 1, 1 + (i * 7919LL) % rows); });
+}
+BENCHMARK(BM_RawGetByKey)->Apply(Sizes);
+
+void BM_RawReget(benchmark::State& state) {
+  static const std::string sql = std::string("SELECT ") + kColumns + " FROM KONTAKTE WHERE _id = ?";
+  RawLoop(state, sql.c_str(), [](sqlite3_stmt* st, int rows, int) { return sqlite3_bind_int(st, 1, rows / 2); });
+}
+BENCHMARK(BM_RawReget)->Apply(Sizes);
+
+}  // namespace
