@@ -1,0 +1,356 @@
+#include "platform/qt/control_set.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTabBar>
+
+#include "platform/qt/key_codes.h"
+#include "platform/qt/list_view.h"
+#include "platform/qt/pictures.h"
+#include "platform/ui/events.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/window.h"
+
+namespace lrd::qt {
+namespace {
+
+using ui::ControlType;
+
+constexpr char kNumberProperty[] = "lrdControl";
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Tabs of a sheet, in order.
+std::vector<const ui::Control*> TabsOf(const std::vector<ui::Control>& controls, int sheet) {
+  std::vector<const ui::Control*> tabs;
+  for (const ui::Control& c : controls)
+    if (c.parent == sheet && c.type == ControlType::Tab) tabs.push_back(&c);
+  return tabs;
+}
+
+void SetTextKeepingUserEdits(QLineEdit* edit, const std::string& now, const ui::Control* before) {
+  if (before && before->text == now && edit->isModified()) return;  // the user's typing stays
+  if (edit->text() != Q(now)) edit->setText(Q(now));
+  edit->setModified(false);
+}
+
+}  // namespace
+
+ControlSet::ControlSet(QWidget* client, WindowId id, ModelLink& link) : QObject(client), client_(client), id_(id), link_(link) {}
+
+QWidget* ControlSet::WidgetOf(int number) const {
+  auto it = views_.find(number);
+  return it == views_.end() ? nullptr : it->second.widget.data();
+}
+
+void ControlSet::Send(int number, const std::function<void(ui::Control&)>& change, int event) {
+  if (applying_) return;
+  link_.Edit(id_, [&](ui::Window& w) {
+    if (ui::Control* c = w.Find(number)) change(*c);
+    w.Post(event, number);
+  });
+}
+
+void ControlSet::WatchInput(QWidget* widget, int number) {
+  widget->setProperty(kNumberProperty, number);
+  widget->installEventFilter(this);
+}
+
+bool ControlSet::eventFilter(QObject* watched, QEvent* event) {
+  const QVariant property = watched->property(kNumberProperty);
+  if (!property.isValid()) return false;
+  const int number = property.toInt();
+  const ui::Control* c = FindControl(current_, number);
+  if (!c) return false;
+  if (event->type() == QEvent::FocusOut && c->type == ControlType::Text) {
+    auto* text = static_cast<QPlainTextEdit*>(WidgetOf(number));
+    if (text && text->document()->isModified()) {
+      text->document()->setModified(false);
+      const std::string now = text->toPlainText().toStdString();
+      Send(number, [&](ui::Control& m) { m.text = now; }, ui::ev::Accepted);
+    }
+    return false;
+  }
+  int code = 0;
+  if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+    code = ui::key::MouseRight;
+  else if (event->type() == QEvent::MouseButtonDblClick && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+    code = ui::key::MouseLeft2;
+  else if (event->type() == QEvent::KeyPress)
+    code = KeyCodeOf(*static_cast<QKeyEvent*>(event));
+  if (code == 0 || !c->Alerted(code)) return false;
+  std::string character;
+  if (event->type() == QEvent::KeyPress && ui::IsPrintableKey(code))
+    character = static_cast<QKeyEvent*>(event)->text().toStdString();
+  link_.Post(id_, ui::ev::AlertKey, number, code, character);
+  return true;
+}
+
+QWidget* ControlSet::Create(const ui::Control& c) {
+  const int n = c.number;
+  switch (c.type) {
+    case ControlType::Button: {
+      auto* b = new QPushButton(client_);
+      connect(b, &QPushButton::clicked, this, [this, n] { Send(n, [](ui::Control&) {}, ui::ev::Accepted); });
+      return b;
+    }
+    case ControlType::Entry: {
+      auto* e = new QLineEdit(client_);
+      connect(e, &QLineEdit::editingFinished, this, [this, n, e] {
+        if (!e->isModified()) return;
+        e->setModified(false);
+        const std::string text = e->text().toStdString();
+        Send(n, [&](ui::Control& c) { c.text = text; }, ui::ev::Accepted);
+      });
+      return e;
+    }
+    case ControlType::Text: {
+      return new QPlainTextEdit(client_);  // taken back when it loses the focus
+    }
+    case ControlType::Spin: {
+      auto* s = new QSpinBox(client_);
+      connect(s, &QSpinBox::editingFinished, this, [this, n, s] {
+        const std::string text = std::to_string(s->value());
+        Send(n, [&](ui::Control& c) { c.text = text; }, ui::ev::Accepted);
+      });
+      return s;
+    }
+    case ControlType::Combo:
+    case ControlType::DropList: {
+      auto* box = new QComboBox(client_);
+      box->setEditable(c.type == ControlType::Combo);
+      connect(box, &QComboBox::activated, this, [this, n, box](int index) {
+        const std::string text = box->itemText(index).toStdString();
+        Send(n, [&](ui::Control& c) {
+          c.value = index + 1;
+          c.text = index < static_cast<int>(c.rows.size()) && !c.rows[index].empty() ? c.rows[index][0] : text;
+        }, ui::ev::Accepted);
+      });
+      return box;
+    }
+    case ControlType::Check: {
+      auto* check = new QCheckBox(client_);
+      connect(check, &QCheckBox::clicked, this, [this, n](bool on) {
+        Send(n, [on](ui::Control& c) { c.value = on ? 1 : 0; }, ui::ev::Accepted);
+      });
+      return check;
+    }
+    case ControlType::Radio: {
+      auto* radio = new QRadioButton(client_);
+      radio->setAutoExclusive(false);  // the option box's value decides which is on
+      const int option = c.parent;
+      const int value = c.value;
+      connect(radio, &QRadioButton::clicked, this, [this, option, value] {
+        Send(option, [value](ui::Control& c) { c.value = value; }, ui::ev::Accepted);
+      });
+      return radio;
+    }
+    case ControlType::Option:
+    case ControlType::Group:
+      return new QGroupBox(client_);
+    case ControlType::Box:
+    case ControlType::Panel: {
+      auto* frame = new QFrame(client_);
+      frame->setFrameShape(c.type == ControlType::Box ? QFrame::Box : QFrame::StyledPanel);
+      return frame;
+    }
+    case ControlType::Line: {
+      auto* line = new QFrame(client_);
+      line->setFrameShape(QFrame::HLine);
+      return line;
+    }
+    case ControlType::Prompt:
+    case ControlType::String:
+    case ControlType::Image:
+      return new QLabel(client_);
+    case ControlType::Progress:
+      return new QProgressBar(client_);
+    case ControlType::Region:
+      return new QWidget(client_);
+    case ControlType::Sheet: {
+      auto* bar = new QTabBar(client_);
+      connect(bar, &QTabBar::currentChanged, this, [this, n](int index) {
+        if (index >= 0) Send(n, [index](ui::Control& c) { c.value = index + 1; }, ui::ev::NewSelection);
+      });
+      return bar;
+    }
+    case ControlType::List: {
+      ListView::Input input;
+      input.post = [this, n](int event, int keyCode) { link_.Post(id_, event, n, keyCode); };
+      input.select = [this, n](int row) { Send(n, [row](ui::Control& c) { c.value = row; }, ui::ev::NewSelection); };
+      input.drag = [this, n](int thumb) { Send(n, [thumb](ui::Control& c) { c.thumb = thumb; }, ui::ev::ScrollDrag); };
+      input.visibleRows = [this, n](int rows) {
+        link_.Edit(id_, [&](ui::Window& w) {
+          if (ui::Control* c = w.Find(n)) c->visibleRows = rows;
+        });
+      };
+      auto* list = new ListView(client_, std::move(input));
+      WatchInput(list->Table(), n);
+      WatchInput(list->Table()->viewport(), n);
+      return list;
+    }
+    case ControlType::Tab:
+    case ControlType::Menu:
+    case ControlType::Item:
+      return nullptr;
+  }
+  return nullptr;
+}
+
+void ControlSet::Apply(const WindowSnapshot& s, const DialogUnits& units) {
+  applying_ = true;
+  current_ = s.controls;
+  for (const ui::Control& c : s.controls) {
+    if (c.number <= 0) continue;
+    auto it = views_.find(c.number);
+    if (it == views_.end()) {
+      View view;
+      view.widget = Create(c);
+      if (view.widget) WatchInput(view.widget, c.number);
+      it = views_.emplace(c.number, std::move(view)).first;
+    }
+    if (it->second.widget) Update(it->second, c, s, units);
+  }
+  if (const QWidget* focus = WidgetOf(s.focus); focus && !focus->hasFocus() && focus->isVisible())
+    const_cast<QWidget*>(focus)->setFocus(Qt::OtherFocusReason);
+  applying_ = false;
+}
+
+void ControlSet::Update(View& view, const ui::Control& c, const WindowSnapshot& s, const DialogUnits& units) {
+  QWidget* w = view.widget;
+  const ui::Control* before = view.applied ? &view.last : nullptr;
+  const QSignalBlocker block(w);
+  w->setGeometry(units.Pixels(c.at));
+  w->setVisible(ShownIn(s.controls, c.number));
+  w->setEnabled(EnabledIn(s.controls, c.number));
+  w->setToolTip(Q(c.tip));
+  switch (c.type) {
+    case ControlType::Button: {
+      auto* b = static_cast<QPushButton*>(w);
+      b->setText(Q(c.caption));
+      const QIcon icon = c.icon.empty() ? QIcon() : IconOf(c.icon);
+      b->setIcon(icon);
+      b->setDefault(c.isDefault);
+      break;
+    }
+    case ControlType::Entry: {
+      auto* e = static_cast<QLineEdit*>(w);
+      SetTextKeepingUserEdits(e, c.text, before);
+      e->setReadOnly(c.readOnly);
+      break;
+    }
+    case ControlType::Text: {
+      auto* t = static_cast<QPlainTextEdit*>(w);
+      if (!(before && before->text == c.text && t->document()->isModified())) {
+        if (t->toPlainText() != Q(c.text)) t->setPlainText(Q(c.text));
+        t->document()->setModified(false);
+      }
+      t->setReadOnly(c.readOnly);
+      break;
+    }
+    case ControlType::Spin: {
+      auto* sp = static_cast<QSpinBox*>(w);
+      if (c.low != 0 || c.high != 0) sp->setRange(static_cast<int>(c.low), static_cast<int>(c.high));
+      sp->setSingleStep(std::max(1, static_cast<int>(c.step)));
+      sp->setValue(QString::fromStdString(c.text).trimmed().toInt());
+      break;
+    }
+    case ControlType::Combo:
+    case ControlType::DropList: {
+      auto* box = static_cast<QComboBox*>(w);
+      if (!before || before->rows != c.rows) {
+        box->clear();
+        for (const auto& row : c.rows) {
+          QStringList cells;
+          for (const auto& cell : row) cells << Q(cell);
+          box->addItem(cells.join("  "));
+        }
+      }
+      box->setCurrentIndex(c.value - 1);
+      if (box->isEditable() && c.value == 0) box->setEditText(Q(c.text));
+      break;
+    }
+    case ControlType::Check: {
+      auto* check = static_cast<QCheckBox*>(w);
+      check->setText(Q(c.caption));
+      check->setChecked(c.value != 0);
+      break;
+    }
+    case ControlType::Radio: {
+      auto* radio = static_cast<QRadioButton*>(w);
+      radio->setText(Q(c.caption));
+      const ui::Control* option = FindControl(s.controls, c.parent);
+      radio->setChecked(option && option->value == c.value);
+      break;
+    }
+    case ControlType::Option:
+    case ControlType::Group:
+      static_cast<QGroupBox*>(w)->setTitle(Q(c.caption));
+      w->lower();
+      break;
+    case ControlType::Box:
+    case ControlType::Panel:
+      w->lower();
+      break;
+    case ControlType::Prompt:
+      static_cast<QLabel*>(w)->setText(Q(c.caption));
+      break;
+    case ControlType::String:
+      static_cast<QLabel*>(w)->setText(Q(c.text.empty() ? c.caption : c.text));
+      break;
+    case ControlType::Image: {
+      auto* label = static_cast<QLabel*>(w);
+      const std::string& picture = c.icon.empty() ? c.text : c.icon;
+      if (!before || before->icon != c.icon || before->text != c.text || before->at != c.at)
+        label->setPixmap(PictureOf(picture, w->size()));
+      break;
+    }
+    case ControlType::Progress: {
+      auto* bar = static_cast<QProgressBar*>(w);
+      bar->setRange(static_cast<int>(c.low), static_cast<int>(c.high > c.low ? c.high : 100));
+      bar->setValue(c.value);
+      break;
+    }
+    case ControlType::Sheet: {
+      auto* bar = static_cast<QTabBar*>(w);
+      const auto tabs = TabsOf(s.controls, c.number);
+      while (bar->count() > static_cast<int>(tabs.size())) bar->removeTab(bar->count() - 1);
+      for (size_t i = 0; i < tabs.size(); ++i) {
+        const int index = static_cast<int>(i);
+        if (index >= bar->count()) bar->addTab(Q(tabs[i]->caption));
+        bar->setTabText(index, Q(tabs[i]->caption));
+        bar->setTabToolTip(index, Q(tabs[i]->tip));
+        bar->setTabEnabled(index, tabs[i]->enabled);
+        bar->setTabVisible(index, !tabs[i]->hidden);
+      }
+      bar->setCurrentIndex(c.value - 1);
+      w->setGeometry(units.Pixels(c.at).adjusted(0, 0, 0, -units.Pixels(c.at).height() + bar->sizeHint().height()));
+      break;
+    }
+    case ControlType::List:
+      static_cast<ListView*>(w)->Apply(c, units);
+      break;
+    case ControlType::Region:
+    case ControlType::Line:
+    case ControlType::Tab:
+    case ControlType::Menu:
+    case ControlType::Item:
+      break;
+  }
+  view.last = c;
+  view.applied = true;
+}
+
+}  // namespace lrd::qt

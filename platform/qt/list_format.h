@@ -1,0 +1,19 @@
+// The columns a list format string describes, as far as showing the page needs them:
+// width in dialog units, header text and alignment ("80L(2)|M~Name~@s20@20R~Ort~").
+#pragma once
+
+#include <QString>
+#include <string_view>
+#include <vector>
+
+namespace lrd::qt {
+
+struct ListColumn {
+  int width = 0;
+  QString header;
+  Qt::Alignment alignment = Qt::AlignLeft;
+};
+
+std::vector<ListColumn> ParseListFormat(std::string_view format);
+
+}  // namespace lrd::qt

@@ -1,0 +1,44 @@
+// A list control: shows only the page rows the program put into it, with the program's
+// thumb (0..100) as its scroll bar. Scrolling never moves rows by itself; every scroll
+// action becomes the model's scroll event, and the program answers with a new page.
+#pragma once
+
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QWidget>
+#include <functional>
+
+#include "platform/qt/dialog_units.h"
+#include "platform/ui/control.h"
+
+namespace lrd::qt {
+
+class ListView : public QWidget {
+ public:
+  struct Input {
+    std::function<void(int event, int keyCode)> post;  // a scroll or control event
+    std::function<void(int row)> select;               // row from 1, then NewSelection
+    std::function<void(int thumb)> drag;               // thumb dropped, then ScrollDrag
+    std::function<void(int rows)> visibleRows;         // the page size changed
+  };
+  ListView(QWidget* parent, Input input);
+
+  void Apply(const ui::Control& c, const DialogUnits& units);
+  QTableWidget* Table() const { return table_; }
+  QScrollBar* Thumb() const { return thumb_; }
+  int PageRows() const;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Layout();
+  QTableWidget* table_;
+  QScrollBar* thumb_;
+  Input input_;
+  bool applying_ = false;
+  int reportedRows_ = -1;
+};
+
+}  // namespace lrd::qt

@@ -1,0 +1,146 @@
+#include "platform/qt/renderer.h"
+
+#include <QApplication>
+#include <QMetaObject>
+
+#include "platform/qt/modal_dialogs.h"
+#include "platform/qt/window_view.h"
+#include "platform/runtime/global_lock.h"
+#include "platform/ui/window.h"
+
+namespace lrd::qt {
+
+Renderer::Renderer(RendererOptions options) : options_(std::move(options)) { ui::AddObserver(this); }
+
+Renderer::~Renderer() {
+  ui::RemoveObserver(this);
+  views_.clear();
+}
+
+template <class F>
+void Renderer::OnGui(F&& f) {
+  QMetaObject::invokeMethod(this, std::forward<F>(f), Qt::QueuedConnection);
+}
+
+void Renderer::Opened(const ui::Window& w) {
+  live_.insert(&w);
+  OnGui([this, s = Snapshot(w)] { Show(s); });
+}
+
+void Renderer::Settle(const ui::Window& w) {
+  OnGui([this, s = Snapshot(w)] { Show(s); });
+}
+
+void Renderer::Closed(const ui::Window& w) {
+  live_.erase(&w);
+  OnGui([this, id = WindowId(&w)] { Remove(id); });
+}
+
+void Renderer::ModalRequested(const ui::PendingModal& pending) {
+  OnGui([this, pending] { ShowModal(pending); });
+}
+
+void Renderer::Beeped() {
+  OnGui([] { QApplication::beep(); });
+}
+
+void Renderer::WaitCursor(bool on) {
+  OnGui([this, on] {
+    if (on && waitCursors_++ == 0) QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (!on && waitCursors_ > 0 && --waitCursors_ == 0) QApplication::restoreOverrideCursor();
+  });
+}
+
+void Renderer::Edit(WindowId id, const std::function<void(ui::Window&)>& edit) {
+  runtime::LockScope lock;
+  if (live_.contains(id)) edit(*const_cast<ui::Window*>(id));
+}
+
+FrameView* Renderer::Frame() const {
+  for (const auto& [id, view] : views_)
+    if (auto* frame = dynamic_cast<FrameView*>(view.get())) return frame;
+  return nullptr;
+}
+
+void Renderer::Show(const WindowSnapshot& s) {
+  auto it = views_.find(s.id);
+  if (it == views_.end()) {
+    std::unique_ptr<WindowView> view;
+    FrameView* frame = Frame();
+    if (s.kind == ui::WindowKind::Frame) {
+      view = std::make_unique<FrameView>(s, *this, options_.windowListMenu);
+    } else if (s.kind == ui::WindowKind::MdiChild && frame && frame->Id() == s.frame) {
+      view = std::make_unique<ChildView>(s, *this, frame->Area());
+    } else {
+      view = std::make_unique<StandAloneView>(s, *this);
+    }
+    it = views_.emplace(s.id, std::move(view)).first;
+  }
+  it->second->Apply(s);
+  if (openModals_ > 0)
+    if (FrameView* frame = Frame()) frame->SetInert(true);
+}
+
+void Renderer::Remove(WindowId id) {
+  auto it = views_.find(id);
+  if (it == views_.end()) return;
+  std::unique_ptr<WindowView> view = std::move(it->second);
+  views_.erase(it);
+  // A frame takes its children's widgets with it; forget their views first.
+  if (dynamic_cast<FrameView*>(view.get()))
+    std::erase_if(views_, [id](const auto& entry) { return entry.second->FrameId() == id && dynamic_cast<ChildView*>(entry.second.get()); });
+  view.reset();
+}
+
+void Renderer::ShowModal(const ui::PendingModal& pending) {
+  ++openModals_;
+  if (FrameView* frame = Frame()) frame->SetInert(true);
+  QWidget* parent = Frame();
+  ShowModalDialog(pending, parent, [this](int id, ui::ModalAnswer answer) {
+    ui::AnswerModal(id, std::move(answer));
+    ModalDone();
+  });
+}
+
+void Renderer::ModalDone() {
+  if (--openModals_ == 0)
+    if (FrameView* frame = Frame()) frame->SetInert(false);
+}
+
+void Renderer::Tile() {
+  OnGui([this] {
+    if (FrameView* frame = Frame()) frame->Area()->tileSubWindows();
+  });
+}
+
+void Renderer::Cascade() {
+  OnGui([this] {
+    if (FrameView* frame = Frame()) frame->Area()->cascadeSubWindows();
+  });
+}
+
+void Renderer::ArrangeIcons() {
+  OnGui([this] {
+    if (FrameView* frame = Frame()) frame->ArrangeIcons();
+  });
+}
+
+WindowView* Renderer::ViewOf(std::string_view name) const {
+  const QString wanted = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+  for (const auto& [id, view] : views_)
+    if (QString::fromStdString(view->Last().title) == wanted || QString::fromStdString(view->Last().label) == wanted)
+      return view.get();
+  return nullptr;
+}
+
+QWidget* Renderer::WidgetOf(std::string_view name) const {
+  WindowView* view = ViewOf(name);
+  return view ? view->Widget() : nullptr;
+}
+
+QImage Renderer::Grab(std::string_view name) const {
+  QWidget* w = WidgetOf(name);
+  return w ? w->grab().toImage() : QImage();
+}
+
+}  // namespace lrd::qt

@@ -1,0 +1,315 @@
+#include "platform/qt/window_view.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QWindowStateChangeEvent>
+
+#include "platform/qt/pictures.h"
+#include "platform/ui/events.h"
+#include "platform/ui/window.h"
+
+namespace lrd::qt {
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QIcon WindowIcon(const std::string& name) { return name.empty() ? QIcon() : IconOf(name); }
+
+// The definition's size, or a usable one when it gives none.
+QSize SizeOr(const QRect& r, QSize fallback) { return r.width() > 0 && r.height() > 0 ? r.size() : fallback; }
+
+}  // namespace
+
+// ---- common ----
+
+WindowView::WindowView(const WindowSnapshot& s, ModelLink& link)
+    : link_(link), id_(s.id), frameId_(s.frame), units_(QtFont(s.font)) {}
+
+void WindowView::Apply(const WindowSnapshot& s) {
+  applying_ = true;
+  const bool first = !applied_;
+  if (!controls_) controls_ = new ControlSet(Client(), id_, link_);
+  Client()->setFont(QtFont(s.font));
+  ApplyWindow(s, first);
+  controls_->Apply(s, units_);
+  last_ = s;
+  applied_ = true;
+  applying_ = false;
+}
+
+void WindowView::ApplyState(QWidget* w, const WindowSnapshot& s) {
+  w->setWindowTitle(Q(s.title));
+  w->setWindowIcon(WindowIcon(s.icon));
+  w->setEnabled(!s.osDisabled);
+  if (s.minWidth > 0 || s.minHeight > 0) Client()->setMinimumSize(units_.X(s.minWidth), units_.Y(s.minHeight));
+  Qt::WindowStates state = w->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized);
+  if (s.maximized) state |= Qt::WindowMaximized;
+  if (s.minimized) state |= Qt::WindowMinimized;
+  if (state != w->windowState()) w->setWindowState(state);
+}
+
+void WindowView::Report(const QRect& normal, bool maximized, bool minimized, bool sized) {
+  if (applying_ || !applied_) return;
+  const ui::Rect at = units_.Units(normal);
+  const bool moved = !maximized && !minimized && at != last_.at;
+  const bool stateChanged = maximized != last_.maximized || minimized != last_.minimized;
+  if (!moved && !stateChanged) return;
+  if (moved) last_.at = at;
+  last_.maximized = maximized;
+  last_.minimized = minimized;
+  link_.Edit(id_, [&](ui::Window& w) {
+    if (moved) w.at = at;
+    w.maximized = maximized;
+    w.minimized = minimized;
+    if (sized || stateChanged) w.Post(ui::ev::Sized);
+  });
+}
+
+void WindowView::Close() { link_.Post(id_, ui::ev::CloseWindow); }
+
+// ---- frame ----
+
+FrameView::FrameView(const WindowSnapshot& s, ModelLink& link, std::string windowListMenu)
+    : WindowView(s, link), area_(new QMdiArea(this)), windowListMenu_(std::move(windowListMenu)) {
+  setCentralWidget(area_);
+  area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  statusBar();
+}
+
+QAction* FrameView::ActionOf(int number) const {
+  auto it = actions_.find(number);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+void FrameView::SetInert(bool inert) {
+  menuBar()->setEnabled(!inert);
+  if (tools_) tools_->setEnabled(!inert);
+}
+
+void FrameView::BuildMenus(const WindowSnapshot& s) {
+  std::map<int, QMenu*> menus;
+  for (const ui::Control& c : s.controls) {
+    if (c.type == ui::ControlType::Menu) {
+      QMenu* parent = c.parent ? menus[c.parent] : nullptr;
+      QMenu* menu = parent ? parent->addMenu(Q(c.caption)) : menuBar()->addMenu(Q(c.caption));
+      menu->menuAction()->setStatusTip(Q(c.status));
+      menus[c.number] = menu;
+      actions_[c.number] = menu->menuAction();
+      if (!windowListMenu_.empty() && c.use == windowListMenu_)
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] { FillWindowList(menu); });
+    } else if (c.type == ui::ControlType::Item && menus.contains(c.parent)) {
+      if (c.caption == "-") {
+        actions_[c.number] = menus[c.parent]->addSeparator();
+        continue;
+      }
+      QAction* action = menus[c.parent]->addAction(Q(c.caption));
+      action->setStatusTip(Q(c.status));
+      const int n = c.number;
+      connect(action, &QAction::triggered, this, [this, n] { link_.Post(id_, ui::ev::Accepted, n); });
+      actions_[n] = action;
+    }
+  }
+}
+
+void FrameView::FillWindowList(QMenu* menu) {
+  for (QAction* a : menu->actions())
+    if (a->property("lrdWindowList").toBool()) {
+      menu->removeAction(a);
+      a->deleteLater();
+    }
+  bool separated = false;
+  int index = 0;
+  for (QMdiSubWindow* sub : area_->subWindowList()) {
+    if (!sub->isEnabled() || sub->isHidden()) continue;  // the background picture is no window to pick
+    if (!separated) {
+      QAction* separator = menu->addSeparator();
+      separator->setProperty("lrdWindowList", true);
+      separated = true;
+    }
+    QAction* a = menu->addAction(QString("&%1 %2").arg(++index).arg(sub->windowTitle()));
+    a->setProperty("lrdWindowList", true);
+    a->setCheckable(true);
+    a->setChecked(sub == area_->activeSubWindow());
+    connect(a, &QAction::triggered, area_, [this, sub = QPointer<QMdiSubWindow>(sub)] {
+      if (sub) area_->setActiveSubWindow(sub);
+    });
+  }
+}
+
+void FrameView::BuildToolbar(const WindowSnapshot& s) {
+  bool any = false;
+  for (const ui::Control& c : s.controls) any = any || c.number < 0;
+  if (!any) return;
+  tools_ = addToolBar(QString());
+  tools_->setMovable(false);
+  tools_->setIconSize(QSize(units_.X(18) - 8, units_.Y(18) - 8));
+  for (const ui::Control& c : s.controls) {
+    if (c.number >= 0) continue;
+    QAction* action = tools_->addAction(IconOf(c.icon), Q(c.caption.empty() ? c.tip : c.caption));
+    action->setToolTip(Q(c.tip));
+    action->setStatusTip(Q(c.status));
+    const int n = c.number;
+    connect(action, &QAction::triggered, this, [this, n] { link_.Post(id_, ui::ev::Accepted, n); });
+    actions_[n] = action;
+    if (QWidget* button = tools_->widgetForAction(action)) {
+      button->setFixedSize(units_.X(18), units_.Y(18));
+      controls_->WatchInput(button, n);
+    }
+  }
+}
+
+void FrameView::ApplyWindow(const WindowSnapshot& s, bool first) {
+  if (first) {
+    BuildMenus(s);
+    BuildToolbar(s);
+    const QRect r = units_.Pixels(s.at);
+    resize(SizeOr(r, QSize(800, 600)));
+    move(r.topLeft());
+  } else if (s.at != last_.at && !isMaximized()) {
+    setGeometry(units_.Pixels(s.at));
+  }
+  for (const ui::Control& c : s.controls)
+    if (QAction* a = ActionOf(c.number)) {
+      a->setEnabled(EnabledIn(s.controls, c.number));
+      a->setVisible(ShownIn(s.controls, c.number));
+      if (c.type != ui::ControlType::Menu && c.caption != "-" && c.number > 0) a->setText(Q(c.caption));
+      if (c.number < 0) a->setToolTip(Q(c.tip));
+    }
+  // Status zones after the first: the first zone is where the menu texts show.
+  while (statusZones_.size() > std::max<size_t>(s.statusZones.size(), 1) - 1) {
+    delete statusZones_.back();
+    statusZones_.pop_back();
+  }
+  for (size_t i = 1; i < s.statusZones.size(); ++i) {
+    if (statusZones_.size() < i) {
+      statusZones_.push_back(new QLabel(this));
+      statusBar()->addPermanentWidget(statusZones_.back());
+    }
+    static_cast<QLabel*>(statusZones_[i - 1])->setText(Q(s.statusZones[i]));
+  }
+  if (!s.statusZones.empty() && (first || s.statusZones[0] != (last_.statusZones.empty() ? "" : last_.statusZones[0])))
+    statusBar()->showMessage(Q(s.statusZones[0]));
+  ApplyState(this, s);
+  if (first) show();
+}
+
+void FrameView::ArrangeIcons() {
+  int x = 0;
+  const int bottom = area_->viewport()->height();
+  for (QMdiSubWindow* sub : area_->subWindowList())
+    if (sub->isMinimized()) {
+      sub->move(x, bottom - sub->height());
+      x += sub->width();
+    }
+}
+
+void FrameView::ReportGeometry(bool sized) {
+  Report(isMaximized() || isMinimized() ? normalGeometry() : geometry(), isMaximized(), isMinimized(), sized);
+}
+
+void FrameView::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  Close();
+}
+void FrameView::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  ReportGeometry(true);
+}
+void FrameView::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  ReportGeometry(false);
+}
+void FrameView::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange) ReportGeometry(true);
+}
+
+// ---- MDI child ----
+
+ChildView::ChildView(const WindowSnapshot& s, ModelLink& link, QMdiArea* area)
+    : WindowView(s, link), client_(new QWidget) {
+  setWidget(client_);
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  area->addSubWindow(this);
+}
+
+QMargins ChildView::Chrome() const {
+  const int frame = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+  const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+  return QMargins(frame, title + frame, frame, frame);
+}
+
+void ChildView::ApplyWindow(const WindowSnapshot& s, bool first) {
+  setWindowFlag(Qt::WindowMaximizeButtonHint, s.resizable);
+  if (first || s.at != last_.at) {
+    const QRect r = units_.Pixels(s.at);
+    const QMargins chrome = Chrome();
+    const QSize client = SizeOr(r, QSize(400, 300));
+    resize(client.width() + chrome.left() + chrome.right(), client.height() + chrome.top() + chrome.bottom());
+    move(r.topLeft());
+  }
+  ApplyState(this, s);
+  if (first) show();
+}
+
+void ChildView::ReportGeometry(bool sized) {
+  const QMargins chrome = Chrome();
+  const QRect outer = isMaximized() || isMinimized() ? normalGeometry() : geometry();
+  Report(QRect(outer.topLeft(), outer.size().shrunkBy(chrome)), isMaximized(), isMinimized(), sized);
+}
+
+void ChildView::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  Close();
+}
+void ChildView::resizeEvent(QResizeEvent* event) {
+  QMdiSubWindow::resizeEvent(event);
+  ReportGeometry(true);
+}
+void ChildView::moveEvent(QMoveEvent* event) {
+  QMdiSubWindow::moveEvent(event);
+  ReportGeometry(false);
+}
+void ChildView::changeEvent(QEvent* event) {
+  QMdiSubWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange) ReportGeometry(true);
+}
+
+// ---- stand-alone ----
+
+StandAloneView::StandAloneView(const WindowSnapshot& s, ModelLink& link) : QWidget(nullptr, Qt::Window), WindowView(s, link) {}
+
+void StandAloneView::ApplyWindow(const WindowSnapshot& s, bool first) {
+  if (first || s.at != last_.at) {
+    const QRect r = units_.Pixels(s.at);
+    resize(SizeOr(r, QSize(400, 300)));
+    move(r.topLeft());
+  }
+  ApplyState(this, s);
+  if (first) show();
+}
+
+void StandAloneView::ReportGeometry(bool sized) {
+  Report(isMaximized() || isMinimized() ? normalGeometry() : geometry(), isMaximized(), isMinimized(), sized);
+}
+
+void StandAloneView::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  Close();
+}
+void StandAloneView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  ReportGeometry(true);
+}
+void StandAloneView::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  ReportGeometry(false);
+}
+
+}  // namespace lrd::qt

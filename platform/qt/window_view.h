@@ -1,0 +1,131 @@
+// The widgets of one model window: the frame (QMainWindow with a QMdiArea, menu bar,
+// toolbar and status bar), an MDI child (QMdiSubWindow) or a stand-alone window. A view
+// mirrors snapshots; the user's moves, sizes, state changes and closes go back to the
+// model (the close as CloseWindow: the program decides).
+//
+// Positions: a frame or stand-alone window's at is its screen position, a child's its
+// position inside the frame's MDI area; width and height are those of the client area.
+// A menu item whose caption is "-" is a separator.
+#pragma once
+
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QToolBar>
+#include <map>
+#include <memory>
+
+#include "platform/qt/control_set.h"
+#include "platform/qt/dialog_units.h"
+#include "platform/qt/model_link.h"
+#include "platform/qt/snapshot.h"
+
+class QAction;
+class QMenu;
+
+namespace lrd::qt {
+
+class WindowView {
+ public:
+  WindowView(const WindowSnapshot& s, ModelLink& link);
+  virtual ~WindowView() = default;
+  WindowView(const WindowView&) = delete;
+  WindowView& operator=(const WindowView&) = delete;
+
+  virtual QWidget* Widget() = 0;
+  void Apply(const WindowSnapshot& s);
+  WindowId Id() const { return id_; }
+  WindowId FrameId() const { return frameId_; }
+  const WindowSnapshot& Last() const { return last_; }
+  ControlSet& Controls() { return *controls_; }
+  const DialogUnits& Units() const { return units_; }
+
+ protected:
+  virtual void ApplyWindow(const WindowSnapshot& s, bool first) = 0;
+  // The client area's widget, where the controls live.
+  virtual QWidget* Client() = 0;
+  // The window's normal rectangle (position and client size) in pixels, as the user
+  // left it; reported to the model when it differs from what the model holds.
+  void Report(const QRect& normal, bool maximized, bool minimized, bool sized);
+  void ApplyState(QWidget* w, const WindowSnapshot& s);
+  void Close();
+
+  ModelLink& link_;
+  WindowId id_;
+  WindowId frameId_;
+  DialogUnits units_;
+  ControlSet* controls_ = nullptr;
+  WindowSnapshot last_;
+  bool applying_ = false;
+  bool applied_ = false;
+};
+
+class FrameView : public QMainWindow, public WindowView {
+ public:
+  FrameView(const WindowSnapshot& s, ModelLink& link, std::string windowListMenu);
+  QWidget* Widget() override { return this; }
+  QMdiArea* Area() const { return area_; }
+  // Menu bar and toolbar refuse input while a modal dialog is open.
+  void SetInert(bool inert);
+  QAction* ActionOf(int number) const;
+  QToolBar* Tools() const { return tools_; }
+  void ArrangeIcons();
+
+ protected:
+  void ApplyWindow(const WindowSnapshot& s, bool first) override;
+  QWidget* Client() override { return area_; }
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void BuildMenus(const WindowSnapshot& s);
+  void BuildToolbar(const WindowSnapshot& s);
+  void FillWindowList(QMenu* menu);
+  void ReportGeometry(bool sized);
+
+  QMdiArea* area_;
+  QToolBar* tools_ = nullptr;
+  std::string windowListMenu_;
+  std::map<int, QAction*> actions_;
+  std::vector<QWidget*> statusZones_;
+};
+
+class ChildView : public QMdiSubWindow, public WindowView {
+ public:
+  ChildView(const WindowSnapshot& s, ModelLink& link, QMdiArea* area);
+  QWidget* Widget() override { return this; }
+
+ protected:
+  void ApplyWindow(const WindowSnapshot& s, bool first) override;
+  QWidget* Client() override { return client_; }
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  QMargins Chrome() const;
+  void ReportGeometry(bool sized);
+  QWidget* client_;
+};
+
+class StandAloneView : public QWidget, public WindowView {
+ public:
+  StandAloneView(const WindowSnapshot& s, ModelLink& link);
+  QWidget* Widget() override { return this; }
+
+ protected:
+  void ApplyWindow(const WindowSnapshot& s, bool first) override;
+  QWidget* Client() override { return this; }
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+
+ private:
+  void ReportGeometry(bool sized);
+};
+
+}  // namespace lrd::qt
