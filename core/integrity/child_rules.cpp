@@ -22,28 +22,49 @@ bool Fail(int message, const std::string& text) {
   return false;
 }
 
-// The positions of every child whose link equals `value` in the child key's order, all
-// collected before any is rewritten, so a child that moves in the key is neither
-// skipped nor met twice. Empty with `ok` false after a read error's message.
-std::vector<std::string> CollectChildren(const Relation& r, const text::Value& value, bool& ok) {
+// Reads the first child whose link equals `value` in the child key's order into the
+// child's buffer. False after a read error's message; `found` says whether there is one.
+bool FirstChild(const Relation& r, const text::Value& value, bool& found) {
   const store::Declaration& child = *r.child;
-  std::vector<std::string> found;
-  ok = true;
-  if (LinksNothing(value)) return found;
+  found = false;
+  if (LinksNothing(value)) return true;
   store::Clear(child);
   r.linkField->set(child.buffer(), value);
   store::SetOrderFrom(child, *r.childKey);
-  while (store::Next(child)) {
-    if (!SameInKey(*r.childKey, r.linkField->get(child.buffer()), value)) return found;
-    found.push_back(store::Position(child));
-  }
-  if (store::ErrorCode() != kEndOfFile) ok = Fail(35, child.label());
-  return found;
+  if (!store::Next(child)) return store::ErrorCode() == kEndOfFile || Fail(35, child.label());
+  found = SameInKey(*r.childKey, r.linkField->get(child.buffer()), value);
+  return true;
 }
 
-// Re-reads each collected child and applies `change` to it.
+// The positions of every child whose link equals `value`, all taken before any is
+// rewritten. False after a read error's message.
+bool CollectChildren(const Relation& r, const text::Value& value, std::vector<std::string>& found) {
+  bool any = false;
+  if (!FirstChild(r, value, any)) return false;
+  if (!any) return true;
+  const store::Declaration& child = *r.child;
+  do found.push_back(store::Position(child));
+  while (store::Next(child) && SameInKey(*r.childKey, r.linkField->get(child.buffer()), value));
+  return store::ErrorCode() == 0 || store::ErrorCode() == kEndOfFile || Fail(35, child.label());
+}
+
+// Applies `change` to every child whose link equals `value`, each exactly once. A
+// change that takes the child out of that run (a delete, a cleared link, a new value
+// that compares unequal in the key) always meets the next child first in the run; a
+// child that stays in it (a new text that differs only in letter case) is found through
+// the positions collected beforehand.
 template <class Change>
-bool ForEachChild(const Relation& r, const std::vector<std::string>& children, Change change) {
+bool ForEveryChild(const Relation& r, const text::Value& value, bool staysInRun, Change change) {
+  if (!staysInRun) {
+    for (;;) {
+      bool found = false;
+      if (!FirstChild(r, value, found)) return false;
+      if (!found) return true;
+      if (!change()) return false;
+    }
+  }
+  std::vector<std::string> children;
+  if (!CollectChildren(r, value, children)) return false;
   for (const std::string& position : children) {
     if (!store::Reget(*r.child, position)) return Fail(35, r.child->label());
     if (!change()) return false;
@@ -58,33 +79,28 @@ text::Value NoLink(const Relation& r) {
 }  // namespace
 
 bool ApplyDeleteRule(const Relation& r, const text::Value& value) {
-  if (r.onDelete == OnDelete::None) return true;
-  bool ok = true;
-  const std::vector<std::string> children = CollectChildren(r, value, ok);
-  if (!ok) return false;
   const store::Declaration& child = *r.child;
   switch (r.onDelete) {
-    case OnDelete::Restrict:
-      return children.empty() || Fail(13, child.label());
+    case OnDelete::None:
+      return true;
+    case OnDelete::Restrict: {
+      bool found = false;
+      return FirstChild(r, value, found) && (!found || Fail(13, child.label()));
+    }
     case OnDelete::DeleteChildren:
-      return ForEachChild(r, children, [&] { return store::Delete(child) || Fail(17, child.label()); });
+      return ForEveryChild(r, value, false, [&] { return store::Delete(child) || Fail(17, child.label()); });
     case OnDelete::Clear:
-      return ForEachChild(r, children, [&] {
+      return ForEveryChild(r, value, false, [&] {
         r.linkField->set(child.buffer(), NoLink(r));
         return store::Put(child) || Fail(15, child.label());
       });
-    case OnDelete::None:
-      break;
   }
   return true;
 }
 
 bool ApplyUpdateRule(const Relation& r, const text::Value& from, const text::Value& to) {
   if (r.onUpdate == OnUpdate::None) return true;
-  bool ok = true;
-  const std::vector<std::string> children = CollectChildren(r, from, ok);
-  if (!ok) return false;
-  return ForEachChild(r, children, [&] {
+  return ForEveryChild(r, from, SameInKey(*r.childKey, from, to), [&] {
     r.linkField->set(r.child->buffer(), to);
     return store::Put(*r.child) || Fail(15, r.child->label());
   });

@@ -1,5 +1,6 @@
 #pragma once
-// The files one integrity call opens for itself and closes again on every way out.
+// The files one integrity call uses for itself, through the thread's use counters, and
+// releases again on every way out.
 #include <vector>
 
 #include "platform/store/declaration.h"
@@ -8,13 +9,13 @@ namespace lrd::integrity {
 
 class OpenedFiles {
  public:
-  explicit OpenedFiles(const std::vector<const store::Declaration*>& files);
+  explicit OpenedFiles(std::vector<const store::Declaration*> files);
   ~OpenedFiles();
   OpenedFiles(const OpenedFiles&) = delete;
   OpenedFiles& operator=(const OpenedFiles&) = delete;
 
  private:
-  std::vector<const store::Declaration*> opened_;
+  std::vector<const store::Declaration*> files_;
 };
 
 }  // namespace lrd::integrity
