@@ -1,0 +1,42 @@
+#include "platform/runtime/procedures.h"
+#include "platform/runtime/threads.h"
+#include "platform/text/text.h"
+#include "platform/ui/window.h"
+#include "tips/tip_calls.h"
+#include "tips/tip_globals.h"
+#include "tips/tip_stand_in.h"
+
+namespace lrd {
+
+namespace {
+
+constexpr int kTipStackBytes = 20000;
+constexpr const char* kDefaultTipFile = "Tiplex.tpx";
+
+// Dialog units of control plus window, enlarged by a quarter and cut towards zero.
+std::int32_t TipCoordinate(int control, int window) {
+  return static_cast<std::int32_t>(static_cast<double>(control + window) * 1.25);
+}
+
+}  // namespace
+
+void ShowTip(std::string_view tipFile, std::string_view procedureName, std::string_view controlName,
+             std::string_view controlType) {
+  TipFileName = text::IsBlank(tipFile) ? std::string_view(kDefaultTipFile) : tipFile;
+  TipProcedureName = procedureName;
+  TipControlName = controlName;
+  TipControlType = controlType;
+  if (TipControlNumber != 0) {
+    if (const ui::Window* w = ui::CurrentWindow())
+      if (const ui::Control* c = w->Find(TipControlNumber))
+        TipPosition = {TipCoordinate(c->at.x, w->at.x), TipCoordinate(c->at.y, w->at.y)};
+    TipControlNumber = 0;
+  }
+  TipCallerThread = runtime::CurrentThread();
+  // The tip window registers itself as a procedure; until it does, the stand-in shows
+  // what was asked. A refused start (every slot taken) shows nothing.
+  runtime::Procedure window = runtime::FindProcedure(kTipWindowProcedure);
+  runtime::Start(window ? window : TipStandIn, kTipStackBytes, kTipWindowProcedure);
+}
+
+}  // namespace lrd
