@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "app/qt_program.h"
+#include "app/larido_program.h"
 #include "platform/qt/pictures.h"
 
 int main(int argc, char** argv) {
@@ -8,5 +8,5 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Larido");
   QApplication::setApplicationVersion("1.0");
   QApplication::setWindowIcon(lrd::qt::OwnIconOf("BUTTFLY4.ICO"));
-  return lrd::app::RunWithQt(app, [] {});
+  return lrd::app::RunLarido(app);
 }

@@ -45,7 +45,9 @@ void WindowView::Apply(const WindowSnapshot& s) {
 void WindowView::ApplyState(QWidget* w, const WindowSnapshot& s) {
   w->setWindowTitle(Q(s.title));
   w->setWindowIcon(WindowIcon(s.icon));
-  w->setEnabled(!s.osDisabled);
+  // Disabled at the system level: shown as it is, but it takes no click and no focus.
+  w->setAttribute(Qt::WA_TransparentForMouseEvents, s.osDisabled);
+  w->setProperty("lrdOsDisabled", s.osDisabled);
   if (s.minWidth > 0 || s.minHeight > 0) Client()->setMinimumSize(units_.X(s.minWidth), units_.Y(s.minHeight));
   Qt::WindowStates state = w->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized);
   if (s.maximized) state |= Qt::WindowMaximized;
@@ -126,7 +128,7 @@ void FrameView::FillWindowList(QMenu* menu) {
   bool separated = false;
   int index = 0;
   for (QMdiSubWindow* sub : area_->subWindowList()) {
-    if (!sub->isEnabled() || sub->isHidden()) continue;  // the background picture is no window to pick
+    if (sub->property("lrdOsDisabled").toBool() || sub->isHidden()) continue;  // the background picture is no window to pick
     if (!separated) {
       QAction* separator = menu->addSeparator();
       separator->setProperty("lrdWindowList", true);
@@ -240,12 +242,15 @@ ChildView::ChildView(const WindowSnapshot& s, ModelLink& link, QMdiArea* area)
 }
 
 QMargins ChildView::Chrome() const {
+  if (windowFlags() & Qt::FramelessWindowHint) return {};
   const int frame = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
   const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
   return QMargins(frame, title + frame, frame, frame);
 }
 
 void ChildView::ApplyWindow(const WindowSnapshot& s, bool first) {
+  // A child without a title has no title bar (the background picture).
+  if (first && s.title.empty()) setWindowFlags(Qt::FramelessWindowHint);
   setWindowFlag(Qt::WindowMaximizeButtonHint, s.resizable);
   if (first || s.at != last_.at) {
     const QRect r = units_.Pixels(s.at);

@@ -1,0 +1,19 @@
+#include "app/larido_program.h"
+
+#include "app/frame_services_qt.h"
+#include "app/qt_program.h"
+#include "core/frame/main_frame.h"
+
+namespace lrd::app {
+
+int RunLarido(QApplication& app, std::function<void(qt::Renderer&)> started) {
+  qt::RendererOptions options{.windowListMenu = std::string(kWindowListMenu)};
+  const int code = RunWithQt(app, ProgramMain, options, [&](qt::Renderer& renderer) {
+    InstallFrameServices(renderer);
+    if (started) started(renderer);
+  });
+  RemoveFrameServices();
+  return code;
+}
+
+}  // namespace lrd::app

@@ -1,0 +1,134 @@
+#include "app/larido_program.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <QToolBar>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "platform/qt/window_view.h"
+#include "platform/runtime/global_lock.h"
+#include "platform/runtime/idle.h"
+#include "platform/runtime/threads.h"
+#include "platform/runtime/timer_clock.h"
+#include "platform/ui/window.h"
+#include "tests/platform/qt/qt_environment.h"
+#include "tests/platform/qt/qt_pump.h"
+
+namespace lrd::app {
+namespace {
+
+using Entries = std::vector<std::pair<QString, QStringList>>;
+
+// Menus as shown: each top-level menu with its entries ("-" for a separator, a
+// disabled entry in brackets).
+Entries MenusOf(QMainWindow& frame) {
+  Entries out;
+  for (QAction* menu : frame.menuBar()->actions()) {
+    QStringList items;
+    for (QAction* a : menu->menu()->actions())
+      items << (a->isSeparator() ? QString("-") : a->isEnabled() ? a->text() : "[" + a->text() + "]");
+    out.emplace_back(menu->text(), items);
+  }
+  return out;
+}
+
+int ThreadsNamed(const std::string& name) {
+  int n = 0;
+  for (const runtime::ThreadInfo& t : runtime::StartedThreads()) n += t.name == name;
+  return n;
+}
+
+std::string IniText() {
+  std::ifstream in(std::string(std::getenv("LRD_INI_DIR")) + "/LRD.INI");
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(LaridoProgram, StartsShowsTheFrameTicksResizesAndEndsWithItsPlacementSaved) {
+  QApplication& app = qt::testing::TestApplication();
+  std::filesystem::copy_file(std::filesystem::path(LARIDO_GENERATED_DATA) / "DATETIME", "DATETIME");
+  runtime::ResetRuntime();
+  runtime::UseTestTimerClock();
+  qt::Renderer* renderer = nullptr;
+  int exitCode = -1;
+  // The steps run inside Qt's loop, which RunLarido runs on this thread.
+  QTimer::singleShot(0, &app, [&] {
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return renderer->WidgetOf("Larido  1.0") != nullptr; }));
+    ASSERT_TRUE(qt::testing::Settle());
+    auto* frame = static_cast<qt::FrameView*>(renderer->ViewOf("Larido  1.0"));
+    ASSERT_TRUE(frame);
+
+    const Entries expected = {
+        {"&Datei", {"&Drucker einrichten", "-", "B&eenden"}},
+        {"Lar&ido", {"[Meine &Familie]", "-", "[&Adressen]", "[&Termine]", "-", "[&Musik]", "[&Videos]", "[&Bücher]",
+                     "[&Software]", "[&Werkzeuge / Maschinen]", "-", "[&Kassenbuch]", "-", "[Kategorien]"}},
+        {"&Fenster", {"&Kacheln", "&Stapeln", "&Icons anordnen"}},
+        {"&Sonstiges", {"[&Etikettenverwaltung]", "-", "[&Verschenkdisketten erstellen]"}},
+        {"&Hilfe", {"&Inhalt", "&Suchen", "-", "&Hilfe über Hilfe"}},
+    };
+    EXPECT_EQ(MenusOf(*frame), expected) << "areas not yet built stay disabled";
+    EXPECT_EQ(frame->menuBar()->actions()[0]->menu()->actions()[0]->statusTip(), "Setup Printer");
+    EXPECT_EQ(frame->menuBar()->actions()[4]->statusTip(), "Windows Help");
+    QStringList tips;
+    for (QAction* a : frame->Tools()->actions()) tips << a->toolTip();
+    EXPECT_EQ(tips, QStringList({"Meine Familie", "Adressen", "Termine und Ereignisse", "Musik CD MC LP", "Videos",
+                                 "Bücher", "Software", "Werkzeuge & Maschinen", "Kassenbuch", "Kategorien",
+                                 "Larido beenden"}));
+    EXPECT_TRUE(frame->Tools()->actions().back()->isEnabled());
+
+    // Two timer ticks, two alarm checks.
+    runtime::AdvanceTimerClock(4500);
+    ASSERT_TRUE(qt::testing::Settle());
+    runtime::AdvanceTimerClock(4500);
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(ThreadsNamed("CheckTerminAlarm"), 2);
+
+    // A larger frame re-centres the background picture.
+    frame->resize(frame->width() + 200, frame->height() + 120);
+    ASSERT_TRUE(qt::testing::Settle());
+    {
+      runtime::LockScope lock;
+      const ui::Window* main = nullptr;
+      const ui::Window* back = nullptr;
+      for (const ui::Window* w : ui::OpenWindows()) (w->Kind() == ui::WindowKind::Frame ? main : back) = w;
+      ASSERT_TRUE(main && back);
+      EXPECT_EQ(back->at.x, (main->at.w - back->at.w) / 2);
+      EXPECT_EQ(back->at.y, (main->at.h - back->at.h) / 2);
+      EXPECT_EQ(back->at.w, 240);
+    }
+    ASSERT_EQ(frame->Area()->subWindowList().size(), 1);
+    QMdiSubWindow* back = frame->Area()->subWindowList()[0];
+    EXPECT_TRUE(back->testAttribute(Qt::WA_TransparentForMouseEvents)) << "the picture takes no click";
+    EXPECT_EQ(back->pos(), QPoint(frame->Units().X((frame->Units().UnitsX(frame->width()) - 240) / 2),
+                                  frame->Units().Y((frame->Units().UnitsY(frame->height()) - 144) / 2)));
+
+    const QImage shot = renderer->Grab("Larido  1.0");
+    EXPECT_FALSE(shot.isNull());
+    if (const char* out = std::getenv("LARIDO_SCREENSHOT")) shot.save(out);
+
+    frame->close();  // the close box
+  });
+  exitCode = RunLarido(app, [&](qt::Renderer& r) { renderer = &r; });
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(runtime::RunningThreads(), 0);
+  const std::string ini = IniText();
+  EXPECT_NE(ini.find("[Main]"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("Maximize=No"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("Width="), std::string::npos) << ini;
+  runtime::UseRealTimerClock();
+}
+
+}  // namespace
+}  // namespace lrd::app
