@@ -16,35 +16,18 @@ void ClearBuffer(const Declaration& d) {
   for (const auto& f : d.fields()) f.clear(r);
 }
 
-// "(e1, e2, _id) > (?1, ?2, ?3)" when all components run one way, else the nested form
-// led by a bound on the first component so an index range still applies.
-std::string SeekCondition(const Declaration& d, const KeyDef* order, bool forward) {
-  std::vector<std::string> exprs;
-  std::vector<bool> after;  // per component: "after" means greater
-  if (order)
-    for (std::size_t i = 0; i < order->parts.size(); ++i) {
-      exprs.push_back(KeyExpr(d, *order, i));
-      after.push_back(order->parts[i].descending != forward);
-    }
-  exprs.push_back("\"_id\"");
-  after.push_back(forward);
-  auto param = [](std::size_t i) { return "?" + std::to_string(i + 1); };
-  bool uniform = true;
-  for (bool a : after) uniform = uniform && a == after[0];
-  if (uniform) {
-    std::string l, r;
-    for (std::size_t i = 0; i < exprs.size(); ++i) {
-      l += (i ? ", " : "") + exprs[i];
-      r += (i ? ", " : "") + param(i);
-    }
-    if (exprs.size() == 1) return l + (after[0] ? " > " : " < ") + r;
-    return "(" + l + ") " + (after[0] ? "> (" : "< (") + r + ")";
+// The seek from an anchor (k1, ..., kn, _id), one level at a time: level i holds the
+// components before i equal and moves component i strictly on. Each level is a plain
+// index range, so reading on through many equal keys costs one seek, not a scan of them.
+std::string SeekLevel(const Declaration& d, const KeyDef* order, bool forward, std::size_t level) {
+  const std::size_t parts = order ? order->parts.size() : 0;
+  std::string c;
+  for (std::size_t i = 0; i <= level; ++i) {
+    const std::string expr = i < parts ? KeyExpr(d, *order, i) : "\"_id\"";
+    const bool after = i < parts ? order->parts[i].descending != forward : forward;
+    c += (i ? " AND " : "") + expr + (i < level ? " = " : after ? " > " : " < ") + "?" + std::to_string(i + 1);
   }
-  std::string nested = exprs.back() + (after.back() ? " > " : " < ") + param(exprs.size() - 1);
-  for (std::size_t i = exprs.size() - 1; i-- > 0;)
-    nested = "(" + exprs[i] + (after[i] ? " > " : " < ") + param(i) + " OR (" + exprs[i] + " = " + param(i) +
-             " AND " + nested + "))";
-  return exprs[0] + (after[0] ? " >= " : " <= ") + param(0) + " AND " + nested;
+  return c;
 }
 
 std::string OrderBy(const Declaration& d, const KeyDef* order, bool forward) {
@@ -122,35 +105,45 @@ void TakeRow(const Declaration& d, Instance& in, sqlite3_stmt* s) {
 
 bool Step(const Declaration& d, Instance& in, const KeyDef* order, Anchor& anchor, bool forward,
           const std::string& extraWhere, const std::vector<Cell>& extraParams) {
-  std::string where;
-  auto add = [&](const std::string& c) {
-    if (!c.empty()) where += (where.empty() ? " WHERE " : " AND ") + c;
-  };
-  Anchor bound = Bound(anchor, forward);
-  if (anchor.set) add(SeekCondition(d, order, forward));
-  if (order) add(OptionalCondition(d, *order));
-  if (!extraWhere.empty()) add("(" + extraWhere + ")");
-  std::string sql = "SELECT " + SelectList(d) + " FROM " + Quote(d.table()) + where + OrderBy(d, order, forward) + " LIMIT 1";
-  sqlite3_stmt* s = in.conn->Prepare(sql);
-  if (!s) return false;
-  StmtGuard guard(s);
-  int i = 1;
-  if (anchor.set) {
-    for (const auto& v : bound.vals) BindCell(s, i++, v);
-    sqlite3_bind_int64(s, i++, bound.id);
+  const Anchor bound = Bound(anchor, forward);
+  // Without an anchor one query from the start; with one, the deepest level first.
+  const std::size_t levels = order ? order->parts.size() : 0;
+  for (std::size_t level = levels + 1; level-- > 0;) {
+    std::string where;
+    auto add = [&](const std::string& c) {
+      if (!c.empty()) where += (where.empty() ? " WHERE " : " AND ") + c;
+    };
+    if (anchor.set) add(SeekLevel(d, order, forward, level));
+    if (order) add(OptionalCondition(d, *order));
+    if (!extraWhere.empty()) add("(" + extraWhere + ")");
+    std::string sql =
+        "SELECT " + SelectList(d) + " FROM " + Quote(d.table()) + where + OrderBy(d, order, forward) + " LIMIT 1";
+    sqlite3_stmt* s = in.conn->Prepare(sql);
+    if (!s) return false;
+    StmtGuard guard(s);
+    int i = 1;
+    if (anchor.set) {
+      for (std::size_t k = 0; k <= level; ++k) {
+        if (k < levels) BindCell(s, i++, bound.vals[k]);
+        else sqlite3_bind_int64(s, i++, bound.id);
+      }
+    }
+    for (const auto& v : extraParams) BindCell(s, i++, v);
+    int rc = sqlite3_step(s);
+    if (rc == SQLITE_DONE) {
+      if (anchor.set && level > 0) continue;
+      SetError(33);
+      return false;
+    }
+    if (rc != SQLITE_ROW) return SqlFail(rc, in.conn->db());
+    TakeRow(d, in, s);
+    anchor = {true, OrderValues(d, order), in.rowid, Anchor::After};
+    in.readOrder = order;
+    in.readKey = anchor.vals;
+    return true;
   }
-  for (const auto& v : extraParams) BindCell(s, i++, v);
-  int rc = sqlite3_step(s);
-  if (rc == SQLITE_DONE) {
-    SetError(33);
-    return false;
-  }
-  if (rc != SQLITE_ROW) return SqlFail(rc, in.conn->db());
-  TakeRow(d, in, s);
-  anchor = {true, OrderValues(d, order), in.rowid, Anchor::After};
-  in.readOrder = order;
-  in.readKey = anchor.vals;
-  return true;
+  SetError(33);
+  return false;
 }
 
 }  // namespace lrd::store::detail

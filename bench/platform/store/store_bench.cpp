@@ -97,6 +97,21 @@ void BM_StorePreviousFromPosition(benchmark::State& state) {
 }
 BENCHMARK(BM_StorePreviousFromPosition)->Apply(Sizes);
 
+// Every record has the same town: reading on in town order must seek, not scan the run.
+void BM_StoreNextThroughEqualKeys(benchmark::State& state) {
+  const int rows = static_cast<int>(state.range(0));
+  StoreOf(rows);
+  KON.Nr = rows / 2;
+  if (!store::Get(Kontakte, *Kontakte.key("KEYNR"))) Die("get");
+  const std::string middle = store::Position(Kontakte);
+  store::SetOrder(Kontakte, *Kontakte.key("KEYORT"));
+  for (auto _ : state) {
+    store::ResetTo(Kontakte, middle);
+    if (!store::Next(Kontakte)) state.SkipWithError("next failed");
+  }
+}
+BENCHMARK(BM_StoreNextThroughEqualKeys)->Apply(Sizes);
+
 void BM_StoreGetByKey(benchmark::State& state) {
   int rows = static_cast<int>(state.range(0));
   StoreOf(rows);
