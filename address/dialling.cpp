@@ -1,0 +1,30 @@
+#include "address/dialling.h"
+
+#include <string>
+
+#include "core/store/address_files.h"
+#include "core/store/family_files.h"
+#include "platform/os/telephony.h"
+#include "platform/text/text.h"
+
+namespace lrd {
+namespace {
+
+// Each text fits a buffer of `size` characters with its terminator.
+std::string Part(std::string_view text, std::size_t size) { return text::CutTo(text::TrimRight(text), size - 1); }
+
+}  // namespace
+
+void DialNumber(std::string_view number) {
+  os::RequestMakeCall({Part(number, 60), Part(FAM.Name, 60), Part(ADR.Name, 30), Part(ADR.Vorname, 60)});
+}
+
+bool CanDialAddress() { return !ADR.Tel.blank(); }
+
+bool CanDialFurtherNumber() { return ADR2.KommTyp == 1 && !ADR2.Nummer.blank(); }
+
+void DialAddress() { DialNumber(ADR.Tel); }
+
+void DialFurtherNumber() { DialNumber(ADR2.Nummer); }
+
+}  // namespace lrd

@@ -1,0 +1,70 @@
+#include "core/form/auto_number.h"
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+#include "core/messages/standard_message.h"
+#include "platform/store/error.h"
+#include "platform/store/file.h"
+#include "platform/ui/modal.h"
+
+namespace lrd {
+namespace {
+
+constexpr int kAttempts = 3;
+constexpr int kEndOfFile = 33;
+
+std::int64_t Largest(store::FieldType type) {
+  switch (type) {
+    case store::FieldType::Short: return std::numeric_limits<std::int16_t>::max();
+    case store::FieldType::Byte: return std::numeric_limits<std::uint8_t>::max();
+    case store::FieldType::UShort: return std::numeric_limits<std::uint16_t>::max();
+    case store::FieldType::ULong: return std::numeric_limits<std::uint32_t>::max();
+    default: return std::numeric_limits<std::int32_t>::max();
+  }
+}
+
+enum class Attempt { Added, Failed, ReadError };
+
+Attempt TryOnce(const store::Declaration& file, const store::KeyDef& key, int numberField, RecordCopy& saved) {
+  const store::FieldDef& field = file.fields()[numberField];
+  RestoreCopy(file, saved);
+  std::int64_t next = 1;
+  store::SetOrder(file, key);
+  if (store::Previous(file)) {
+    const std::int64_t highest = store::CellInt(field.read(file.buffer()));
+    if (highest >= Largest(field.type)) return Attempt::Failed;
+    next = highest + 1;
+  } else if (store::ErrorCode() != kEndOfFile) {
+    return Attempt::ReadError;
+  }
+  RestoreCopy(file, saved);
+  field.write(file.buffer(), store::Cell{next});
+  saved = TakeCopy(file);
+  return store::Add(file) ? Attempt::Added : Attempt::Failed;
+}
+
+}  // namespace
+
+Reservation ReserveNumber(const store::Declaration& file, const store::KeyDef& key, int numberField,
+                          RecordCopy& saved) {
+  for (int failed = 0;;) {
+    switch (TryOnce(file, key, numberField, saved)) {
+      case Attempt::Added: return {true, store::Position(file)};
+      case Attempt::ReadError:
+        ShowStandardMessage(35, file.label());
+        RestoreCopy(file, saved);
+        return {};
+      case Attempt::Failed: break;
+    }
+    if (++failed < kAttempts) continue;
+    if (ShowStandardMessage(25) != ui::button::Retry) {
+      RestoreCopy(file, saved);
+      return {};
+    }
+    failed = 0;
+  }
+}
+
+}  // namespace lrd

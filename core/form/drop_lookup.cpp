@@ -1,0 +1,91 @@
+#include "core/form/drop_lookup.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/messages/standard_message.h"
+#include "platform/runtime/procedures.h"
+#include "platform/runtime/thread_globals.h"
+#include "platform/store/error.h"
+#include "platform/store/field_access.h"
+#include "platform/store/file.h"
+#include "platform/store/view.h"
+#include "platform/text/text.h"
+#include "platform/ui/events.h"
+#include "platform/ui/window.h"
+
+namespace lrd {
+namespace {
+
+constexpr int kEndOfFile = 33;
+
+std::string FieldOfControl(std::string_view use) { return std::string(use.starts_with('?') ? use.substr(1) : use); }
+
+std::string RecordText(const store::Declaration& record, const DropLookup& lookup) {
+  return std::string(text::TrimRight(text::ToText(store::GetField(record, FieldOfControl(lookup.control)))));
+}
+
+const std::vector<std::string>* RowOf(const ui::Control& c, std::string_view value, int* row) {
+  for (std::size_t i = 0; i < c.rows.size(); ++i)
+    if (!c.rows[i].empty() && text::CompareNoCase(c.rows[i][0], value) == 0) {
+      *row = static_cast<int>(i) + 1;
+      return &c.rows[i];
+    }
+  *row = 0;
+  return nullptr;
+}
+
+}  // namespace
+
+bool FillDropList(ui::Window& window, const store::Declaration& record, const DropLookup& lookup) {
+  ui::Control* c = window.Find(lookup.control);
+  if (!c) return true;
+  c->rows.clear();
+  c->value = 0;
+  store::View view(*lookup.file);
+  view.SetOrder(lookup.file->key(lookup.key));
+  if (!view.Open()) {
+    ShowStandardMessage(36);
+  } else {
+    while (view.Next()) c->rows.push_back({std::string(text::TrimRight(text::ToText(store::GetField(*lookup.file, lookup.field))))});
+    if (store::ErrorCode() != kEndOfFile) {
+      ShowStandardMessage(35, lookup.file->label());
+      return false;
+    }
+  }
+  if (c->rows.empty()) store::SetField(record, FieldOfControl(lookup.control), std::string{});
+  std::stable_sort(c->rows.begin(), c->rows.end(),
+                   [](const auto& a, const auto& b) { return text::CompareNoCase(a[0], b[0]) < 0; });
+  window.Display(c->number);
+  const std::string value = RecordText(record, lookup);
+  if (!value.empty()) RowOf(*c, value, &c->value);
+  return true;
+}
+
+void AcceptDropField(ui::Window& window, const store::Declaration& record, const DropLookup& lookup) {
+  ui::Control* c = window.Find(lookup.control);
+  if (!c) return;
+  const std::string typed = RecordText(record, lookup);
+  if (typed.empty()) return;
+  int row = 0;
+  if (const auto* entry = RowOf(*c, typed, &row)) {
+    store::SetField(record, FieldOfControl(lookup.control), (*entry)[0]);
+    window.Display(c->number);
+    return;
+  }
+  store::Clear(*lookup.file);
+  store::SetField(*lookup.file, lookup.field, typed);
+  const int number = c->number;
+  NavRequest = 0;
+  RequestCode = 1;
+  if (runtime::Procedure form = runtime::FindProcedure(lookup.form)) form();
+  if (ResponseCode != 1) {
+    window.Select(number);
+  } else if (FillDropList(window, record, lookup)) {
+    window.Post(ui::ev::Accepted, number);
+  } else {
+    window.Post(ui::ev::CloseWindow);
+  }
+}
+
+}  // namespace lrd

@@ -1,0 +1,279 @@
+#include "core/form/form.h"
+
+#include <algorithm>
+
+#include "core/form/duplicate_key.h"
+#include "core/form/history_record.h"
+#include "core/messages/saved_error.h"
+#include "core/messages/standard_message.h"
+#include "platform/runtime/thread_globals.h"
+#include "platform/store/error.h"
+#include "platform/store/field_access.h"
+#include "platform/store/file.h"
+#include "platform/text/text.h"
+#include "platform/ui/events.h"
+#include "platform/ui/feedback.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/window.h"
+
+namespace lrd {
+namespace {
+
+constexpr int kInsert = 1;
+constexpr int kChange = 2;
+constexpr int kDelete = 3;
+constexpr int kDuplicateKey = 40;
+
+std::string_view FieldName(std::string_view use) { return use.starts_with('?') ? use.substr(1) : use; }
+
+// The wait cursor for the length of a save.
+struct WaitCursor {
+  WaitCursor() { ui::SetWaitCursor(true); }
+  ~WaitCursor() { ui::SetWaitCursor(false); }
+};
+
+}  // namespace
+
+Form::Form(const FormSpec& spec) : spec_(spec), file_(*spec.file) {
+  EntryRequest = CurrentRequest = RequestCode;
+  PendingResponse = 2;
+  RequestCode = 0;
+  ResponseCode = 0;
+}
+
+bool Form::Prepare() {
+  if (spec_.snapshot) spec_.snapshot();
+  HistoryRecord(spec_.procedure, file_);
+  saved_ = TakeCopy(file_);
+  if (CurrentRequest == kInsert && spec_.numbering) {
+    const store::KeyDef* key = file_.key(spec_.numbering->key);
+    reservation_ = ReserveNumber(file_, *key, file_.fieldIndex(spec_.numbering->field), saved_);
+    if (!reservation_.reserved) return false;
+  }
+  if (CurrentRequest == kInsert && spec_.prime) {
+    RestoreCopy(file_, saved_);
+    spec_.prime();
+    saved_ = TakeCopy(file_);
+  }
+  if (CurrentRequest == kDelete && spec_.deleteAtOpen) {
+    PendingResponse = DeleteLoop() == 0 ? 1 : 2;
+    return false;
+  }
+  return true;
+}
+
+void Form::SetUp(ui::Window& w) {
+  if (CurrentRequest == kDelete) {
+    if (ui::Control* ok = w.Find(spec_.okControl)) ok->tip = "Datensatz löschen !";
+    if (ui::Control* trash = w.Find(spec_.trashControl)) trash->hidden = false;
+    if (ui::Control* sheet = w.Find(spec_.sheetControl)) sheet->enabled = false;
+  }
+  for (ui::Control& c : w.Controls()) {
+    const int field = c.bound ? file_.fieldIndex(FieldName(c.use)) : -1;
+    if (field >= 0 && Protected(field)) c.readOnly = true;
+  }
+  for (const std::string& use : spec_.historyFields) {
+    ui::Control* c = w.Find(use);
+    if (c && !Protected(file_.fieldIndex(FieldName(use)))) c->alertKeys.insert(ui::key::CtrlQuote);
+  }
+  Title(w);
+}
+
+void Form::Title(ui::Window& w) {
+  switch (CurrentRequest) {
+    case kInsert: w.title = spec_.insertTitle + "  (New)"; return;
+    case kChange: w.title = spec_.changeTitle; break;
+    default: w.title = spec_.deleteTitle; break;
+  }
+  if (spec_.titleText) w.title += "  (" + std::string(text::TrimRight(spec_.titleText())) + ")";
+}
+
+void Form::Handle(ui::Window& w, const runtime::Event& e) {
+  const int sheet = w.NumberOf(spec_.sheetControl);
+  switch (e.code) {
+    case ui::ev::OpenWindow: OpenWindow(w); return;
+    case ui::ev::Completed: Completed(w); return;
+    case ui::ev::CloseWindow:
+    case ui::ev::CloseDown: UndoReservation(); return;
+    case ui::ev::AlertKey:
+      if (e.keyCode == ui::key::CtrlQuote && w.Find(e.control) && w[e.control].Alerted(e.keyCode))
+        RestoreFromHistory(w, e.control);
+      return;
+    case ui::ev::NewSelection:
+    case ui::ev::TabChanging:
+    case ui::ev::Selected:
+      if (sheet && e.control == sheet) w.Display();
+      return;
+    case ui::ev::Accepted: break;
+    default: return;
+  }
+  if (e.control == w.NumberOf(spec_.okControl)) {
+    Ok(w);
+  } else if (e.control == w.NumberOf(spec_.cancelControl)) {
+    PendingResponse = 2;
+    w.Post(ui::ev::CloseWindow);
+  } else if (sheet && e.control == sheet) {
+    w.Display();
+  } else {
+    for (const DropLookup& lookup : spec_.lookups)
+      if (e.control == w.NumberOf(lookup.control)) AcceptDropField(w, file_, lookup);
+  }
+}
+
+void Form::OpenWindow(ui::Window& w) {
+  for (const DropLookup& lookup : spec_.lookups)
+    if (!FillDropList(w, file_, lookup)) {
+      w.Post(ui::ev::CloseWindow);
+      return;
+    }
+  w.Display();
+  w.Select(w.NumberOf(spec_.firstField));
+}
+
+void Form::Ok(ui::Window& w) {
+  if (EntryRequest == kInsert || EntryRequest == kChange) {
+    w.AcceptAll();
+  } else {
+    w.Post(ui::ev::Completed);
+  }
+}
+
+void Form::Completed(ui::Window& w) {
+  if (CurrentRequest != kDelete)
+    for (const std::string& use : spec_.requiredFields) {
+      const int n = w.NumberOf(use);
+      if (n && text::IsBlank(w[n].text)) {
+        ui::Beep();
+        w.Display(n);
+        w.Select(n);
+        return;
+      }
+    }
+  HistoryRecord(spec_.procedure, file_) = TakeCopy(file_);
+  switch (CurrentRequest) {
+    case kInsert: Insert(w); break;
+    case kChange: Change(w); break;
+    case kDelete: Delete(w); break;
+  }
+}
+
+void Form::Insert(ui::Window& w) {
+  bool written = false;
+  if (reservation_.reserved) {
+    // The reserved record becomes current again, whatever was read meanwhile.
+    const RecordCopy edited = TakeCopy(file_);
+    const bool found = store::Reget(file_, reservation_.position);
+    RestoreCopy(file_, edited);
+    written = found && store::Put(file_);
+  } else {
+    written = store::Add(file_);
+  }
+  if (written) {
+    if (reservation_.reserved) reservation_.position = store::Position(file_);
+    PendingResponse = 1;
+    w.Post(ui::ev::CloseWindow);
+    return;
+  }
+  const bool duplicate = store::ErrorCode() == kDuplicateKey;
+  SaveFileError();
+  const store::KeyDef* key = duplicate ? DuplicatedKey(file_, reservation_.reserved ? reservation_.position : "") : nullptr;
+  const std::string& ownName = spec_.uniqueKey.empty() && spec_.numbering ? spec_.numbering->key : spec_.uniqueKey;
+  const store::KeyDef* own = ownName.empty() ? nullptr : file_.key(ownName);
+  if (key && key == own) {
+    ShowStandardMessage(24, spec_.uniqueKeyLabel.empty() ? KeyFieldName(file_, *key) : spec_.uniqueKeyLabel);
+  } else if (key && spec_.otherDuplicate == OtherDuplicate::KeyMessage) {
+    ShowStandardMessage(24, KeyFieldName(file_, *key));
+  } else {
+    ShowStandardMessage(14);
+  }
+  FocusAfterFailure(w);
+}
+
+void Form::Change(ui::Window& w) {
+  for (;;) {
+    PendingResponse = 2;
+    int result = 0;
+    {
+      WaitCursor cursor;
+      const RecordCopy now = TakeCopy(file_);
+      if (!SameFields(file_, now, saved_) || !SameMemos(file_, now, saved_)) result = spec_.update(1);
+    }
+    if (result == 0) {
+      PendingResponse = 1;
+      w.Post(ui::ev::CloseWindow);
+      return;
+    }
+    if (result == 2) break;
+    const int answer = ShowStandardMessage(16);
+    if (answer == ui::button::Yes) continue;
+    if (answer == ui::button::No) {
+      w.Post(ui::ev::CloseWindow);
+      return;
+    }
+    break;
+  }
+  w.Display();
+  FocusAfterFailure(w);
+}
+
+void Form::Delete(ui::Window& w) {
+  const int answer = DeleteLoop();
+  if (answer == 0) {
+    PendingResponse = 1;
+    w.Post(ui::ev::CloseWindow);
+  } else if (answer == ui::button::No) {
+    w.Post(ui::ev::CloseWindow);
+  } else {
+    w.Display();
+    FocusAfterFailure(w);
+  }
+}
+
+int Form::DeleteLoop() {
+  for (;;) {
+    PendingResponse = 2;
+    int result = 0;
+    {
+      WaitCursor cursor;
+      result = spec_.remove();
+    }
+    if (result == 0) return 0;
+    const int answer = ShowStandardMessage(18);
+    if (answer != ui::button::Yes) return answer;
+  }
+}
+
+void Form::UndoReservation() {
+  if (!reservation_.reserved || EntryRequest != kInsert || PendingResponse != 2) return;
+  reservation_.reserved = false;
+  RestoreCopy(file_, saved_);
+  const store::KeyDef* key = file_.key(spec_.numbering->key);
+  if (key && store::Get(file_, *key) && spec_.remove) spec_.remove();
+}
+
+void Form::RestoreFromHistory(ui::Window& w, int control) {
+  const int field = FieldOf(w, control);
+  if (field < 0 || Protected(field) || file_.fields()[field].IsMemo()) return;
+  RestoreField(file_, HistoryRecord(spec_.procedure, file_), field);
+  w.Display();
+}
+
+void Form::FocusAfterFailure(ui::Window& w) {
+  w.Select(w.NumberOf(spec_.failureFocus.empty() ? spec_.firstField : spec_.failureFocus));
+}
+
+bool Form::Protected(int field) const {
+  if (field < 0) return false;
+  const std::string& name = file_.fields()[field].name;
+  if (spec_.numbering && file_.fieldIndex(spec_.numbering->field) == field) return true;
+  return std::any_of(spec_.linkFields.begin(), spec_.linkFields.end(),
+                     [&](const std::string& link) { return file_.fieldIndex(link) == file_.fieldIndex(name); });
+}
+
+int Form::FieldOf(const ui::Window& w, int control) const {
+  const ui::Control* c = w.Find(control);
+  return c ? file_.fieldIndex(FieldName(c->use)) : -1;
+}
+
+}  // namespace lrd

@@ -1,0 +1,66 @@
+#pragma once
+// What one form is made of, as data: the form machinery (form.h) does the rest. Each
+// form procedure fills one FormSpec; settings left empty take the common behaviour.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/form/drop_lookup.h"
+#include "platform/store/declaration.h"
+#include "platform/ui/definition.h"
+
+namespace lrd {
+
+// A running number given by the form at once on an insert.
+struct AutoNumbering {
+  std::string key;    // "ADR:KEYADRESSNR"
+  std::string field;  // "ADR:AdressNr"
+};
+
+// What a duplicate on another unique key than the form's own shows: message 24 with
+// that key's field name, or the insert error 14.
+enum class OtherDuplicate { KeyMessage, InsertError };
+
+struct FormSpec {
+  std::string procedure;  // placement section and tip procedure: "UpdateAdressRufnummern"
+  const store::Declaration* file = nullptr;        // the main file
+  std::vector<const store::Declaration*> files;    // every file, in opening order (main included)
+  std::function<ui::WindowDef()> window;           // built on the form's thread (binds its buffers)
+
+  // Title: the mode text, then "  (New)" on an insert, else "  (" + titleText() + ")".
+  std::string insertTitle, changeTitle, deleteTitle;
+  std::function<std::string()> titleText;
+
+  std::optional<AutoNumbering> numbering;
+  std::function<void()> prime;  // sets fields of a new record; part of its starting state
+
+  // The form's own unique key for message 24 and its label there ("Kategorie"); without
+  // it, the numbering key.
+  std::string uniqueKey;
+  std::string uniqueKeyLabel;
+  OtherDuplicate otherDuplicate = OtherDuplicate::KeyMessage;
+
+  bool deleteAtOpen = false;  // a delete request deletes at once without a window
+
+  std::string firstField;    // focus at open: a control's USE name
+  std::string failureFocus;  // focus after a failed save; empty: firstField
+  std::vector<std::string> historyFields;  // controls where Ctrl+' restores from the history record
+  std::vector<std::string> requiredFields;  // controls whose text must not be blank on OK
+  std::vector<std::string> linkFields;      // fields set by the caller: never restored from history
+
+  std::vector<DropLookup> lookups;
+
+  void (*snapshot)() = nullptr;
+  int (*update)(std::uint8_t fromForm) = nullptr;
+  int (*remove)() = nullptr;
+
+  // Controls the machinery acts on.
+  std::string okControl = "?OK";
+  std::string cancelControl = "?Cancel";
+  std::string sheetControl = "?CurrentTab";
+  std::string trashControl = "?Trash";
+};
+
+}  // namespace lrd

@@ -1,0 +1,97 @@
+#include "platform/os/telephony.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <mutex>
+#include <thread>
+
+extern char** environ;
+
+namespace lrd::os {
+namespace {
+
+std::mutex& Guard() {
+  static std::mutex m;
+  return m;
+}
+CallRecorder* recorder = nullptr;
+std::string& HandlerProgram() {
+  static std::string program = "xdg-open";
+  return program;
+}
+
+bool KeepsAsIs(unsigned char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '+' || c == '-' ||
+         c == '.' || c == '(' || c == ')' || c == '*';
+}
+
+bool Blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
+
+// Starts the handler with the address as its only argument; a thread of its own reaps it.
+void StartHandler(const std::string& program, const std::string& uri) {
+  posix_spawn_file_actions_t actions;
+  if (posix_spawn_file_actions_init(&actions) != 0) return;
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  std::string prog = program;
+  std::string arg = uri;
+  char* argv[] = {prog.data(), arg.data(), nullptr};
+  pid_t pid = 0;
+  const int rc = posix_spawnp(&pid, prog.c_str(), &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) return;
+  std::thread([pid] {
+    int status = 0;
+    waitpid(pid, &status, 0);
+  }).detach();
+}
+
+}  // namespace
+
+std::string TelUri(std::string_view number) {
+  std::string uri = "tel:";
+  for (unsigned char c : number) {
+    if (KeepsAsIs(c)) {
+      uri += static_cast<char>(c);
+    } else {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", c);
+      uri += hex;
+    }
+  }
+  return uri;
+}
+
+void RequestMakeCall(const CallRequest& request) {
+  std::string program;
+  {
+    std::lock_guard lock(Guard());
+    if (recorder) {
+      recorder->calls_.push_back(request);
+      return;
+    }
+    program = HandlerProgram();
+  }
+  if (Blank(request.destination)) return;
+  StartHandler(program, TelUri(request.destination));
+}
+
+CallRecorder::CallRecorder() {
+  std::lock_guard lock(Guard());
+  outer_ = recorder;
+  recorder = this;
+}
+
+CallRecorder::~CallRecorder() {
+  std::lock_guard lock(Guard());
+  recorder = outer_;
+}
+
+void SetCallHandlerProgram(std::string program) {
+  std::lock_guard lock(Guard());
+  HandlerProgram() = std::move(program);
+}
+
+}  // namespace lrd::os

@@ -1,0 +1,198 @@
+#include "test_forms.h"
+
+#include "core/form/form.h"
+#include "core/messages/saved_error.h"
+#include "core/store/address_files.h"
+#include "core/store/use_counter.h"
+#include "platform/runtime/procedures.h"
+#include "platform/runtime/thread_globals.h"
+#include "platform/store/file.h"
+
+namespace lrd::testing {
+namespace {
+
+using ui::ControlType;
+
+int Scripted(std::deque<int>& results) {
+  if (results.empty()) return 0;
+  const int r = results.front();
+  results.pop_front();
+  return r;
+}
+
+int UpdateAddress(std::uint8_t) {
+  if (const int r = Scripted(Script().updateResults)) {
+    if (r == 2 && Script().otherStation) Script().otherStation();
+    return r;
+  }
+  ++Script().updates;
+  return store::Put(db::Adressen) ? 0 : 1;
+}
+
+int DeleteAddress() {
+  if (const int r = Scripted(Script().deleteResults)) return r;
+  ++Script().deletes;
+  return store::Delete(db::Adressen) ? 0 : 1;
+}
+
+int UpdateCategory(std::uint8_t) { return store::Put(db::AdressKategorie) ? 0 : 1; }
+int DeleteCategory() { return store::Delete(db::AdressKategorie) ? 0 : 1; }
+
+std::string Row(const AdressenRecord& r) {
+  return std::to_string(r.AdressNr) + "|" + r.Kategorie.str() + "|" + r.Name.str() + "|" + r.Notizen;
+}
+
+}  // namespace
+
+SaveScript& Script() {
+  static SaveScript script;
+  return script;
+}
+
+FormSpec AddressTestForm() {
+  return FormSpec{
+      .procedure = "TestAdresse",
+      .file = &db::Adressen,
+      .files = {&db::Adressen, &db::AdressKategorie},
+      .window =
+          [] {
+            return ui::WindowDef{
+                .label = "TESTADRESSE$QUICKWINDOW",
+                .caption = "Test",
+                .at = {0, 0, 200, 120},
+                .resizable = true,
+                .controls = {
+                    {.type = ControlType::Sheet,
+                     .use = "?CurrentTab",
+                     .value = 1,
+                     .children = {{.type = ControlType::Tab,
+                                   .use = "?Tab:1",
+                                   .caption = "Allgemein",
+                                   .children = {
+                                       {.type = ControlType::Entry, .use = "?ADR:AdressNr", .picture = "@n-13",
+                                        .bound = ui::Bind(ADR.AdressNr)},
+                                       {.type = ControlType::Combo, .use = "?ADR:Kategorie", .picture = "@s20",
+                                        .bound = ui::Bind(ADR.Kategorie)},
+                                       {.type = ControlType::Entry, .use = "?ADR:Name", .picture = "@s20",
+                                        .bound = ui::Bind(ADR.Name)},
+                                       {.type = ControlType::Text, .use = "?ADR:Notizen", .bound = ui::Bind(ADR.Notizen)},
+                                   }}}},
+                    {.type = ControlType::Image, .use = "?Trash", .hidden = true},
+                    {.type = ControlType::Button, .use = "?OK", .caption = "&OK", .tip = "Daten speichern"},
+                    {.type = ControlType::Button, .use = "?Cancel", .caption = "&Abbrechen", .tip = "Aktion abbrechen"},
+                }};
+          },
+      .insertTitle = "Adresse erfassen",
+      .changeTitle = "Adresse bearbeiten",
+      .deleteTitle = "Adresse löschen ?",
+      .titleText = [] { return ADR.Name.str(); },
+      .numbering = AutoNumbering{"ADR:KEYADRESSNR", "ADR:AdressNr"},
+      .firstField = "?ADR:Name",
+      .historyFields = {"?ADR:AdressNr", "?ADR:Kategorie", "?ADR:Name", "?ADR:Notizen"},
+      .lookups = {{"?ADR:Kategorie", &db::AdressKategorie, "ADR1:KEYKATEGORIE", "ADR1:Kategorie", "TestKategorie"}},
+      .update = UpdateAddress,
+      .remove = DeleteAddress,
+  };
+}
+
+FormSpec CategoryTestForm() {
+  return FormSpec{
+      .procedure = "TestKategorie",
+      .file = &db::AdressKategorie,
+      .files = {&db::AdressKategorie},
+      .window =
+          [] {
+            return ui::WindowDef{
+                .label = "TESTKATEGORIE$QUICKWINDOW",
+                .caption = "Kategorie",
+                .at = {0, 0, 120, 60},
+                .controls = {
+                    {.type = ControlType::Entry, .use = "?ADR1:Kategorie", .picture = "@s20", .bound = ui::Bind(ADR1.Kategorie)},
+                    {.type = ControlType::Button, .use = "?OK", .caption = "&OK"},
+                    {.type = ControlType::Button, .use = "?Cancel", .caption = "&Abbrechen"},
+                }};
+          },
+      .insertTitle = "Kategorie erfassen",
+      .changeTitle = "Kategorie bearbeiten",
+      .deleteTitle = "Kategorie löschen ?",
+      .titleText = [] { return std::string("Adresskategorie"); },
+      .uniqueKey = "ADR1:KEYKATEGORIE",
+      .uniqueKeyLabel = "Kategorie",
+      .deleteAtOpen = true,
+      .firstField = "?ADR1:Kategorie",
+      .historyFields = {"?ADR1:Kategorie"},
+      .requiredFields = {"?ADR1:Kategorie"},
+      .update = UpdateCategory,
+      .remove = DeleteCategory,
+  };
+}
+
+void RegisterTestForms() {
+  static const FormSpec address = AddressTestForm();
+  static const FormSpec category = CategoryTestForm();
+  runtime::RegisterProcedure("TestAdresse", [] { RunForm(address); });
+  runtime::RegisterProcedure("TestKategorie", [] { RunForm(category); });
+}
+
+std::function<void()> CallForm(const std::string& procedure, int request, std::function<void()> prepare,
+                               CallResult& result) {
+  return [procedure, request, prepare, &result] {
+    UseFile(db::Adressen);
+    UseFile(db::AdressKategorie);
+    if (prepare) prepare();
+    RequestCode = request;
+    runtime::FindProcedure(procedure)();
+    result.response = ResponseCode;
+    result.number = ADR.AdressNr;
+    ReleaseFile(db::AdressKategorie);
+    ReleaseFile(db::Adressen);
+  };
+}
+
+namespace {
+
+template <class Read>
+std::vector<std::string> ReadAll(const store::Declaration& file, const char* key, Read read) {
+  std::vector<std::string> rows;
+  if (!store::Open(file)) return rows;
+  store::SetOrder(file, *file.key(key));
+  while (store::Next(file)) rows.push_back(read());
+  store::Close(file);
+  return rows;
+}
+
+void Write(const store::Declaration& file, const std::function<void()>& fill) {
+  if (!store::Open(file)) {
+    store::Create(file);
+    store::Open(file);
+  }
+  store::Clear(file);
+  fill();
+  store::Add(file);
+  store::Close(file);
+}
+
+}  // namespace
+
+std::vector<std::string> Addresses() {
+  return ReadAll(db::Adressen, "ADR:KEYADRESSNR", [] { return Row(ADR); });
+}
+
+std::vector<std::string> Categories() {
+  return ReadAll(db::AdressKategorie, "ADR1:KEYKATEGORIE", [] { return ADR1.Kategorie.str(); });
+}
+
+void AddAddress(int number, const std::string& name, const std::string& memo, const std::string& category) {
+  Write(db::Adressen, [&] {
+    ADR.AdressNr = number;
+    ADR.Name = name;
+    ADR.Notizen = memo;
+    ADR.Kategorie = category;
+  });
+}
+
+void AddCategory(const std::string& name) {
+  Write(db::AdressKategorie, [&] { ADR1.Kategorie = name; });
+}
+
+}  // namespace lrd::testing
