@@ -37,6 +37,7 @@ void Renderer::Closed(const ui::Window& w) {
 }
 
 void Renderer::ModalRequested(const ui::PendingModal& pending) {
+  if (!options_.showModals) return;
   OnGui([this, pending] { ShowModal(pending); });
 }
 

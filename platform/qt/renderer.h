@@ -27,6 +27,8 @@ class FrameView;
 struct RendererOptions {
   // USE name of the frame's menu that lists the open MDI windows.
   std::string windowListMenu;
+  // False when someone else answers the modal requests (the scripted driver).
+  bool showModals = true;
 };
 
 class Renderer : public QObject, public ui::Observer, public ModelLink {

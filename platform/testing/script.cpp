@@ -91,7 +91,7 @@ void Show(Driver& d, const Words& w, std::ostream& out) {
   }
 }
 
-void Step(Driver& d, const Words& w, std::ostream& out) {
+void Step(Driver& d, const Words& w, std::ostream& out, const ExtraStep& extra) {
   auto arg = [&](size_t i) -> const std::string& {
     if (i >= w.size()) throw DriverError(w[0] + " needs more words");
     return w[i];
@@ -118,6 +118,7 @@ void Step(Driver& d, const Words& w, std::ostream& out) {
   else if (verb == "idle") d.WaitIdle();
   else if (verb == "expect") Look(d, w, out);
   else if (verb == "show") Show(d, w, out);
+  else if (extra && extra(w, out)) return;
   else throw DriverError("unknown step \"" + verb + "\"");
 }
 
@@ -145,7 +146,7 @@ std::vector<std::string> SplitStep(const std::string& line) {
   return words;
 }
 
-int RunScript(std::istream& script, std::ostream& out, std::ostream& err) {
+int RunScript(std::istream& script, std::ostream& out, std::ostream& err, const ExtraStep& extra) {
   Driver driver;
   std::string line;
   int number = 0;
@@ -156,7 +157,7 @@ int RunScript(std::istream& script, std::ostream& out, std::ostream& err) {
       const Words words = SplitStep(line);
       if (words.empty() || words[0].starts_with('#')) continue;
       out << "> " << line << '\n';
-      Step(driver, words, out);
+      Step(driver, words, out, extra);
     }
     if (const auto pending = driver.PendingModal(); pending) {
       const auto* box = std::get_if<ui::MessageBoxRequest>(&pending->request);

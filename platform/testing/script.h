@@ -3,14 +3,19 @@
 // line number and reason on `err`. A message box still open at the end is a failure.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
 
 namespace lrd::testing {
 
+// A step a caller adds (the Qt mode's "screenshot"): true when it took the step; it
+// throws to fail it.
+using ExtraStep = std::function<bool(const std::vector<std::string>& words, std::ostream& out)>;
+
 // 0 when every step passed, 1 otherwise.
-int RunScript(std::istream& script, std::ostream& out, std::ostream& err);
+int RunScript(std::istream& script, std::ostream& out, std::ostream& err, const ExtraStep& extra = {});
 
 // Splits a step into words; "double quotes" keep blanks, \" and \\ escape.
 std::vector<std::string> SplitStep(const std::string& line);

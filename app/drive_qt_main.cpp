@@ -1,0 +1,75 @@
+// larido-drive-qt SCRIPT: runs a driver script (docs/DRIVER.md) with the Qt renderer
+// mirroring the windows, on Qt's offscreen platform unless another is chosen, and adds
+// the step `screenshot WINDOW FILE` (a PNG of the window with that title or label).
+// Exit codes as larido-drive: 0 passed, 1 a step failed, 2 wrong use.
+#include <QApplication>
+#include <QMetaObject>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+#include <thread>
+
+#include "app/frame_services_qt.h"
+#include "core/frame/main_frame.h"
+#include "platform/qt/renderer.h"
+#include "platform/testing/sample_window.h"
+#include "platform/testing/script.h"
+
+namespace {
+
+bool Screenshot(lrd::qt::Renderer& renderer, const std::vector<std::string>& words, std::ostream& out) {
+  if (words[0] != "screenshot") return false;
+  if (words.size() < 3) throw std::runtime_error("screenshot needs a window and a file");
+  bool found = false;
+  bool saved = false;
+  // Runs after every mirror step already queued, so the picture shows the settled program.
+  QMetaObject::invokeMethod(
+      &renderer,
+      [&] {
+        const QImage image = renderer.Grab(words[1]);
+        found = !image.isNull();
+        saved = found && image.save(QString::fromStdString(words[2]), "PNG");
+      },
+      Qt::BlockingQueuedConnection);
+  if (!found) throw std::runtime_error("no window \"" + words[1] + "\" to take a picture of");
+  if (!saved) throw std::runtime_error("cannot write " + words[2]);
+  out << "  saved " << words[2] << '\n';
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: larido-drive-qt SCRIPT   (\"-\" reads the script from standard input)\n";
+    return 2;
+  }
+  const std::string path = argv[1];
+  std::ifstream file;
+  if (path != "-") {
+    file.open(path);
+    if (!file) {
+      std::cerr << "larido-drive-qt: cannot read " << path << '\n';
+      return 2;
+    }
+  }
+  std::istream& script = path == "-" ? std::cin : file;
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication app(argc, argv);
+  app.setQuitOnLastWindowClosed(false);
+  lrd::testing::RegisterSampleWindow();
+  lrd::qt::Renderer renderer({.windowListMenu = std::string(lrd::kWindowListMenu), .showModals = false});
+  lrd::app::InstallFrameServices(renderer);
+  int code = 1;
+  std::thread steps([&] {
+    code = lrd::testing::RunScript(script, std::cout, std::cerr, [&](const auto& words, std::ostream& out) {
+      return Screenshot(renderer, words, out);
+    });
+    QMetaObject::invokeMethod(&app, [&app] { app.quit(); }, Qt::QueuedConnection);
+  });
+  app.exec();
+  steps.join();
+  lrd::app::RemoveFrameServices();
+  return code;
+}
