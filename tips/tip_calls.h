@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <string_view>
 
+namespace lrd::ui {
+class Window;
+}
+
 namespace lrd {
 
 void SetTipPopupText(std::string_view text);
@@ -27,5 +31,7 @@ void ShowTip(std::string_view tipFile, std::string_view procedureName, std::stri
 
 // Takes the alerts off the current window and its controls again.
 void RemoveTipAlerts();
+// The same for a given window, also once its accept loop has closed it.
+void RemoveTipAlerts(const ui::Window& window);
 
 }  // namespace lrd

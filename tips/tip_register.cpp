@@ -40,4 +40,6 @@ void RegisterTipWindow(std::uint8_t allControls, std::int32_t flags, std::uint8_
 
 void RemoveTipAlerts() { WinAlert(0, 1, 0, 1, 1, 0); }
 
+void RemoveTipAlerts(const ui::Window& window) { WinAlert(window, 0, 1, 0, 1, 1, 0); }
+
 }  // namespace lrd

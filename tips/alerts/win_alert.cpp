@@ -156,9 +156,20 @@ void AddAlerts(const Alertable& target, std::int32_t first, std::int32_t last, s
 
 void WinAlert(std::int32_t first, std::uint8_t remove, std::int32_t last, std::uint8_t single,
               std::uint8_t standard, std::int32_t action) {
+  if (const ui::Window* w = ui::CurrentWindow()) {
+    WinAlert(*w, first, remove, last, single, standard, action);
+  } else {
+    TryOpenMonitor();
+  }
+}
+
+void WinAlert(const ui::Window& window, std::int32_t first, std::uint8_t remove, std::int32_t last,
+              std::uint8_t single, std::uint8_t standard, std::int32_t action) {
   TryOpenMonitor();
-  const ui::Window* w = ui::CurrentWindow();
-  if (!w) return;
+  // The entries of windows that have closed go with them.
+  std::erase_if(State().queue, [](const AlertEntry& e) { return !TargetOf(e.handle); });
+  if (!window.IsOpen()) return;
+  const ui::Window* w = &window;
   const Alertable self{NativeHandleOf(*w), kWindowClass};
   if (remove != 0) {
     if (single == 0 || standard == 0) return;

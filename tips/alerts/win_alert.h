@@ -10,6 +10,10 @@
 
 #include "tips/alerts/native_window.h"
 
+namespace lrd::ui {
+class Window;
+}
+
 namespace lrd {
 
 // Remove mode when remove, single and standard are all set; add mode when remove is 0
@@ -17,6 +21,9 @@ namespace lrd {
 // set, else the given action); any other combination does nothing.
 void WinAlert(std::int32_t first, std::uint8_t remove, std::int32_t last, std::uint8_t single,
               std::uint8_t standard, std::int32_t action);
+// The same for a given window (a closed window has no alerts left to change).
+void WinAlert(const ui::Window& window, std::int32_t first, std::uint8_t remove, std::int32_t last,
+              std::uint8_t single, std::uint8_t standard, std::int32_t action);
 
 // The values of the alerted message that came with the thread's current event.
 std::int32_t WinEvent();    // the message number

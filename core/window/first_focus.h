@@ -1,0 +1,15 @@
+#pragma once
+// Resolving a window's first-focus setting to the control that gets the focus.
+#include "core/window/window_settings.h"
+
+namespace lrd::ui {
+class Window;
+}
+
+namespace lrd {
+
+// The named control when it can take the focus, else the next one in definition order
+// that can; 0 when there is none (or the setting is 0).
+int FirstFocusControl(const ui::Window& window, const FirstFocus& setting);
+
+}  // namespace lrd
