@@ -14,6 +14,8 @@ Renderer::Renderer(RendererOptions options) : options_(std::move(options)) { ui:
 
 Renderer::~Renderer() {
   ui::RemoveObserver(this);
+  // Children's widgets belong to the frame's MDI area: drop their views before the frame's.
+  std::erase_if(views_, [](const auto& entry) { return dynamic_cast<ChildView*>(entry.second.get()) != nullptr; });
   views_.clear();
 }
 
