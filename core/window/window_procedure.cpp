@@ -131,9 +131,13 @@ void WindowProcedure::TipStep() {
   if (!settings_.tips) return;
   const std::int32_t n = TipRequestedControl(1, "");
   if (n > 0 || (n < 0 && settings_.tipAcceptsNegative)) {
-    if (const auto entry = TipEntryOf(window_, n)) ShowTip(kTipFile, settings_.procedure, entry->use, entry->type);
+    ShowControlTip(n);
     ui::SetKeyCode(0);
   }
+}
+
+void WindowProcedure::ShowControlTip(int control) {
+  if (const auto entry = TipEntryOf(window_, control)) ShowTip(kTipFile, settings_.procedure, entry->use, entry->type);
 }
 
 void WindowProcedure::RunRefresh() {

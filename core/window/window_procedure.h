@@ -55,6 +55,8 @@ class WindowProcedure {
   void RunRefresh();
   // Gives the focus to the first-focus control, or the next usable one after it.
   void SelectFirstFocus();
+  // Shows the tip of one of the window's tip-bearing controls (a list's own popup).
+  void ShowControlTip(int control);
 
  protected:
   // Open routine, files open but no window yet (a form may add or delete its record,

@@ -42,6 +42,7 @@ struct AlertValues {
   std::int32_t param1 = 0;
   std::int32_t param2 = 0;
   NativeHandle window = 0;
+  bool operator==(const AlertValues&) const = default;
 };
 
 // One alerted (window, message).
