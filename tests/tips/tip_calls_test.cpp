@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/runtime/global_lock.h"
+#include "platform/runtime/threads.h"
 #include "platform/testing/driver.h"
 #include "platform/ui/control_type.h"
 #include "platform/ui/events.h"
@@ -107,8 +108,9 @@ TEST_F(TipCallsTest, RightClickChoosingTheTipItemShowsTheTipBesideTheControl) {
   EXPECT_EQ(driver.Text("?TipProcedure"), "Tiptest");
   EXPECT_EQ(driver.Text("?TipControl"), "?B10");
   EXPECT_EQ(driver.Text("?TipType"), "BUTTON");
-  const auto threads = driver.ThreadNames();
-  EXPECT_EQ(threads.back(), "TipWindow");
+  const auto threads = runtime::StartedThreads();
+  EXPECT_EQ(threads.back().name, "TipWindow");
+  EXPECT_EQ(threads.back().requestedStack, 20000);
   driver.Press("?Close");
   EXPECT_EQ(driver.WindowLabels(), std::vector<std::string>{"TIPTEST$WINDOW"});
 }
