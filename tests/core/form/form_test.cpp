@@ -57,15 +57,18 @@ TEST_F(FormTest, AnInsertNumbersFromTheHighestNumberAndSavesOnOk) {
   Finished(1);
 }
 
-TEST_F(FormTest, CancellingOrClosingAnInsertRemovesTheReservedRecord) {
+TEST_F(FormTest, CancellingOrClosingAnInsertRemovesTheReservedRecordAndItsChildren) {
+  AddAddress(3, "Alt");
+  AddFurtherNumber(3, "0815");
   for (bool closeBox : {false, true}) {
-    AddAddress(3, "Alt");
     Call("TestAdresse", 1);
     EXPECT_EQ(Addresses(), (Rows{"3||Alt|", "4|||"}));
     driver.Type("?ADR:Name", "Neu");
+    AddFurtherNumber(4, "0711");  // a child added to the reserved record meanwhile
     closeBox ? driver.CloseWindow() : driver.Press("?Cancel");
     Finished(2);
     EXPECT_EQ(Addresses(), Rows{"3||Alt|"});
+    EXPECT_EQ(FurtherNumbers(), Rows{"3|0815"});
     EXPECT_EQ(Script().deletes, closeBox ? 2 : 1);
   }
 }

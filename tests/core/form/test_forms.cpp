@@ -1,6 +1,7 @@
 #include "test_forms.h"
 
 #include "core/form/form.h"
+#include "core/integrity/integrity.h"
 #include "core/messages/saved_error.h"
 #include "core/store/address_files.h"
 #include "core/store/use_counter.h"
@@ -20,23 +21,20 @@ int Scripted(std::deque<int>& results) {
   return r;
 }
 
-int UpdateAddress(std::uint8_t) {
+int UpdateAddress(std::uint8_t fromForm) {
   if (const int r = Scripted(Script().updateResults)) {
     if (r == 2 && Script().otherStation) Script().otherStation();
     return r;
   }
   ++Script().updates;
-  return store::Put(db::Adressen) ? 0 : 1;
+  return IntegrityUpdateAdressen(fromForm);
 }
 
 int DeleteAddress() {
   if (const int r = Scripted(Script().deleteResults)) return r;
   ++Script().deletes;
-  return store::Delete(db::Adressen) ? 0 : 1;
+  return IntegrityDeleteAdressen();
 }
-
-int UpdateCategory(std::uint8_t) { return store::Put(db::AdressKategorie) ? 0 : 1; }
-int DeleteCategory() { return store::Delete(db::AdressKategorie) ? 0 : 1; }
 
 std::string Row(const AdressenRecord& r) {
   return std::to_string(r.AdressNr) + "|" + r.Kategorie.str() + "|" + r.Name.str() + "|" + r.Notizen;
@@ -90,6 +88,7 @@ FormSpec AddressTestForm() {
       .firstField = "?ADR:Name",
       .historyFields = {"?ADR:AdressNr", "?ADR:Kategorie", "?ADR:Name", "?ADR:Notizen"},
       .lookups = {{"?ADR:Kategorie", &db::AdressKategorie, "ADR1:KEYKATEGORIE", "ADR1:Kategorie", "TestKategorie"}},
+      .snapshot = IntegritySnapshotAdressen,
       .update = UpdateAddress,
       .remove = DeleteAddress,
   };
@@ -122,8 +121,9 @@ FormSpec CategoryTestForm() {
       .firstField = "?ADR1:Kategorie",
       .historyFields = {"?ADR1:Kategorie"},
       .requiredFields = {"?ADR1:Kategorie"},
-      .update = UpdateCategory,
-      .remove = DeleteCategory,
+      .snapshot = IntegritySnapshotAdressKategorie,
+      .update = IntegrityUpdateAdressKategorie,
+      .remove = IntegrityDeleteAdressKategorie,
   };
 }
 
@@ -155,7 +155,7 @@ template <class Read>
 std::vector<std::string> ReadAll(const store::Declaration& file, const char* key, Read read) {
   std::vector<std::string> rows;
   if (!store::Open(file)) return rows;
-  store::SetOrder(file, *file.key(key));
+  key ? store::SetOrder(file, *file.key(key)) : store::SetRecordOrder(file);
   while (store::Next(file)) rows.push_back(read());
   store::Close(file);
   return rows;
@@ -193,6 +193,17 @@ void AddAddress(int number, const std::string& name, const std::string& memo, co
 
 void AddCategory(const std::string& name) {
   Write(db::AdressKategorie, [&] { ADR1.Kategorie = name; });
+}
+
+std::vector<std::string> FurtherNumbers() {
+  return ReadAll(db::AdressRufnummern, nullptr, [] { return std::to_string(ADR2.AdressNr) + "|" + ADR2.Nummer.str(); });
+}
+
+void AddFurtherNumber(int address, const std::string& number) {
+  Write(db::AdressRufnummern, [&] {
+    ADR2.AdressNr = address;
+    ADR2.Nummer = number;
+  });
 }
 
 }  // namespace lrd::testing

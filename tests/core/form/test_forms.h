@@ -1,8 +1,9 @@
 #pragma once
 // Two small forms built on the form machinery for its tests: an address form with
 // automatic numbering, a memo and a category drop list, and the category form the drop
-// list calls for a missing category. Their saves go through stand-ins that count calls
-// and can be told to fail or to find the record changed by another station.
+// list calls for a missing category. The address form's saves are counted before they
+// go to the integrity routines, and can be told to fail or to find the record changed
+// by another station.
 #include <atomic>
 #include <deque>
 #include <functional>
@@ -43,5 +44,8 @@ std::vector<std::string> Addresses();
 std::vector<std::string> Categories();
 void AddAddress(int number, const std::string& name, const std::string& memo = {}, const std::string& category = {});
 void AddCategory(const std::string& name);
+// Further numbers: "address|number" in record order.
+std::vector<std::string> FurtherNumbers();
+void AddFurtherNumber(int address, const std::string& number);
 
 }  // namespace lrd::testing
