@@ -33,23 +33,28 @@ struct WaitCursor {
   ~WaitCursor() { ui::SetWaitCursor(false); }
 };
 
-}  // namespace
-
-Form::Form(const FormSpec& spec) : spec_(spec), file_(*spec.file) {
-  EntryRequest = CurrentRequest = RequestCode;
-  PendingResponse = 2;
-  RequestCode = 0;
-  ResponseCode = 0;
+WindowSettings SettingsOf(const FormSpec& spec) {
+  return WindowSettings{
+      .procedure = spec.procedure,
+      .window = spec.window(),
+      .files = spec.files,
+      .resizer = ResizerMode::ByKind,
+      .firstFocus = spec.firstField,
+  };
 }
 
-bool Form::Prepare() {
+}  // namespace
+
+Form::Form(const FormSpec& spec) : WindowProcedure(SettingsOf(spec)), spec_(spec), file_(*spec.file) {}
+
+void Form::BeforeWindowOpens() {
   if (spec_.snapshot) spec_.snapshot();
   HistoryRecord(spec_.procedure, file_);
   saved_ = TakeCopy(file_);
   if (CurrentRequest == kInsert && spec_.numbering) {
     const store::KeyDef* key = file_.key(spec_.numbering->key);
     reservation_ = ReserveNumber(file_, *key, file_.fieldIndex(spec_.numbering->field), saved_);
-    if (!reservation_.reserved) return false;
+    if (!reservation_.reserved) ReturnNow();
   }
   if (CurrentRequest == kInsert && spec_.prime) {
     RestoreCopy(file_, saved_);
@@ -58,12 +63,12 @@ bool Form::Prepare() {
   }
   if (CurrentRequest == kDelete && spec_.deleteAtOpen) {
     PendingResponse = DeleteLoop() == 0 ? 1 : 2;
-    return false;
+    ReturnNow();
   }
-  return true;
 }
 
-void Form::SetUp(ui::Window& w) {
+void Form::AfterWindowOpens() {
+  ui::Window& w = Window();
   if (CurrentRequest == kDelete) {
     if (ui::Control* ok = w.Find(spec_.okControl)) ok->tip = "Datensatz löschen !";
     if (ui::Control* trash = w.Find(spec_.trashControl)) trash->hidden = false;
@@ -77,69 +82,83 @@ void Form::SetUp(ui::Window& w) {
     ui::Control* c = w.Find(use);
     if (c && !Protected(file_.fieldIndex(FieldName(use)))) c->alertKeys.insert(ui::key::CtrlQuote);
   }
-  Title(w);
+  Title();
 }
 
-void Form::Title(ui::Window& w) {
+void Form::Title() {
+  std::string& title = Window().title;
   switch (CurrentRequest) {
-    case kInsert: w.title = spec_.insertTitle + "  (New)"; return;
-    case kChange: w.title = spec_.changeTitle; break;
-    default: w.title = spec_.deleteTitle; break;
+    case kInsert: title = spec_.insertTitle + "  (New)"; return;
+    case kChange: title = spec_.changeTitle; break;
+    default: title = spec_.deleteTitle; break;
   }
-  if (spec_.titleText) w.title += "  (" + std::string(text::TrimRight(spec_.titleText())) + ")";
+  if (spec_.titleText) title += "  (" + std::string(text::TrimRight(spec_.titleText())) + ")";
 }
 
-void Form::Handle(ui::Window& w, const runtime::Event& e) {
+void Form::OnWindowEvent(const ui::Event& e) {
+  switch (e.code) {
+    case ui::ev::OpenWindow: FillDropLists(); break;
+    case ui::ev::Completed: Completed(); break;
+    default: break;
+  }
+}
+
+void Form::OnClose(bool) {
+  if (!reservation_.reserved || EntryRequest() != kInsert || PendingResponse != 2) return;
+  // The reserved record, found by the number it was given, goes with its children.
+  reservation_.reserved = false;
+  RestoreCopy(file_, saved_);
+  const store::KeyDef* key = file_.key(spec_.numbering->key);
+  if (key && store::Get(file_, *key) && spec_.remove) spec_.remove();
+}
+
+void Form::OnEvent(const ui::Event& e) {
+  ui::Window& w = Window();
   const int sheet = w.NumberOf(spec_.sheetControl);
   switch (e.code) {
-    case ui::ev::OpenWindow: OpenWindow(w); return;
-    case ui::ev::Completed: Completed(w); return;
-    case ui::ev::CloseWindow:
-    case ui::ev::CloseDown: UndoReservation(); return;
     case ui::ev::AlertKey:
       if (e.keyCode == ui::key::CtrlQuote && w.Find(e.control) && w[e.control].Alerted(e.keyCode))
-        RestoreFromHistory(w, e.control);
+        RestoreFromHistory(e.control);
       return;
     case ui::ev::NewSelection:
     case ui::ev::TabChanging:
     case ui::ev::Selected:
-      if (sheet && e.control == sheet) w.Display();
+      if (sheet && e.control == sheet) RunRefresh();
       return;
     case ui::ev::Accepted: break;
     default: return;
   }
   if (e.control == w.NumberOf(spec_.okControl)) {
-    Ok(w);
+    Ok();
   } else if (e.control == w.NumberOf(spec_.cancelControl)) {
     PendingResponse = 2;
     w.Post(ui::ev::CloseWindow);
   } else if (sheet && e.control == sheet) {
-    w.Display();
+    RunRefresh();
   } else {
     for (const DropLookup& lookup : spec_.lookups)
       if (e.control == w.NumberOf(lookup.control)) AcceptDropField(w, file_, lookup);
   }
 }
 
-void Form::OpenWindow(ui::Window& w) {
+void Form::FillDropLists() {
   for (const DropLookup& lookup : spec_.lookups)
-    if (!FillDropList(w, file_, lookup)) {
-      w.Post(ui::ev::CloseWindow);
+    if (!FillDropList(Window(), file_, lookup)) {
+      Window().Post(ui::ev::CloseWindow);
       return;
     }
-  w.Display();
-  w.Select(w.NumberOf(spec_.firstField));
 }
 
-void Form::Ok(ui::Window& w) {
-  if (EntryRequest == kInsert || EntryRequest == kChange) {
-    w.AcceptAll();
+void Form::Ok() {
+  if (EntryRequest() == kInsert || EntryRequest() == kChange) {
+    Window().AcceptAll();
   } else {
-    w.Post(ui::ev::Completed);
+    Window().Post(ui::ev::Completed);
   }
 }
 
-void Form::Completed(ui::Window& w) {
+void Form::Completed() {
+  ui::Window& w = Window();
   if (CurrentRequest != kDelete)
     for (const std::string& use : spec_.requiredFields) {
       const int n = w.NumberOf(use);
@@ -152,13 +171,14 @@ void Form::Completed(ui::Window& w) {
     }
   HistoryRecord(spec_.procedure, file_) = TakeCopy(file_);
   switch (CurrentRequest) {
-    case kInsert: Insert(w); break;
-    case kChange: Change(w); break;
-    case kDelete: Delete(w); break;
+    case kInsert: Insert(); break;
+    case kChange: Change(); break;
+    case kDelete: Delete(); break;
   }
 }
 
-void Form::Insert(ui::Window& w) {
+void Form::Insert() {
+  ui::Window& w = Window();
   bool written = false;
   if (reservation_.reserved) {
     // The reserved record becomes current again, whatever was read meanwhile.
@@ -187,10 +207,11 @@ void Form::Insert(ui::Window& w) {
   } else {
     ShowStandardMessage(14);
   }
-  FocusAfterFailure(w);
+  FocusAfterFailure();
 }
 
-void Form::Change(ui::Window& w) {
+void Form::Change() {
+  ui::Window& w = Window();
   for (;;) {
     PendingResponse = 2;
     int result = 0;
@@ -214,10 +235,11 @@ void Form::Change(ui::Window& w) {
     break;
   }
   w.Display();
-  FocusAfterFailure(w);
+  FocusAfterFailure();
 }
 
-void Form::Delete(ui::Window& w) {
+void Form::Delete() {
+  ui::Window& w = Window();
   const int answer = DeleteLoop();
   if (answer == 0) {
     PendingResponse = 1;
@@ -226,7 +248,7 @@ void Form::Delete(ui::Window& w) {
     w.Post(ui::ev::CloseWindow);
   } else {
     w.Display();
-    FocusAfterFailure(w);
+    FocusAfterFailure();
   }
 }
 
@@ -244,36 +266,29 @@ int Form::DeleteLoop() {
   }
 }
 
-void Form::UndoReservation() {
-  if (!reservation_.reserved || EntryRequest != kInsert || PendingResponse != 2) return;
-  reservation_.reserved = false;
-  RestoreCopy(file_, saved_);
-  const store::KeyDef* key = file_.key(spec_.numbering->key);
-  if (key && store::Get(file_, *key) && spec_.remove) spec_.remove();
-}
-
-void Form::RestoreFromHistory(ui::Window& w, int control) {
-  const int field = FieldOf(w, control);
+void Form::RestoreFromHistory(int control) {
+  const ui::Control* c = Window().Find(control);
+  const int field = c ? file_.fieldIndex(FieldName(c->use)) : -1;
   if (field < 0 || Protected(field) || file_.fields()[field].IsMemo()) return;
   RestoreField(file_, HistoryRecord(spec_.procedure, file_), field);
-  w.Display();
+  Window().Display();
 }
 
-void Form::FocusAfterFailure(ui::Window& w) {
+void Form::FocusAfterFailure() {
+  ui::Window& w = Window();
   w.Select(w.NumberOf(spec_.failureFocus.empty() ? spec_.firstField : spec_.failureFocus));
 }
 
 bool Form::Protected(int field) const {
   if (field < 0) return false;
-  const std::string& name = file_.fields()[field].name;
   if (spec_.numbering && file_.fieldIndex(spec_.numbering->field) == field) return true;
   return std::any_of(spec_.linkFields.begin(), spec_.linkFields.end(),
-                     [&](const std::string& link) { return file_.fieldIndex(link) == file_.fieldIndex(name); });
+                     [&](const std::string& link) { return file_.fieldIndex(link) == field; });
 }
 
-int Form::FieldOf(const ui::Window& w, int control) const {
-  const ui::Control* c = w.Find(control);
-  return c ? file_.fieldIndex(FieldName(c->use)) : -1;
+void RunForm(const FormSpec& spec) {
+  Form form(spec);
+  form.Run();
 }
 
 }  // namespace lrd

@@ -3,56 +3,44 @@
 // or deletes it as its caller asked through RequestCode. The mode and its title, the
 // saved copies for the change test, the automatic numbering, OK with the accept-all
 // pass, saving by mode through the integrity routines, Cancel and the undoing of a
-// reserved insert, the history key and the lookup drop lists are all here; a form
-// procedure only fills a FormSpec and calls RunForm.
-#include <string>
-
+// reserved insert, the history key and the lookup drop lists are all here, on top of the
+// window procedure frame; a form procedure only fills a FormSpec and calls RunForm.
 #include "core/form/auto_number.h"
 #include "core/form/form_spec.h"
 #include "core/form/record_copy.h"
-#include "platform/runtime/event.h"
-
-namespace lrd::ui {
-class Window;
-}
+#include "core/window/window_procedure.h"
 
 namespace lrd {
 
-class Form {
+class Form : public WindowProcedure {
  public:
-  // The entry step's request state: EntryRequest = CurrentRequest = RequestCode,
-  // PendingResponse 2; RequestCode and ResponseCode are cleared.
   explicit Form(const FormSpec& spec);
 
-  // After the files are open: the integrity snapshot, the saved copies, the automatic
-  // numbering or priming of an insert, the delete of a delete-at-open form. False when
-  // the form ends here without a window.
-  bool Prepare();
-  // Right after the window opened: the delete mode's look, read-only number and link
-  // fields, the history key's alerts and the title.
-  void SetUp(ui::Window& window);
-  // The form's handling of one event (after the frame's own).
-  void Handle(ui::Window& window, const runtime::Event& event);
-
-  int EntryRequest = 0;
-  int CurrentRequest = 0;
-  int PendingResponse = 2;
+ protected:
+  // The integrity snapshot, the saved copies, the automatic numbering or priming of an
+  // insert, the delete of a delete-at-open form (which ends here without a window).
+  void BeforeWindowOpens() override;
+  // The delete mode's look, read-only number and link fields, the history key's alerts
+  // and the title.
+  void AfterWindowOpens() override;
+  void OnWindowEvent(const ui::Event& e) override;
+  // Undoes a reserved insert that was not saved.
+  void OnClose(bool closeDown) override;
+  void OnEvent(const ui::Event& e) override;
 
  private:
-  void OpenWindow(ui::Window& w);
-  void Ok(ui::Window& w);
-  void Completed(ui::Window& w);
-  void Insert(ui::Window& w);
-  void Change(ui::Window& w);
-  void Delete(ui::Window& w);
+  void FillDropLists();
+  void Ok();
+  void Completed();
+  void Insert();
+  void Change();
+  void Delete();
   // The delete with message 18 after a failure (Yes tries again): 0 deleted, else the answer.
   int DeleteLoop();
-  void UndoReservation();
-  void RestoreFromHistory(ui::Window& w, int control);
-  void FocusAfterFailure(ui::Window& w);
-  void Title(ui::Window& w);
+  void RestoreFromHistory(int control);
+  void FocusAfterFailure();
+  void Title();
   bool Protected(int field) const;
-  int FieldOf(const ui::Window& w, int control) const;
 
   const FormSpec& spec_;
   const store::Declaration& file_;
@@ -60,8 +48,7 @@ class Form {
   Reservation reservation_;
 };
 
-// The whole form procedure on the calling thread: entry step, files opened through their
-// use counters, window, event loop, return routine (ResponseCode := PendingResponse).
+// The whole form procedure on the calling thread, from its entry to its return.
 void RunForm(const FormSpec& spec);
 
 }  // namespace lrd

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/store/address_files.h"
 #include "platform/store/file.h"
 #include "platform/testing/driver.h"
@@ -15,6 +17,7 @@ using Rows = std::vector<std::string>;
 
 class UpdateAdressKategorieTest : public ::testing::Test {
  protected:
+  void SetUp() override { std::filesystem::copy_file(LARIDO_DATETIME_FILE, "DATETIME"); }
   // Calls the form with the category `text` in the buffer; a change or delete reads it first.
   void Call(int request, const std::string& text) {
     driver.Start(CallFormWith(UpdateAdressKategorie, request,

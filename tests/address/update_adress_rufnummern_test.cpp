@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "address/dialling.h"
 #include "core/store/address_files.h"
 #include "core/store/family_files.h"
@@ -17,6 +19,7 @@ using Rows = std::vector<std::string>;
 
 class UpdateAdressRufnummernTest : public ::testing::Test {
  protected:
+  void SetUp() override { std::filesystem::copy_file(LARIDO_DATETIME_FILE, "DATETIME"); }
   // Calls the form for address 7 "Meier"; a change or delete on its first stored number.
   void Call(int request) {
     driver.Start(CallFormWith(UpdateAdressRufnummern, request,

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/store/address_files.h"
 #include "platform/store/file.h"
 #include "platform/testing/driver.h"
@@ -16,6 +18,7 @@ using Rows = std::vector<std::string>;
 class FormTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    std::filesystem::copy_file(LARIDO_DATETIME_FILE, "DATETIME");
     RegisterTestForms();
     Script() = SaveScript{};
   }
