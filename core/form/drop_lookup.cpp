@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/messages/standard_message.h"
+#include "core/window/window_procedure.h"
 #include "platform/runtime/procedures.h"
-#include "platform/runtime/thread_globals.h"
 #include "platform/store/error.h"
 #include "platform/store/field_access.h"
 #include "platform/store/file.h"
@@ -76,10 +76,8 @@ void AcceptDropField(ui::Window& window, const store::Declaration& record, const
   store::Clear(*lookup.file);
   store::SetField(*lookup.file, lookup.field, typed);
   const int number = c->number;
-  NavRequest = 0;
-  RequestCode = 1;
-  if (runtime::Procedure form = runtime::FindProcedure(lookup.form)) form();
-  if (ResponseCode != 1) {
+  const runtime::Procedure form = runtime::FindProcedure(lookup.form);
+  if (!form || CallWindow(1, form) != 1) {
     window.Select(number);
   } else if (FillDropList(window, record, lookup)) {
     window.Post(ui::ev::Accepted, number);

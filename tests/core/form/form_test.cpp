@@ -6,6 +6,9 @@
 #include <filesystem>
 
 #include "core/store/address_files.h"
+#include "platform/runtime/procedures.h"
+#include "platform/runtime/thread_globals.h"
+#include "platform/store/fault.h"
 #include "platform/store/file.h"
 #include "platform/testing/driver.h"
 #include "test_forms.h"
@@ -202,6 +205,62 @@ TEST_F(FormTest, AnEmptyLookupFileBlanksTheField) {
   driver.Press("?OK");
   Finished(1);
   EXPECT_EQ(Addresses(), Rows{"5||Meier|"});
+}
+
+TEST_F(FormTest, ADuplicateOnAnotherUniqueKeyNamesThatKeyOrIsAnInsertError) {
+  struct Case {
+    const char* procedure;
+    const char* text;
+  } cases[] = {
+      {"TestZweiSchluessel", "Adding this record creates a duplicate entry for the key:Name"},
+      {"TestZweiSchluessel14", "An error was experienced during the update of record.  Error: Creates Duplicate Key (40)."},
+  };
+  AddTwoKeys(1, "Meier");
+  for (const Case& c : cases) {
+    driver.Start([procedure = c.procedure] {
+      RequestCode = 1;
+      runtime::FindProcedure(procedure)();
+    });
+    EXPECT_EQ(driver.Text("?FT:Nr"), "2");
+    driver.Type("?FT:Name", "MEIER");
+    driver.Press("?OK");
+    ASSERT_TRUE(driver.PendingModal()) << c.procedure;
+    EXPECT_EQ(std::get<ui::MessageBoxRequest>(driver.PendingModal()->request).text, c.text);
+    driver.AnswerMessage("OK");
+    EXPECT_EQ(driver.Focus(), 2);
+    driver.Press("?Cancel");
+    EXPECT_FALSE(driver.Running());
+  }
+}
+
+TEST_F(FormTest, StoreErrorsOfTheNumberingAndTheSaveAreReported) {
+  // A read error while numbering: message 35, nothing reserved, no window.
+  store::InjectFault(store::Operation::Previous, "ADRESSEN", 90);
+  Call("TestAdresse", 1);
+  ASSERT_TRUE(driver.PendingModal());
+  EXPECT_EQ(std::get<ui::MessageBoxRequest>(driver.PendingModal()->request).caption, "Record Retrieval Error");
+  driver.AnswerMessage("OK");
+  Finished(2);
+  EXPECT_TRUE(Addresses().empty());
+
+  // Three failed adds: message 25; Retry tries three more times.
+  for (int i = 0; i < 4; ++i) store::InjectFault(store::Operation::Add, "ADRESSEN", 90);
+  Call("TestAdresse", 1);
+  EXPECT_EQ(std::get<ui::MessageBoxRequest>(driver.PendingModal()->request).caption, "Auto Increment Error");
+  driver.AnswerMessage("Retry");
+  EXPECT_EQ(driver.Title(), "Adresse erfassen  (New)");
+
+  // A failed rewrite of the reserved record: message 14, the form stays.
+  store::InjectFault(store::Operation::Put, "ADRESSEN", 90);
+  driver.Type("?ADR:Name", "Meier");
+  driver.Press("?OK");
+  EXPECT_EQ(std::get<ui::MessageBoxRequest>(driver.PendingModal()->request).caption, "Record Insert Error");
+  driver.AnswerMessage("OK");
+  EXPECT_EQ(driver.Focus(), 5);
+  driver.Press("?OK");
+  Finished(1);
+  EXPECT_EQ(Addresses(), Rows{"1||Meier|"});
+  store::ClearFaults();
 }
 
 }  // namespace

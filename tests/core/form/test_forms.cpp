@@ -10,6 +10,10 @@
 #include "platform/store/file.h"
 
 namespace lrd::testing {
+
+// Adds one record to the file as `fill` sets it up, from the test thread.
+void Write(const store::Declaration& file, const std::function<void()>& fill);
+
 namespace {
 
 using ui::ControlType;
@@ -40,7 +44,19 @@ std::string Row(const AdressenRecord& r) {
   return std::to_string(r.AdressNr) + "|" + r.Kategorie.str() + "|" + r.Name.str() + "|" + r.Notizen;
 }
 
+struct TwoKeysRecord {
+  std::int32_t Nr = 0;
+  text::Str<20> Name;
+};
+thread_local TwoKeysRecord FT;
+
 }  // namespace
+
+const store::Declaration TwoKeysFile{
+    {.label = "ZweiSchluessel", .prefix = "FT", .name = "LD\\!FORMTEST.KDB", .recordBytes = 24},
+    {store::Field("Nr", &TwoKeysRecord::Nr), store::Field("Name", &TwoKeysRecord::Name)},
+    {store::Key("KEYNR", {"Nr"}, store::P), store::Key("KEYNAME", {"Name"}, store::U)},
+    [] { return &FT; }};
 
 SaveScript& Script() {
   static SaveScript script;
@@ -127,9 +143,46 @@ FormSpec CategoryTestForm() {
   };
 }
 
+FormSpec TwoKeysTestForm(OtherDuplicate other) {
+  return FormSpec{
+      .procedure = "TestZweiSchluessel",
+      .file = &TwoKeysFile,
+      .files = {&TwoKeysFile},
+      .window =
+          [] {
+            return ui::WindowDef{
+                .label = "TESTZWEI$QUICKWINDOW",
+                .caption = "Zwei",
+                .at = {0, 0, 120, 60},
+                .controls = {
+                    {.type = ControlType::Entry, .use = "?FT:Nr", .picture = "@n-13", .bound = ui::Bind(FT.Nr)},
+                    {.type = ControlType::Entry, .use = "?FT:Name", .picture = "@s20", .bound = ui::Bind(FT.Name)},
+                    {.type = ControlType::Button, .use = "?OK", .caption = "&OK"},
+                    {.type = ControlType::Button, .use = "?Cancel", .caption = "&Abbrechen"},
+                }};
+          },
+      .insertTitle = "Zwei erfassen",
+      .numbering = AutoNumbering{"FT:KEYNR", "FT:Nr"},
+      .otherDuplicate = other,
+      .firstField = "?FT:Name",
+      .remove = [] { return store::Delete(TwoKeysFile) ? 0 : 1; },
+  };
+}
+
+void AddTwoKeys(int number, const std::string& name) {
+  Write(TwoKeysFile, [&] {
+    FT.Nr = number;
+    FT.Name = name;
+  });
+}
+
 void RegisterTestForms() {
   static const FormSpec address = AddressTestForm();
   static const FormSpec category = CategoryTestForm();
+  static const FormSpec twoKeys = TwoKeysTestForm(OtherDuplicate::KeyMessage);
+  static const FormSpec twoKeys14 = TwoKeysTestForm(OtherDuplicate::InsertError);
+  runtime::RegisterProcedure("TestZweiSchluessel", [] { RunForm(twoKeys); });
+  runtime::RegisterProcedure("TestZweiSchluessel14", [] { RunForm(twoKeys14); });
   runtime::RegisterProcedure("TestAdresse", [] { RunForm(address); });
   runtime::RegisterProcedure("TestKategorie", [] { RunForm(category); });
 }
@@ -161,6 +214,8 @@ std::vector<std::string> ReadAll(const store::Declaration& file, const char* key
   return rows;
 }
 
+}  // namespace
+
 void Write(const store::Declaration& file, const std::function<void()>& fill) {
   if (!store::Open(file)) {
     store::Create(file);
@@ -171,8 +226,6 @@ void Write(const store::Declaration& file, const std::function<void()>& fill) {
   store::Add(file);
   store::Close(file);
 }
-
-}  // namespace
 
 std::vector<std::string> Addresses() {
   return ReadAll(db::Adressen, "ADR:KEYADRESSNR", [] { return Row(ADR); });

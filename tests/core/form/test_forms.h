@@ -44,6 +44,9 @@ std::vector<std::string> Addresses();
 std::vector<std::string> Categories();
 void AddAddress(int number, const std::string& name, const std::string& memo = {}, const std::string& category = {});
 void AddCategory(const std::string& name);
+// A form over a file with a second unique key ("TestZweiSchluessel", and
+// "TestZweiSchluessel14" where such a duplicate is an insert error).
+void AddTwoKeys(int number, const std::string& name);
 // Further numbers: "address|number" in record order.
 std::vector<std::string> FurtherNumbers();
 void AddFurtherNumber(int address, const std::string& number);
