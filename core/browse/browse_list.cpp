@@ -1,0 +1,303 @@
+#include "core/browse/browse_list.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/messages/standard_message.h"
+#include "platform/store/error.h"
+#include "platform/store/field_access.h"
+#include "platform/store/file.h"
+#include "platform/store/position.h"
+#include "platform/ui/events.h"
+#include "platform/ui/feedback.h"
+#include "platform/ui/keys.h"
+
+namespace lrd {
+
+namespace {
+
+constexpr int kRowHeight = 10;  // dialog units of one list row, used until a renderer reports the page size
+constexpr std::size_t kLocatorChars = 30;
+
+bool HasHeaders(const std::string& format) { return format.find('~') != std::string::npos; }
+
+// The wait cursor for the length of a page rebuild.
+struct WaitCursor {
+  WaitCursor() { ui::SetWaitCursor(true); }
+  ~WaitCursor() { ui::SetWaitCursor(false); }
+};
+
+}  // namespace
+
+BrowseList::BrowseList(ListSettings settings, ListRequestState& request)
+    : s_(std::move(settings)), request_(request), rows_(s_) {
+  if (!s_.file || s_.orders.empty()) throw std::invalid_argument("a list needs a file and a sort order");
+  resetCopy_.resize(s_.orders.size());
+  locator_.resize(s_.orders.size());
+  stops_.resize(s_.orders.size());
+  for (std::size_t i = 0; i < s_.orders.size(); ++i) {
+    const SortOrderSetting& o = s_.orders[i];
+    KeyOf(o);
+    if (o.locator != LocatorKind::None) LocatorField(o);
+    if (o.filter) names_.BindValue(o.filter->resetName, [this, i] { return resetCopy_[i]; });
+  }
+}
+
+BrowseList::~BrowseList() = default;
+
+const store::KeyDef& BrowseList::KeyOf(const SortOrderSetting& o) const {
+  const store::KeyDef* k = s_.file->key(o.key);
+  if (!k) throw std::invalid_argument("list of " + s_.file->label() + ": no key " + o.key);
+  return *k;
+}
+
+const store::FieldDef& BrowseList::LocatorField(const SortOrderSetting& o) const {
+  const store::KeyDef& k = KeyOf(o);
+  const store::FieldDef* f = o.locatorField.empty() ? &s_.file->fields()[k.fieldIndex.at(0)] : s_.file->field(o.locatorField);
+  if (!f) throw std::invalid_argument("list of " + s_.file->label() + ": no field " + o.locatorField);
+  return *f;
+}
+
+void BrowseList::Attach(ui::Window& window) {
+  window_ = &window;
+  ui::Control& list = List();
+  // The right button is not alerted: it reaches the list as a NewSelection with its
+  // key code, and the tip library leaves the list alone.
+  list.alertKeys = s_.alertKeys;
+  if (list.visibleRows <= 0) {
+    const int header = HasHeaders(list.format) ? kRowHeight : 0;
+    list.visibleRows = std::max(1, (list.at.h - header) / kRowHeight);
+  }
+  if (s_.selectButton) {
+    ui::Control& select = window[s_.selectButton];
+    select.enabled = request_.entry == 4;
+    select.hidden = s_.hideSelectOutsideSelectMode && request_.entry != 4;
+  }
+}
+
+int BrowseList::VisibleRows() const {
+  const int rows = window_ ? List().visibleRows : 0;
+  return std::max(1, rows);
+}
+
+int BrowseList::OrderFromTab() const {
+  if (!s_.sheet) return 1;
+  const int tab = (*window_)[s_.sheet].value;
+  for (std::size_t i = 0; i < s_.orders.size(); ++i)
+    if (s_.orders[i].tab == tab) return static_cast<int>(i) + 1;
+  return order_ ? order_ : 1;
+}
+
+void BrowseList::CopyLiveIntoKeyField() {
+  const SortOrderSetting& o = Order();
+  if (!o.filter) return;
+  store::SetField(*s_.file, o.filter->keyField, store::GetField(*o.filter->liveFile, o.filter->liveField));
+}
+
+void BrowseList::OpenView() {
+  const SortOrderSetting& o = Order();
+  view_ = std::make_unique<store::View>(*s_.file);
+  view_->SetOrder(&KeyOf(o));
+  CopyLiveIntoKeyField();
+  const bool ok = view_->SetFilter(o.filter ? o.filter->expression : std::string()) && view_->Open();
+  if (!ok) ShowStandardMessage(36);
+}
+
+void BrowseList::ReadFailed() {
+  failed_ = true;
+  ShowStandardMessage(35, s_.fileLabel);
+  window_->Post(ui::ev::CloseWindow);
+}
+
+int BrowseList::Fill(int count, bool forward, bool add) {
+  if (!view_) OpenView();
+  std::string anchor;
+  bool skip = false;
+  if (!page_.empty()) {
+    anchor = (forward ? page_[page_.size()] : page_[1]).position;
+    skip = view_->ResetTo(anchor);
+  }
+  const std::size_t full = static_cast<std::size_t>(VisibleRows());
+  while (count > 0) {
+    if (!(forward ? view_->Next() : view_->Previous())) {
+      if (store::ErrorCode() == 33) {
+        if (const auto& f = Order().filter)
+          store::SetField(*f->liveFile, f->liveField, resetCopy_[static_cast<std::size_t>(order_ - 1)]);
+      } else {
+        ReadFailed();
+      }
+      break;
+    }
+    if (skip) {
+      skip = false;
+      if (view_->Position() == anchor) continue;
+    }
+    if (add) {
+      if (page_.size() >= full) forward ? page_.DropFirst() : page_.DropLast();
+      PageRow row = rows_.FromBuffer(view_->Position());
+      forward ? page_.Append(std::move(row)) : page_.Prepend(std::move(row));
+    }
+    --count;
+  }
+  return count;
+}
+
+void BrowseList::Rebuild(int mode) {
+  WaitCursor wait;
+  std::optional<std::string> anchor;
+  if (mode == 1) {
+    anchor = view_->Position();
+    view_->ResetTo(*anchor);
+  } else if (!page_.empty()) {
+    const std::size_t n = selected_ >= 1 && static_cast<std::size_t>(selected_) <= page_.size()
+                              ? static_cast<std::size_t>(selected_) : page_.size();
+    anchor = page_[n].position;
+    if (!view_) OpenView();
+    view_->ResetTo(page_[1].position);
+  } else {
+    OpenView();
+  }
+  page_.clear();
+  const int unread = Fill(VisibleRows(), mode != 4);
+  if (anchor && unread > 0 && !failed_) {
+    if (page_.empty()) OpenView();
+    Fill(unread, mode == 4);
+  }
+  const SortOrderSetting& o = Order();
+  const bool rows = !page_.empty();
+  if (rows) {
+    if (anchor) {
+      const std::size_t found = page_.Find(*anchor);
+      selected_ = static_cast<int>(found ? found : page_.size());
+    } else {
+      selected_ = mode == 4 ? static_cast<int>(page_.size()) : 1;
+    }
+    rows_.IntoBuffer(page_[static_cast<std::size_t>(selected_)]);
+  } else {
+    store::Clear(*s_.file);
+    selected_ = 0;
+  }
+  for (int c : {o.locatorEntry, s_.changeButton, s_.deleteButton})
+    if (c) (*window_)[c].enabled = rows;
+  ShowPage();
+}
+
+void BrowseList::Locate(int mode) {
+  const SortOrderSetting& o = Order();
+  view_ = std::make_unique<store::View>(*s_.file);
+  const store::KeyDef& key = KeyOf(o);
+  view_->SetOrder(&key);
+  if (mode == 2) CopyLiveIntoKeyField();
+  const bool ok = view_->SetFilter(o.filter ? o.filter->expression : std::string()) && view_->Open();
+  if (!ok) ShowStandardMessage(36);
+  bool placed = false;
+  if (mode == 3) {
+    // The exact place of the record in the buffer: its identity with its key values
+    // in this order, as it now stands.
+    store::detail::PositionData p;
+    if (store::detail::DecodePosition(store::Position(*s_.file), &p))
+      placed = view_->ResetTo(store::detail::EncodePosition(p.rowid, store::detail::OrderValues(*s_.file, &key)));
+  }
+  if (!placed) view_->ResetFromBuffer();
+  page_.clear();
+  const bool found = Fill(1, true, false) == 0;
+  if (failed_) return;
+  Rebuild(found ? 1 : 4);
+  PostNewSelection();
+}
+
+void BrowseList::ResetCheck() {
+  const int previous = order_;
+  order_ = OrderFromTab();
+  const std::size_t i = static_cast<std::size_t>(order_ - 1);
+  const SortOrderSetting& o = Order();
+  bool filterChanged = false;
+  // The first check keeps the buffer: in select mode it holds the caller's record.
+  if (order_ != previous) ClearLocator(order_, previous != 0);
+  else if (o.filter) filterChanged = resetCopy_[i] != store::GetField(*o.filter->liveFile, o.filter->liveField);
+  if (order_ == previous && !filterChanged && !force_) {
+    CopySelectedIntoBuffer();
+    return;
+  }
+  if (o.filter) resetCopy_[i] = store::GetField(*o.filter->liveFile, o.filter->liveField);
+  RereadSelected();
+  OpenView();
+  if ((previous == 0 && request_.entry != 4) || filterChanged) {
+    page_.clear();
+    Rebuild(3);
+    PostNewSelection();
+  } else {
+    Locate(2);
+  }
+  if (failed_) return;
+  CopySelectedIntoBuffer();
+  BuildStops();
+}
+
+void BrowseList::Refresh() {
+  if (!window_ || window_->AcceptingAll() || failed_) return;
+  ResetCheck();
+  if (failed_) return;
+  List().thumb = thumb_;
+  const SortOrderSetting& o = Order();
+  if (o.locator == LocatorKind::Incremental) SetLocatorField(locator_[static_cast<std::size_t>(order_ - 1)]);
+  window_->Display();
+  force_ = false;
+}
+
+void BrowseList::ForceRefresh() {
+  force_ = true;
+  Refresh();
+}
+
+void BrowseList::RereadSelected() {
+  if (page_.empty()) return;
+  const int chosen = List().value;
+  if (chosen >= 1 && static_cast<std::size_t>(chosen) <= page_.size()) selected_ = chosen;
+  store::Watch(*s_.file);
+  // A record another station deleted keeps its row's copy until the next rebuild.
+  if (!store::Reget(*s_.file, page_[static_cast<std::size_t>(selected_)].position))
+    rows_.IntoBuffer(page_[static_cast<std::size_t>(selected_)]);
+}
+
+void BrowseList::CopySelectedIntoBuffer() {
+  if (selected_ >= 1 && static_cast<std::size_t>(selected_) <= page_.size())
+    rows_.IntoBuffer(page_[static_cast<std::size_t>(selected_)]);
+}
+
+void BrowseList::ShowPage() {
+  ui::Control& list = List();
+  list.rows = page_.Cells();
+  list.value = selected_;
+}
+
+void BrowseList::PostNewSelection() {
+  if (posted_) return;
+  posted_ = true;
+  window_->Post(ui::ev::NewSelection, s_.list);
+}
+
+// The locator field takes the text (cut to its width), or the number it spells, and
+// the key's later components are cleared, so a locate starts at the first record.
+void BrowseList::SetLocatorField(const text::Value& value) {
+  const SortOrderSetting& o = Order();
+  const store::FieldDef& f = LocatorField(o);
+  void* buffer = s_.file->buffer();
+  if (f.IsText()) f.set(buffer, text::CutTo(text::ToText(value), static_cast<std::size_t>(f.size)));
+  else f.set(buffer, text::ToInt(value));
+  const store::KeyDef& key = KeyOf(o);
+  bool after = false;
+  for (std::size_t index : key.fieldIndex) {
+    const store::FieldDef& part = s_.file->fields()[index];
+    if (after) part.clear(buffer);
+    after = after || &part == &f;
+  }
+}
+
+void BrowseList::ClearLocator(int order, bool clearField) {
+  locator_[static_cast<std::size_t>(order - 1)].clear();
+  const SortOrderSetting& o = s_.orders[static_cast<std::size_t>(order - 1)];
+  if (clearField && o.locator != LocatorKind::None) LocatorField(o).clear(s_.file->buffer());
+}
+
+}  // namespace lrd

@@ -1,0 +1,126 @@
+// The one list engine: a page of one file's records in the order of one key, read
+// from the store only as far as the list shows it. It runs browses, select lists and
+// child lists in forms alike; each list gives its settings (list_settings.h).
+//
+//   ListRequestState request{.entry = EntryRequest, .current = EntryRequest};
+//   BrowseList list(settings, request);
+//   list.Attach(window);                    // after the window opened
+//   while (auto e = window.Accept()) list.Handle(*e);
+//
+// Handle takes OpenWindow, GainFocus and Sized (first refresh, forced refreshes) and
+// every event of the list, its sheet, its buttons and its locator entries.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/browse/list_settings.h"
+#include "core/browse/page_queue.h"
+#include "core/keydist/thumb_stops.h"
+#include "platform/runtime/event.h"
+#include "platform/store/binding.h"
+#include "platform/store/view.h"
+#include "platform/ui/window.h"
+
+namespace lrd {
+
+// The request state of the window procedure that runs the list.
+struct ListRequestState {
+  std::int32_t entry = 0;    // RequestCode at entry; 4 = select mode
+  std::int32_t current = 0;  // 1, 2 or 3 around a form call
+  std::int32_t pending = 2;  // the procedure's answer
+};
+
+class BrowseList {
+ public:
+  BrowseList(ListSettings settings, ListRequestState& request);
+  ~BrowseList();
+  BrowseList(const BrowseList&) = delete;
+  BrowseList& operator=(const BrowseList&) = delete;
+
+  // After the window opened: alert keys, the select button's state, the page size.
+  void Attach(ui::Window& window);
+  // True when the event was the list's.
+  bool Handle(const runtime::Event& e);
+
+  // The reset check and redraw; also after the window returns from a called window.
+  void Refresh();
+  void ForceRefresh();
+  // The selected row's full record into the buffer, with change watching; every
+  // button of the window does this before its own action.
+  void RereadSelected();
+
+  // Looking (tests, the window's own code).
+  int SortOrder() const { return order_; }
+  const PageQueue& Page() const { return page_; }
+  int Selected() const { return selected_; }
+  int Thumb() const { return thumb_; }
+  const ThumbStops& Stops(int order) const { return stops_.at(static_cast<std::size_t>(order - 1)); }
+  const std::string& LocatorText() const { return locator_.at(static_cast<std::size_t>(order_ ? order_ - 1 : 0)); }
+  const ListTotals& Totals() const { return totals_; }
+  int VisibleRows() const;
+
+ private:
+  const SortOrderSetting& Order() const { return s_.orders.at(static_cast<std::size_t>(order_ - 1)); }
+  const store::KeyDef& KeyOf(const SortOrderSetting& o) const;
+  const store::FieldDef& LocatorField(const SortOrderSetting& o) const;
+  ui::Control& List() const { return (*window_)[s_.list]; }
+
+  // Reading.
+  void OpenView();
+  int Fill(int count, bool forward, bool add = true);
+  void Rebuild(int mode);
+  void Locate(int mode);
+  void ResetCheck();
+  void ShowPage();
+  void CopySelectedIntoBuffer();
+  void PostNewSelection();
+  void SetLocatorField(const text::Value& value);
+  void ClearLocator(int order, bool clearField);
+  void CopyLiveIntoKeyField();
+  void ReadFailed();
+  int OrderFromTab() const;
+
+  // Thumb stops, totals and the lent text.
+  void BuildStops();
+  void ComputeTotals();
+  void ShowLentText();
+  std::optional<text::Value> ReadKeyValue(bool last);
+
+  // Events.
+  void Scroll(int event);
+  void ThumbDrag();
+  void NewSelection(int keyCode);
+  void ListKey(const runtime::Event& e);
+  void Incremental(const runtime::Event& e);
+  void FirstLetter(const runtime::Event& e);
+  void LocatorEntry(const SortOrderSetting& o);
+  void ShowPopup();
+  void SheetEvent(const runtime::Event& e);
+  bool ButtonEvent(int control);
+  void CallForm(int request);
+
+  ListSettings s_;
+  ListRequestState& request_;
+  RowMaker rows_;
+  ui::Window* window_ = nullptr;
+  store::BindingScope names_;
+  std::unique_ptr<store::View> view_;
+  PageQueue page_;
+  int selected_ = 0;
+  int order_ = 0;
+  bool refreshed_ = false;
+  bool force_ = false;
+  bool posted_ = false;
+  bool failed_ = false;
+  int thumb_ = 0;
+  std::vector<text::Value> resetCopy_;  // per order
+  std::vector<std::string> locator_;    // LocatorText per order
+  std::vector<ThumbStops> stops_;
+  ListTotals totals_;
+};
+
+}  // namespace lrd

@@ -1,0 +1,281 @@
+// The events of a list window that the list engine handles.
+#include <algorithm>
+
+#include "core/browse/browse_list.h"
+#include "core/browse/popup_text.h"
+#include "platform/store/field_access.h"
+#include "platform/text/text.h"
+#include "platform/ui/events.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/message_box.h"
+
+namespace lrd {
+
+bool BrowseList::Handle(const runtime::Event& e) {
+  if (!window_) return false;
+  switch (e.code) {
+    case ui::ev::OpenWindow:
+    case ui::ev::GainFocus:
+      if (!refreshed_) {
+        refreshed_ = true;
+        Refresh();
+      } else if (e.code == ui::ev::GainFocus) {
+        ForceRefresh();
+      }
+      return false;
+    case ui::ev::Sized:
+      ForceRefresh();
+      return false;
+    default: break;
+  }
+  if (e.control == 0) return false;
+  if (e.control == s_.list) {
+    switch (e.code) {
+      case ui::ev::NewSelection: NewSelection(e.keyCode); return true;
+      case ui::ev::ScrollUp:
+      case ui::ev::ScrollDown:
+      case ui::ev::PageUp:
+      case ui::ev::PageDown:
+      case ui::ev::ScrollTop:
+      case ui::ev::ScrollBottom: Scroll(e.code); return true;
+      case ui::ev::ScrollDrag: ThumbDrag(); return true;
+      case ui::ev::AlertKey: ListKey(e); return true;
+      default: return false;
+    }
+  }
+  if (s_.sheet && e.control == s_.sheet) {
+    SheetEvent(e);
+    return true;
+  }
+  for (const SortOrderSetting& o : s_.orders) {
+    if (!o.locatorEntry || e.control != o.locatorEntry || &o != &Order()) continue;
+    if (e.code == ui::ev::Accepted) LocatorEntry(o);
+    else if (e.code == ui::ev::Selected && o.focusBackToList) window_->Select(s_.list);
+    return true;
+  }
+  if (e.code == ui::ev::Accepted) return ButtonEvent(e.control);
+  return false;
+}
+
+void BrowseList::Scroll(int event) {
+  if (page_.empty()) return;
+  const int full = VisibleRows();
+  int unread = 0;
+  switch (event) {
+    case ui::ev::ScrollUp:
+      if (selected_ > 1) --selected_;
+      else unread = Fill(1, false);
+      break;
+    case ui::ev::ScrollDown:
+      if (static_cast<std::size_t>(selected_) < page_.size()) ++selected_;
+      else unread = Fill(1, true);
+      break;
+    case ui::ev::PageUp:
+      unread = Fill(full, false);
+      selected_ = std::max(1, selected_ - unread);
+      break;
+    case ui::ev::PageDown:
+      unread = Fill(full, true);
+      selected_ = std::min(static_cast<int>(page_.size()), selected_ + unread);
+      break;
+    case ui::ev::ScrollTop:
+    case ui::ev::ScrollBottom:
+      page_.clear();
+      OpenView();
+      unread = Fill(full, event == ui::ev::ScrollTop);
+      selected_ = event == ui::ev::ScrollTop ? 1 : static_cast<int>(page_.size());
+      break;
+  }
+  if (page_.empty()) selected_ = 0;
+  ShowPage();
+  PostNewSelection();
+  ClearLocator(order_, true);
+  if (Order().stops == StopsKind::None) {
+    if (page_.size() < static_cast<std::size_t>(full)) thumb_ = 0;
+    else if (unread > 0) thumb_ = event == ui::ev::ScrollUp || event == ui::ev::PageUp ? 0 : 100;
+    else thumb_ = 50;
+  }
+}
+
+void BrowseList::ThumbDrag() {
+  const int t = List().thumb;
+  if (t <= 1) {
+    window_->Post(ui::ev::ScrollTop, s_.list);
+  } else if (t >= ThumbStops::Count) {
+    window_->Post(ui::ev::ScrollBottom, s_.list);
+  } else {
+    const ThumbStops& stops = stops_[static_cast<std::size_t>(order_ - 1)];
+    if (Order().stops == StopsKind::None || stops.empty()) return;
+    if (stops.IsText()) SetLocatorField(stops.TextAt(t));
+    else SetLocatorField(stops.NumberAt(t));
+    Locate(2);
+  }
+}
+
+void BrowseList::NewSelection(int keyCode) {
+  posted_ = false;
+  if (keyCode == ui::key::MouseRight) {
+    ShowPopup();
+    return;
+  }
+  if (page_.empty()) return;
+  ui::Control& list = List();
+  selected_ = std::clamp(list.value, 1, static_cast<int>(page_.size()));
+  list.value = selected_;
+  CopySelectedIntoBuffer();
+  const SortOrderSetting& o = Order();
+  if (page_.size() < static_cast<std::size_t>(VisibleRows())) {
+    list.scrollBar = false;
+  } else {
+    list.scrollBar = true;
+    const ThumbStops& stops = stops_[static_cast<std::size_t>(order_ - 1)];
+    if (o.stops != StopsKind::None && !stops.empty()) {
+      const text::Value key = LocatorField(o).get(s_.file->buffer());
+      const int p = stops.IsText() ? stops.PositionOf(text::ToText(key)) : stops.PositionOf(text::ToInt(key));
+      thumb_ = p == 1 ? 0 : p;
+    }
+  }
+  if (s_.lentTab && s_.lentTab->everySelection && s_.lentTab->order == order_) ShowLentText();
+  Refresh();
+}
+
+void BrowseList::ListKey(const runtime::Event& e) {
+  const int code = e.keyCode;
+  auto accept = [&](int button) {
+    if (button) window_->Post(ui::ev::Accepted, button);
+  };
+  if (page_.empty()) {
+    if (code == ui::key::Insert) accept(s_.insertButton);
+    PostNewSelection();
+    return;
+  }
+  const bool updates = s_.insertButton || s_.changeButton || s_.deleteButton;
+  if (code == ui::key::MouseLeft2) {
+    if (request_.entry == 4 && s_.selectButton) {
+      accept(s_.selectButton);
+      return;
+    }
+    if (s_.changeButton) {
+      selected_ = std::clamp(List().value, 1, static_cast<int>(page_.size()));
+      CopySelectedIntoBuffer();
+      accept(s_.changeButton);
+    }
+  } else if (updates && code == ui::key::CtrlEnter) {
+    accept(s_.changeButton);
+  } else if (updates && code == ui::key::Insert) {
+    accept(s_.insertButton);
+  } else if (updates && code == ui::key::Delete) {
+    accept(s_.deleteButton);
+  } else if (Order().locator == LocatorKind::Incremental) {
+    Incremental(e);
+  } else if (Order().locator == LocatorKind::FirstLetter) {
+    FirstLetter(e);
+  }
+  PostNewSelection();
+}
+
+void BrowseList::Incremental(const runtime::Event& e) {
+  std::string& typed = locator_[static_cast<std::size_t>(order_ - 1)];
+  if (e.keyCode == ui::key::BackSpace) {
+    if (typed.empty()) return;
+    std::u32string chars = text::ToCodePoints(typed);
+    chars.pop_back();
+    typed = text::FromCodePoints(chars);
+  } else if (e.keyCode == ui::key::Space) {
+    typed += ' ';
+  } else if (ui::IsPrintableKey(e.keyCode) && !e.keyChar.empty()) {
+    typed += e.keyChar;
+  } else {
+    return;
+  }
+  const store::FieldDef& f = LocatorField(Order());
+  typed = text::CutTo(typed, f.IsText() ? static_cast<std::size_t>(f.size) : 30);
+  SetLocatorField(typed);
+  Locate(2);
+}
+
+void BrowseList::FirstLetter(const runtime::Event& e) {
+  if (!ui::IsPrintableKey(e.keyCode) || e.keyChar.empty() || e.keyChar == " ") return;
+  const std::string letter = text::Upper(e.keyChar);
+  const store::FieldDef& f = LocatorField(Order());
+  auto begins = [&] {
+    CopySelectedIntoBuffer();
+    return text::Upper(text::ToText(f.get(s_.file->buffer()))).starts_with(letter);
+  };
+  if (begins()) {
+    if (static_cast<std::size_t>(selected_) < page_.size()) ++selected_;
+    else Fill(1, true);
+    ShowPage();
+  }
+  if (begins()) {
+    ShowPage();
+    return;
+  }
+  SetLocatorField(e.keyChar);
+  Locate(2);
+}
+
+void BrowseList::LocatorEntry(const SortOrderSetting& o) {
+  const text::Value typed = LocatorField(o).get(s_.file->buffer());
+  const std::string shown(text::TrimRight(text::ToText(typed)));
+  if (LocatorField(o).IsText() ? shown.empty() : text::ToInt(typed) == 0) return;
+  Locate(2);
+  locator_[static_cast<std::size_t>(order_ - 1)] = text::CutTo(shown, 30);
+  window_->Select(s_.list);
+  PostNewSelection();
+}
+
+void BrowseList::ShowPopup() {
+  auto caption = [&](int button) { return button ? (*window_)[button].caption : std::string(); };
+  const ListPopup popup = BuildListPopup({.insert = caption(s_.insertButton),
+                                          .change = caption(s_.changeButton),
+                                          .remove = caption(s_.deleteButton),
+                                          .hasSelect = s_.selectButton != 0,
+                                          .selectMode = request_.entry == 4,
+                                          .rows = !page_.empty()});
+  const int chosen = ui::Popup(popup.items);
+  if (chosen < 1 || static_cast<std::size_t>(chosen) > popup.actions.size()) return;
+  const std::vector<ui::PopupItem> items = ui::ParsePopup(popup.items);
+  const auto item = std::find_if(items.begin(), items.end(), [&](const ui::PopupItem& i) { return i.number == chosen; });
+  if (item == items.end() || !item->enabled) return;
+  switch (popup.actions[static_cast<std::size_t>(chosen - 1)]) {
+    case PopupAction::Insert: window_->Post(ui::ev::Accepted, s_.insertButton); break;
+    case PopupAction::Change: window_->Post(ui::ev::Accepted, s_.changeButton); break;
+    case PopupAction::Delete: window_->Post(ui::ev::Accepted, s_.deleteButton); break;
+    case PopupAction::Select: window_->Post(ui::ev::Accepted, s_.selectButton); break;
+    case PopupAction::Help:
+      if (s_.showTip) s_.showTip(s_.list);
+      break;
+  }
+}
+
+void BrowseList::SheetEvent(const runtime::Event& e) {
+  if (e.code == ui::ev::Accepted || e.code == ui::ev::TabChanging || e.code == ui::ev::Selected) {
+    Refresh();
+    return;
+  }
+  if (e.code != ui::ev::NewSelection) return;
+  const int order = OrderFromTab();
+  const std::string& suffix = s_.orders[static_cast<std::size_t>(order - 1)].title;
+  if (s_.titleRule == TitleRule::WordPlusSuffix) window_->title = s_.titleWord + suffix;
+  else if (s_.titleRule == TitleRule::Whole) window_->title = suffix;
+  if (s_.focusListOnTabPick) window_->Select(s_.list);
+  Refresh();
+  if (s_.lentTab && s_.lentTab->order == order_) ShowLentText();
+}
+
+bool BrowseList::ButtonEvent(int control) {
+  const bool select = control == s_.selectButton, close = control == s_.closeButton;
+  const int request = control == s_.insertButton ? 1 : control == s_.changeButton ? 2 : control == s_.deleteButton ? 3 : 0;
+  if (!select && !close && !request) return false;
+  RereadSelected();
+  if (request) {
+    CallForm(request);
+  } else {
+    request_.pending = select ? 1 : 2;
+    window_->Post(ui::ev::CloseWindow);
+  }
+  return true;
+}
+
+}  // namespace lrd

@@ -1,0 +1,39 @@
+// The call of a list's form for an insert, a change or a delete, and the page after it.
+#include "core/browse/browse_list.h"
+#include "platform/runtime/thread_globals.h"
+#include "platform/store/field_access.h"
+#include "platform/store/file.h"
+
+namespace lrd {
+
+void BrowseList::CallForm(int request) {
+  if (!s_.form) return;
+  if (request == 1) {
+    store::Clear(*s_.file);
+    // A new record belongs to the group the list shows.
+    if (const auto& f = Order().filter)
+      store::SetField(*s_.file, f->keyField, resetCopy_[static_cast<std::size_t>(order_ - 1)]);
+    if (s_.childList) store::SetField(*s_.file, s_.childList->linkField, s_.childList->parentKey());
+  }
+  request_.current = request;
+  view_.reset();
+  RequestCode = request;
+  NavRequest = 0;
+  s_.form();
+  const std::int32_t answer = ResponseCode;
+  OpenView();
+  if (answer == 1 && request != 3) {
+    Locate(3);
+  } else {
+    if (answer == 1 && selected_ >= 1) page_.Remove(static_cast<std::size_t>(selected_));
+    Rebuild(2);
+  }
+  if (!failed_) BuildStops();
+  PostNewSelection();
+  window_->Select(s_.list);
+  request_.current = request_.entry;
+  request_.pending = 2;
+  Refresh();
+}
+
+}  // namespace lrd

@@ -1,0 +1,100 @@
+// What a list reads beyond its page after a rebuild: the first and last key for the
+// thumb stops, the sums of a totals list, and the borrower of a lent item.
+#include "core/browse/browse_list.h"
+#include "core/messages/standard_message.h"
+#include "core/store/address_files.h"
+#include "platform/store/error.h"
+#include "platform/store/field_access.h"
+#include "platform/store/file.h"
+#include "platform/text/text.h"
+
+namespace lrd {
+
+namespace {
+
+// The whole record buffer, put back after reads that are not meant to change it.
+class SavedBuffer {
+ public:
+  explicit SavedBuffer(const store::Declaration& d) : d_(d) {
+    for (const auto& f : d.fields()) values_.push_back(f.get(d.buffer()));
+  }
+  ~SavedBuffer() {
+    for (std::size_t i = 0; i < values_.size(); ++i) d_.fields()[i].set(d_.buffer(), values_[i]);
+  }
+  SavedBuffer(const SavedBuffer&) = delete;
+  SavedBuffer& operator=(const SavedBuffer&) = delete;
+
+ private:
+  const store::Declaration& d_;
+  std::vector<text::Value> values_;
+};
+
+std::string Clip(std::string_view s) { return std::string(text::TrimRight(s)); }
+
+}  // namespace
+
+// The key value of the last or first record of the view; nothing on an empty view.
+std::optional<text::Value> BrowseList::ReadKeyValue(bool last) {
+  OpenView();
+  if (!(last ? view_->Previous() : view_->Next())) {
+    if (store::ErrorCode() != 33) ReadFailed();
+    return std::nullopt;
+  }
+  return LocatorField(Order()).get(s_.file->buffer());
+}
+
+void BrowseList::BuildStops() {
+  const SortOrderSetting& o = Order();
+  if (s_.totals.kind != TotalsKind::None) ComputeTotals();
+  if (failed_ || (o.stops == StopsKind::None && !o.stopReadsOnly)) return;
+  SavedBuffer keep(*s_.file);
+  const std::optional<text::Value> high = ReadKeyValue(true);
+  if (!high) return;
+  const std::optional<text::Value> low = ReadKeyValue(false);
+  if (!low) return;
+  ThumbStops& stops = stops_[static_cast<std::size_t>(order_ - 1)];
+  if (o.stops == StopsKind::Text)
+    stops = ThumbStops::ForText(o.stopsLength, text::ToText(*low), text::ToText(*high));
+  else if (o.stops == StopsKind::Number)
+    stops = ThumbStops::ForNumbers(text::ToDouble(*low), text::ToDouble(*high));
+}
+
+void BrowseList::ComputeTotals() {
+  SavedBuffer keep(*s_.file);
+  OpenView();
+  ListTotals sums;
+  const store::FieldDef* amount = s_.file->field(s_.totals.field);
+  const store::FieldDef* type = s_.file->field(s_.totals.typeField);
+  while (view_->Next()) {
+    const text::Decimal value = text::ToDecimal(amount->get(s_.file->buffer()));
+    sums.sum = sums.sum + value;
+    if (s_.totals.kind == TotalsKind::SumByType && type) {
+      text::Decimal& byType = sums.byType[text::ToInt(type->get(s_.file->buffer()))];
+      byType = byType + value;
+    }
+  }
+  if (store::ErrorCode() != 33) {
+    ReadFailed();
+    return;
+  }
+  if (const auto& f = Order().filter)
+    store::SetField(*f->liveFile, f->liveField, resetCopy_[static_cast<std::size_t>(order_ - 1)]);
+  totals_ = sums;
+  if (s_.totals.show) s_.totals.show(totals_);
+}
+
+void BrowseList::ShowLentText() {
+  const LentTabSetting& lent = *s_.lentTab;
+  std::string shown = lent.emptyText;
+  if (!page_.empty()) {
+    ADR.AdressNr = static_cast<std::int32_t>(text::ToInt(store::GetField(*s_.file, lent.lendingField)));
+    if (store::Get(db::Adressen, *db::Adressen.key("KEYADRESSNR")))
+      shown = Clip(ADR.Name) + "," + Clip(ADR.Vorname) + " (" + Clip(ADR.Firma) + ") " + Clip(ADR.Tel);
+    else
+      shown = "Adresse nicht gefunden !";
+  }
+  (*window_)[lent.textControl].text = shown;
+  window_->Select(s_.list);
+}
+
+}  // namespace lrd

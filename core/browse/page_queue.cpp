@@ -1,0 +1,51 @@
+#include "core/browse/page_queue.h"
+
+#include <stdexcept>
+
+#include "platform/text/picture.h"
+
+namespace lrd {
+
+RowMaker::RowMaker(const ListSettings& settings) : s_(settings) {
+  auto add = [&](const std::string& name) {
+    const store::FieldDef* f = s_.file->field(name);
+    if (!f) throw std::invalid_argument("list of " + s_.file->label() + ": no field " + name);
+    fields_.push_back(f);
+  };
+  for (const auto& c : s_.columns) add(c.field);
+  for (const auto& h : s_.hiddenFields) add(h);
+}
+
+PageRow RowMaker::FromBuffer(std::string position) const {
+  PageRow row;
+  row.position = std::move(position);
+  const void* buffer = s_.file->buffer();
+  for (const store::FieldDef* f : fields_) row.values.push_back(f->get(buffer));
+  for (std::size_t i = 0; i < s_.columns.size(); ++i) {
+    const ListColumnSetting& c = s_.columns[i];
+    row.cells.push_back(c.picture.empty() ? text::ToText(row.values[i]) : text::Format(row.values[i], c.picture));
+    if (c.colours)
+      for (std::int32_t colour : c.colours()) row.cells.push_back(std::to_string(colour));
+  }
+  return row;
+}
+
+void RowMaker::IntoBuffer(const PageRow& row) const {
+  void* buffer = s_.file->buffer();
+  for (std::size_t i = 0; i < fields_.size() && i < row.values.size(); ++i) fields_[i]->set(buffer, row.values[i]);
+}
+
+std::size_t PageQueue::Find(const std::string& position) const {
+  for (std::size_t i = 0; i < rows_.size(); ++i)
+    if (rows_[i].position == position) return i + 1;
+  return 0;
+}
+
+std::vector<std::vector<std::string>> PageQueue::Cells() const {
+  std::vector<std::vector<std::string>> out;
+  out.reserve(rows_.size());
+  for (const auto& r : rows_) out.push_back(r.cells);
+  return out;
+}
+
+}  // namespace lrd

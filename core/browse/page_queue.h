@@ -1,0 +1,53 @@
+// The rows a list shows: one page, never more, each a display copy of a record with
+// the record's position string. Rows are told apart only by their positions.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "core/browse/list_settings.h"
+#include "platform/text/value.h"
+
+namespace lrd {
+
+struct PageRow {
+  std::vector<text::Value> values;  // columns, then hidden fields
+  std::vector<std::string> cells;   // as the list control shows them (list format layout)
+  std::string position;
+};
+
+// Builds rows from the thread's record buffer and copies them back into it.
+class RowMaker {
+ public:
+  explicit RowMaker(const ListSettings& settings);
+
+  PageRow FromBuffer(std::string position) const;
+  void IntoBuffer(const PageRow& row) const;
+
+ private:
+  const ListSettings& s_;
+  std::vector<const store::FieldDef*> fields_;  // columns, then hidden fields
+};
+
+class PageQueue {
+ public:
+  std::size_t size() const { return rows_.size(); }
+  bool empty() const { return rows_.empty(); }
+  void clear() { rows_.clear(); }
+  // Row n, 1-based.
+  const PageRow& operator[](std::size_t n) const { return rows_.at(n - 1); }
+  void Append(PageRow row) { rows_.push_back(std::move(row)); }
+  void Prepend(PageRow row) { rows_.insert(rows_.begin(), std::move(row)); }
+  void DropFirst() { rows_.erase(rows_.begin()); }
+  void DropLast() { rows_.pop_back(); }
+  void Remove(std::size_t n) { rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(n - 1)); }
+  // The row (1-based) with that position, 0 when none.
+  std::size_t Find(const std::string& position) const;
+  std::vector<std::vector<std::string>> Cells() const;
+
+ private:
+  std::vector<PageRow> rows_;
+};
+
+}  // namespace lrd

@@ -1,0 +1,25 @@
+#include "core/browse/popup_text.h"
+
+namespace lrd {
+
+ListPopup BuildListPopup(const PopupButtons& b) {
+  ListPopup p;
+  auto group = [&](const std::string& text) {
+    if (!p.items.empty()) p.items += "|-|";
+    p.items += text;
+  };
+  if (!b.insert.empty() || !b.change.empty() || !b.remove.empty()) {
+    const std::string grey = b.rows ? "" : "~";
+    group(b.insert + "|" + grey + b.change + "|" + grey + b.remove);
+    p.actions = {PopupAction::Insert, PopupAction::Change, PopupAction::Delete};
+  }
+  if (b.hasSelect) {
+    group(b.selectMode && b.rows ? "&Selektieren" : "~&Selektieren");
+    p.actions.push_back(PopupAction::Select);
+  }
+  group("&Hilfe!");
+  p.actions.push_back(PopupAction::Help);
+  return p;
+}
+
+}  // namespace lrd

@@ -1,0 +1,28 @@
+// The item text of a list's popup menu, built from its buttons.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace lrd {
+
+enum class PopupAction { Insert, Change, Delete, Select, Help };
+
+struct ListPopup {
+  std::string items;                 // "&Erfassen|~&Bearbeiten|~&Löschen|-|&Hilfe!"
+  std::vector<PopupAction> actions;  // item n (from 1) is actions[n - 1]
+};
+
+struct PopupButtons {
+  // Captions of the list's Insert, Change and Delete buttons; all empty: none.
+  std::string insert, change, remove;
+  bool hasSelect = false;
+  bool selectMode = false;
+  bool rows = false;
+};
+
+// Up to three groups separated by "|-|": the update buttons (Change and Delete greyed
+// on an empty list), the select item (greyed unless in select mode with rows), help.
+ListPopup BuildListPopup(const PopupButtons& b);
+
+}  // namespace lrd
