@@ -1,6 +1,6 @@
 #include "address/select_adress_kategorie.h"
 
-#include "core/browse/run_list.h"
+#include "core/browse/list_procedure.h"
 #include "core/store/address_files.h"
 #include "platform/runtime/procedures.h"
 #include "platform/ui/keys.h"
@@ -44,11 +44,13 @@ const runtime::ProcedureRegistration registration{"SelectAdressKategorie", Selec
 }  // namespace
 
 void SelectAdressKategorie() {
-  RunListWindow({.procedure = "SelectAdressKategorie",
-                 .files = {&db::AdressKategorie},
-                 .window = CategoryWindow,
-                 .tipExclusions = "1||",
-                 .settings = CategoryList});
+  ListProcedure p({.procedure = "SelectAdressKategorie",
+                   .window = CategoryWindow(),
+                   .files = {&db::AdressKategorie},
+                   .tipExclusions = "1||",
+                   .resizer = ResizerMode::ByKind},
+                  CategoryList());
+  p.Run();
 }
 
 }  // namespace lrd

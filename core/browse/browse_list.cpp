@@ -29,8 +29,8 @@ struct WaitCursor {
 
 }  // namespace
 
-BrowseList::BrowseList(ListSettings settings, ListRequestState& request)
-    : s_(std::move(settings)), request_(request), rows_(s_) {
+BrowseList::BrowseList(ListSettings settings, WindowProcedure& procedure)
+    : s_(std::move(settings)), owner_(procedure), rows_(s_), window_(&procedure.Window()) {
   if (!s_.file || s_.orders.empty()) throw std::invalid_argument("a list needs a file and a sort order");
   resetCopy_.resize(s_.orders.size());
   locator_.resize(s_.orders.size());
@@ -39,7 +39,6 @@ BrowseList::BrowseList(ListSettings settings, ListRequestState& request)
     const SortOrderSetting& o = s_.orders[i];
     KeyOf(o);
     if (o.locator != LocatorKind::None) LocatorField(o);
-    if (o.filter) names_.BindValue(o.filter->resetName, [this, i] { return resetCopy_[i]; });
   }
 }
 
@@ -58,8 +57,10 @@ const store::FieldDef& BrowseList::LocatorField(const SortOrderSetting& o) const
   return *f;
 }
 
-void BrowseList::Attach(ui::Window& window) {
-  window_ = &window;
+void BrowseList::Attach() {
+  for (std::size_t i = 0; i < s_.orders.size(); ++i)
+    if (const auto& f = s_.orders[i].filter)
+      owner_.Bindings().BindValue(f->resetName, [this, i] { return resetCopy_[i]; });
   ui::Control& list = List();
   // The right button is not alerted: it reaches the list as a NewSelection with its
   // key code, and the tip library leaves the list alone.
@@ -69,15 +70,14 @@ void BrowseList::Attach(ui::Window& window) {
     list.visibleRows = std::max(1, (list.at.h - header) / kRowHeight);
   }
   if (s_.selectButton) {
-    ui::Control& select = window[s_.selectButton];
-    select.enabled = request_.entry == 4;
-    select.hidden = s_.hideSelectOutsideSelectMode && request_.entry != 4;
+    ui::Control& select = (*window_)[s_.selectButton];
+    select.enabled = owner_.EntryRequest() == 4;
+    select.hidden = s_.hideSelectOutsideSelectMode && owner_.EntryRequest() != 4;
   }
 }
 
 int BrowseList::VisibleRows() const {
-  const int rows = window_ ? List().visibleRows : 0;
-  return std::max(1, rows);
+  return std::max(1, List().visibleRows);
 }
 
 int BrowseList::OrderFromTab() const {
@@ -215,14 +215,14 @@ void BrowseList::ResetCheck() {
   // The first check keeps the buffer: in select mode it holds the caller's record.
   if (order_ != previous) ClearLocator(order_, previous != 0);
   else if (o.filter) filterChanged = resetCopy_[i] != store::GetField(*o.filter->liveFile, o.filter->liveField);
-  if (order_ == previous && !filterChanged && !force_) {
+  if (order_ == previous && !filterChanged && !owner_.ForceRefresh) {
     CopySelectedIntoBuffer();
     return;
   }
   if (o.filter) resetCopy_[i] = store::GetField(*o.filter->liveFile, o.filter->liveField);
   RereadSelected();
   OpenView();
-  if ((previous == 0 && request_.entry != 4) || filterChanged) {
+  if ((previous == 0 && owner_.EntryRequest() != 4) || filterChanged) {
     page_.clear();
     Rebuild(3);
     PostNewSelection();
@@ -235,19 +235,16 @@ void BrowseList::ResetCheck() {
 }
 
 void BrowseList::Refresh() {
-  if (!window_ || window_->AcceptingAll() || failed_) return;
+  if (failed_) return;
   ResetCheck();
   if (failed_) return;
   List().thumb = thumb_;
-  const SortOrderSetting& o = Order();
-  if (o.locator == LocatorKind::Incremental) SetLocatorField(locator_[static_cast<std::size_t>(order_ - 1)]);
-  window_->Display();
-  force_ = false;
+  if (Order().locator == LocatorKind::Incremental) SetLocatorField(locator_[static_cast<std::size_t>(order_ - 1)]);
 }
 
-void BrowseList::ForceRefresh() {
-  force_ = true;
-  Refresh();
+void BrowseList::Close() {
+  view_.reset();
+  page_.clear();
 }
 
 void BrowseList::RereadSelected() {

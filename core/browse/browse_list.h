@@ -1,14 +1,15 @@
 // The one list engine: a page of one file's records in the order of one key, read
 // from the store only as far as the list shows it. It runs browses, select lists and
-// child lists in forms alike; each list gives its settings (list_settings.h).
+// child lists in forms alike; each list gives its settings (list_settings.h) and the
+// window procedure it lives in (list_procedure.h runs a list window):
 //
-//   ListRequestState request{.entry = EntryRequest, .current = EntryRequest};
-//   BrowseList list(settings, request);
-//   list.Attach(window);                    // after the window opened
-//   while (auto e = window.Accept()) list.Handle(*e);
+//   BrowseList list(settings, procedure);   // the procedure's window is built
+//   list.Attach();                          // after the window opened
+//   procedure's Refresh hook:  list.Refresh();
+//   procedure's OnEvent hook:  list.Handle(e);   // true when it was the list's
 //
-// Handle takes OpenWindow, GainFocus and Sized (first refresh, forced refreshes) and
-// every event of the list, its sheet, its buttons and its locator entries.
+// The first refresh (OpenWindow or GainFocus) builds the first page; GainFocus and
+// Sized rebuild it through the procedure's ForceRefresh.
 #pragma once
 
 #include <cstdint>
@@ -20,35 +21,31 @@
 #include "core/browse/list_settings.h"
 #include "core/browse/page_queue.h"
 #include "core/keydist/thumb_stops.h"
+#include "core/window/window_procedure.h"
 #include "platform/runtime/event.h"
-#include "platform/store/binding.h"
 #include "platform/store/view.h"
 #include "platform/ui/window.h"
 
 namespace lrd {
 
-// The request state of the window procedure that runs the list.
-struct ListRequestState {
-  std::int32_t entry = 0;    // RequestCode at entry; 4 = select mode
-  std::int32_t current = 0;  // 1, 2 or 3 around a form call
-  std::int32_t pending = 2;  // the procedure's answer
-};
-
 class BrowseList {
  public:
-  BrowseList(ListSettings settings, ListRequestState& request);
+  BrowseList(ListSettings settings, WindowProcedure& procedure);
   ~BrowseList();
   BrowseList(const BrowseList&) = delete;
   BrowseList& operator=(const BrowseList&) = delete;
 
-  // After the window opened: alert keys, the select button's state, the page size.
-  void Attach(ui::Window& window);
-  // True when the event was the list's.
+  // After the window opened: alert keys, the select button's state, the page size,
+  // the reset copies bound by name.
+  void Attach();
+  // Events of the list, its sheet, its buttons and its locator entries; true when the
+  // event was the list's.
   bool Handle(const runtime::Event& e);
-
-  // The reset check and redraw; also after the window returns from a called window.
+  // The list's part of the procedure's refresh: the reset check, the thumb and the
+  // typed locator text back into its field.
   void Refresh();
-  void ForceRefresh();
+  // The return routine: the view and the page are freed.
+  void Close();
   // The selected row's full record into the buffer, with change watching; every
   // button of the window does this before its own action.
   void RereadSelected();
@@ -104,16 +101,13 @@ class BrowseList {
   void CallForm(int request);
 
   ListSettings s_;
-  ListRequestState& request_;
+  WindowProcedure& owner_;
   RowMaker rows_;
-  ui::Window* window_ = nullptr;
-  store::BindingScope names_;
+  ui::Window* window_;
   std::unique_ptr<store::View> view_;
   PageQueue page_;
   int selected_ = 0;
   int order_ = 0;
-  bool refreshed_ = false;
-  bool force_ = false;
   bool posted_ = false;
   bool failed_ = false;
   int thumb_ = 0;

@@ -12,22 +12,6 @@
 namespace lrd {
 
 bool BrowseList::Handle(const runtime::Event& e) {
-  if (!window_) return false;
-  switch (e.code) {
-    case ui::ev::OpenWindow:
-    case ui::ev::GainFocus:
-      if (!refreshed_) {
-        refreshed_ = true;
-        Refresh();
-      } else if (e.code == ui::ev::GainFocus) {
-        ForceRefresh();
-      }
-      return false;
-    case ui::ev::Sized:
-      ForceRefresh();
-      return false;
-    default: break;
-  }
   if (e.control == 0) return false;
   if (e.control == s_.list) {
     switch (e.code) {
@@ -136,7 +120,7 @@ void BrowseList::NewSelection(int keyCode) {
     }
   }
   if (s_.lentTab && s_.lentTab->everySelection && s_.lentTab->order == order_) ShowLentText();
-  Refresh();
+  owner_.RunRefresh();
 }
 
 void BrowseList::ListKey(const runtime::Event& e) {
@@ -151,7 +135,7 @@ void BrowseList::ListKey(const runtime::Event& e) {
   }
   const bool updates = s_.insertButton || s_.changeButton || s_.deleteButton;
   if (code == ui::key::MouseLeft2) {
-    if (request_.entry == 4 && s_.selectButton) {
+    if (owner_.EntryRequest() == 4 && s_.selectButton) {
       accept(s_.selectButton);
       return;
     }
@@ -231,7 +215,7 @@ void BrowseList::ShowPopup() {
                                           .change = caption(s_.changeButton),
                                           .remove = caption(s_.deleteButton),
                                           .hasSelect = s_.selectButton != 0,
-                                          .selectMode = request_.entry == 4,
+                                          .selectMode = owner_.EntryRequest() == 4,
                                           .rows = !page_.empty()});
   const int chosen = ui::Popup(popup.items);
   if (chosen < 1 || static_cast<std::size_t>(chosen) > popup.actions.size()) return;
@@ -243,15 +227,13 @@ void BrowseList::ShowPopup() {
     case PopupAction::Change: window_->Post(ui::ev::Accepted, s_.changeButton); break;
     case PopupAction::Delete: window_->Post(ui::ev::Accepted, s_.deleteButton); break;
     case PopupAction::Select: window_->Post(ui::ev::Accepted, s_.selectButton); break;
-    case PopupAction::Help:
-      if (s_.showTip) s_.showTip(s_.list);
-      break;
+    case PopupAction::Help: owner_.ShowControlTip(s_.list); break;
   }
 }
 
 void BrowseList::SheetEvent(const runtime::Event& e) {
   if (e.code == ui::ev::Accepted || e.code == ui::ev::TabChanging || e.code == ui::ev::Selected) {
-    Refresh();
+    owner_.RunRefresh();
     return;
   }
   if (e.code != ui::ev::NewSelection) return;
@@ -260,7 +242,7 @@ void BrowseList::SheetEvent(const runtime::Event& e) {
   if (s_.titleRule == TitleRule::WordPlusSuffix) window_->title = s_.titleWord + suffix;
   else if (s_.titleRule == TitleRule::Whole) window_->title = suffix;
   if (s_.focusListOnTabPick) window_->Select(s_.list);
-  Refresh();
+  owner_.RunRefresh();
   if (s_.lentTab && s_.lentTab->order == order_) ShowLentText();
 }
 
@@ -272,7 +254,7 @@ bool BrowseList::ButtonEvent(int control) {
   if (request) {
     CallForm(request);
   } else {
-    request_.pending = select ? 1 : 2;
+    owner_.PendingResponse = select ? 1 : 2;
     window_->Post(ui::ev::CloseWindow);
   }
   return true;

@@ -1,6 +1,5 @@
 // The call of a list's form for an insert, a change or a delete, and the page after it.
 #include "core/browse/browse_list.h"
-#include "platform/runtime/thread_globals.h"
 #include "platform/store/field_access.h"
 #include "platform/store/file.h"
 
@@ -15,12 +14,9 @@ void BrowseList::CallForm(int request) {
       store::SetField(*s_.file, f->keyField, resetCopy_[static_cast<std::size_t>(order_ - 1)]);
     if (s_.childList) store::SetField(*s_.file, s_.childList->linkField, s_.childList->parentKey());
   }
-  request_.current = request;
+  owner_.CurrentRequest = request;
   view_.reset();
-  RequestCode = request;
-  NavRequest = 0;
-  s_.form();
-  const std::int32_t answer = ResponseCode;
+  const std::int32_t answer = CallWindow(request, s_.form);
   OpenView();
   if (answer == 1 && request != 3) {
     Locate(3);
@@ -31,9 +27,9 @@ void BrowseList::CallForm(int request) {
   if (!failed_) BuildStops();
   PostNewSelection();
   window_->Select(s_.list);
-  request_.current = request_.entry;
-  request_.pending = 2;
-  Refresh();
+  owner_.CurrentRequest = owner_.EntryRequest();
+  owner_.PendingResponse = 2;
+  owner_.RunRefresh();
 }
 
 }  // namespace lrd

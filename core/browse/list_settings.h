@@ -131,8 +131,6 @@ struct ListSettings {
 
   // The form of the list's records, called with RequestCode 1, 2 or 3.
   std::function<void()> form;
-  // Shows the tip of a control (the popup's help item).
-  std::function<void(int control)> showTip;
 };
 
 }  // namespace lrd

@@ -1,6 +1,8 @@
 // The address category select list through the driver.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "address/select_adress_kategorie.h"
 #include "core/store/address_files.h"
 #include "core/store/use_counter.h"
@@ -25,6 +27,7 @@ struct Answer {
 
 class SelectAdressKategorieTest : public ::testing::Test {
  protected:
+  void SetUp() override { std::filesystem::copy_file(LARIDO_DATETIME_FILE, "DATETIME"); }
   void Categories(const std::vector<std::string>& names) {
     store::Create(db::AdressKategorie);
     store::Open(db::AdressKategorie);

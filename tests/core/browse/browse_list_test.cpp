@@ -1,6 +1,8 @@
 // The list engine through the driver, on a browse with four sort orders.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/store/address_files.h"
 #include "platform/testing/driver.h"
 #include "tests/core/browse/test_browse.h"
@@ -14,7 +16,10 @@ constexpr const char* kList = "?Browse:1";
 
 class BrowseListTest : public ::testing::Test {
  protected:
-  void SetUp() override { Form() = {}; }
+  void SetUp() override {
+    Form() = {};
+    std::filesystem::copy_file(LARIDO_DATETIME_FILE, "DATETIME");
+  }
   void Open(const std::vector<std::string>& names, const std::vector<std::string>& categories = {}) {
     AddAddresses(names, categories);
     AddCategories({"Familie", "Freunde"});

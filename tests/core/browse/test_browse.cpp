@@ -1,6 +1,6 @@
 #include "tests/core/browse/test_browse.h"
 
-#include "core/browse/run_list.h"
+#include "core/browse/list_procedure.h"
 #include "core/store/address_files.h"
 #include "platform/runtime/global_lock.h"
 #include "platform/runtime/thread_globals.h"
@@ -83,13 +83,25 @@ ListSettings BrowseSettings() {
           .form = ScriptedForm};
 }
 
-void CategoryButton(BrowseList& list, ui::Window&, const runtime::Event& e) {
-  if (e.code != ui::ev::Accepted || e.control != 10) return;
-  // Stands for the category select list: it leaves its category in ADR1.
-  list.RereadSelected();
-  ADR1.Kategorie = Form().pick;
-  list.Refresh();
-}
+class Browse : public ListProcedure {
+ public:
+  Browse()
+      : ListProcedure({.procedure = "TestBrowse",
+                       .window = BrowseWindow(),
+                       .files = {&db::Adressen, &db::AdressKategorie},
+                       .tipExclusions = "1||"},
+                      BrowseSettings()) {}
+
+ protected:
+  void OnEvent(const ui::Event& e) override {
+    ListProcedure::OnEvent(e);
+    if (e.code != ui::ev::Accepted || e.control != 10) return;
+    // Stands for the category select list: it leaves its category in ADR1.
+    List().RereadSelected();
+    ADR1.Kategorie = Form().pick;
+    RunRefresh();
+  }
+};
 
 }  // namespace
 
@@ -124,12 +136,8 @@ void AddAddresses(const std::vector<std::string>& names, const std::vector<std::
 }
 
 void TestBrowse() {
-  RunListWindow({.procedure = "TestBrowse",
-                 .files = {&db::Adressen, &db::AdressKategorie},
-                 .window = BrowseWindow,
-                 .tipExclusions = "1||",
-                 .settings = BrowseSettings,
-                 .handle = CategoryButton});
+  Browse b;
+  b.Run();
 }
 
 void WithWindow(const std::function<void(ui::Window&)>& act) {

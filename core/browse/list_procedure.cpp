@@ -1,0 +1,16 @@
+#include "core/browse/list_procedure.h"
+
+namespace lrd {
+
+ListProcedure::ListProcedure(WindowSettings window, ListSettings list)
+    : WindowProcedure(std::move(window)), list_(std::move(list), *this) {}
+
+void ListProcedure::AfterWindowOpens() { list_.Attach(); }
+
+void ListProcedure::Refresh() { list_.Refresh(); }
+
+void ListProcedure::OnEvent(const ui::Event& e) { list_.Handle(e); }
+
+void ListProcedure::OnReturn() { list_.Close(); }
+
+}  // namespace lrd

@@ -1,0 +1,31 @@
+// A list window procedure: the window frame with the list engine in it. A select list
+// runs it as it is; a browse derives from it for its own controls.
+//
+//   ListProcedure p(windowSettings, listSettings);
+//   p.Run();
+#pragma once
+
+#include "core/browse/browse_list.h"
+#include "core/browse/list_settings.h"
+#include "core/window/window_procedure.h"
+
+namespace lrd {
+
+class ListProcedure : public WindowProcedure {
+ public:
+  ListProcedure(WindowSettings window, ListSettings list);
+
+  BrowseList& List() { return list_; }
+
+ protected:
+  void AfterWindowOpens() override;
+  void Refresh() override;
+  // The list's events; a browse overrides it for its other controls and calls it first.
+  void OnEvent(const ui::Event& e) override;
+  void OnReturn() override;
+
+ private:
+  BrowseList list_;
+};
+
+}  // namespace lrd
