@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QFontDialog>
 #include <QMenu>
+#include <QPointer>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -75,6 +76,14 @@ void ShowPopup(int id, const ui::PopupRequest& r, QWidget* parent, ModalDone don
   auto* menu = new QMenu(parent);
   menu->setAttribute(Qt::WA_DeleteOnClose);
   auto chosen = std::make_shared<int>(0);
+  auto answered = std::make_shared<bool>(false);
+  // A click hides the menu before it reports the item, so the answer waits one turn.
+  auto finish = [=, menu = QPointer<QMenu>(menu)] {
+    if (*answered) return;
+    *answered = true;
+    if (menu) menu->close();
+    done(id, ui::ModalAnswer{*chosen});
+  };
   for (const ui::PopupItem& item : ui::ParsePopup(r.items)) {
     if (item.number == 0) {
       menu->addSeparator();
@@ -88,10 +97,12 @@ void ShowPopup(int id, const ui::PopupRequest& r, QWidget* parent, ModalDone don
     QAction* a = menu->addAction(text);
     a->setEnabled(item.enabled);
     const int number = item.number;
-    QObject::connect(a, &QAction::triggered, menu, [chosen, number] { *chosen = number; });
+    QObject::connect(a, &QAction::triggered, menu, [=] {
+      *chosen = number;
+      QTimer::singleShot(0, finish);
+    });
   }
-  // The menu hides before it reports the chosen item; answer once both have happened.
-  QObject::connect(menu, &QMenu::aboutToHide, [=] { QTimer::singleShot(0, [=] { done(id, ui::ModalAnswer{*chosen}); }); });
+  QObject::connect(menu, &QMenu::aboutToHide, [=] { QTimer::singleShot(0, finish); });
   menu->popup(QCursor::pos());
 }
 

@@ -74,6 +74,12 @@ void WindowView::Report(const QRect& normal, bool maximized, bool minimized, boo
 
 void WindowView::Close() { link_.Post(id_, ui::ev::CloseWindow); }
 
+void WindowView::Activated(bool active) {
+  if (active == active_ || !applied_) return;
+  active_ = active;
+  link_.Post(id_, active ? ui::ev::GainFocus : ui::ev::LoseFocus);
+}
+
 // ---- frame ----
 
 FrameView::FrameView(const WindowSnapshot& s, ModelLink& link, std::string windowListMenu)
@@ -230,6 +236,7 @@ void FrameView::moveEvent(QMoveEvent* event) {
 void FrameView::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::WindowStateChange) ReportGeometry(true);
+  if (event->type() == QEvent::ActivationChange) Activated(isActiveWindow());
 }
 
 // ---- MDI child ----
@@ -239,6 +246,9 @@ ChildView::ChildView(const WindowSnapshot& s, ModelLink& link, QMdiArea* area)
   setWidget(client_);
   setAttribute(Qt::WA_DeleteOnClose, false);
   area->addSubWindow(this);
+  connect(this, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates, Qt::WindowStates now) {
+    Activated(now & Qt::WindowActive);
+  });
 }
 
 QMargins ChildView::Chrome() const {
@@ -315,6 +325,10 @@ void StandAloneView::resizeEvent(QResizeEvent* event) {
 void StandAloneView::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
   ReportGeometry(false);
+}
+void StandAloneView::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange) Activated(isActiveWindow());
 }
 
 }  // namespace lrd::qt

@@ -50,6 +50,8 @@ class WindowView {
   void Report(const QRect& normal, bool maximized, bool minimized, bool sized);
   void ApplyState(QWidget* w, const WindowSnapshot& s);
   void Close();
+  // The window became the active one or stopped being it: GainFocus or LoseFocus.
+  void Activated(bool active);
 
   ModelLink& link_;
   WindowId id_;
@@ -59,6 +61,7 @@ class WindowView {
   WindowSnapshot last_;
   bool applying_ = false;
   bool applied_ = false;
+  bool active_ = false;
 };
 
 class FrameView : public QMainWindow, public WindowView {
@@ -123,6 +126,7 @@ class StandAloneView : public QWidget, public WindowView {
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void ReportGeometry(bool sized);

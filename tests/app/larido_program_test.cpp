@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QToolBar>
 #include <filesystem>
@@ -88,6 +89,28 @@ TEST(LaridoProgram, StartsShowsTheFrameTicksResizesAndEndsWithItsPlacementSaved)
                                  "Larido beenden"}));
     EXPECT_TRUE(frame->Tools()->actions().back()->isEnabled());
 
+    // A right click on a toolbar button offers its tip.
+    QWidget* button = frame->Tools()->widgetForAction(frame->Tools()->actions()[1]);
+    QMouseEvent right(QEvent::MouseButtonPress, QPointF(2, 2), button->mapToGlobal(QPointF(2, 2)), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(button, &right);
+    QMenu* popup = nullptr;
+    ASSERT_TRUE(qt::testing::PumpUntil([&] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible()) popup = m;
+      return popup != nullptr;
+    }));
+    ASSERT_EQ(popup->actions().size(), 1);
+    EXPECT_EQ(popup->actions()[0]->text(), "&Hilfe!");
+    popup->actions()[0]->trigger();
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(ThreadsNamed("TipWindow"), 1);
+    for (QWidget* w : QApplication::topLevelWidgets())  // the tip window, by its close box
+      if (dynamic_cast<qt::StandAloneView*>(w)) w->close();
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(renderer->OpenModals(), 0);
+    EXPECT_TRUE(frame->menuBar()->isEnabled());
+
     // Two timer ticks, two alarm checks.
     runtime::AdvanceTimerClock(4500);
     ASSERT_TRUE(qt::testing::Settle());
@@ -102,14 +125,17 @@ TEST(LaridoProgram, StartsShowsTheFrameTicksResizesAndEndsWithItsPlacementSaved)
       runtime::LockScope lock;
       const ui::Window* main = nullptr;
       const ui::Window* back = nullptr;
-      for (const ui::Window* w : ui::OpenWindows()) (w->Kind() == ui::WindowKind::Frame ? main : back) = w;
+      for (const ui::Window* w : ui::OpenWindows()) {
+        if (w->Label() == "MAIN$APPFRAME") main = w;
+        if (w->Label() == "APPFRAME:BACKGROUND$BACKWINDOW") back = w;
+      }
       ASSERT_TRUE(main && back);
       EXPECT_EQ(back->at.x, (main->at.w - back->at.w) / 2);
       EXPECT_EQ(back->at.y, (main->at.h - back->at.h) / 2);
       EXPECT_EQ(back->at.w, 240);
     }
-    ASSERT_EQ(frame->Area()->subWindowList().size(), 1);
-    QMdiSubWindow* back = frame->Area()->subWindowList()[0];
+    QWidget* back = renderer->WidgetOf("APPFRAME:BACKGROUND$BACKWINDOW");
+    ASSERT_TRUE(back);
     EXPECT_TRUE(back->testAttribute(Qt::WA_TransparentForMouseEvents)) << "the picture takes no click";
     EXPECT_EQ(back->pos(), QPoint(frame->Units().X((frame->Units().UnitsX(frame->width()) - 240) / 2),
                                   frame->Units().Y((frame->Units().UnitsY(frame->height()) - 144) / 2)));
