@@ -45,7 +45,11 @@ WindowSettings SettingsOf(const FormSpec& spec) {
 
 }  // namespace
 
-Form::Form(const FormSpec& spec) : WindowProcedure(SettingsOf(spec)), spec_(spec), file_(*spec.file) {}
+Form::Form(const FormSpec& spec) : WindowProcedure(SettingsOf(spec)), spec_(spec), file_(*spec.file) {
+  for (const ListSettings& list : spec.childLists) children_.push_back(std::make_unique<BrowseList>(list, *this));
+}
+
+Form::~Form() = default;
 
 void Form::BeforeWindowOpens() {
   if (spec_.snapshot) spec_.snapshot();
@@ -82,7 +86,20 @@ void Form::AfterWindowOpens() {
     ui::Control* c = w.Find(use);
     if (c && !Protected(file_.fieldIndex(FieldName(use)))) c->alertKeys.insert(ui::key::CtrlQuote);
   }
+  for (auto& child : children_) child->Attach();
   Title();
+}
+
+void Form::Refresh() {
+  for (auto& child : children_) child->Refresh();
+}
+
+void Form::OnReturn() {
+  for (auto& child : children_) child->Close();
+}
+
+void Form::RereadChildren() {
+  for (auto& child : children_) child->RereadSelected();
 }
 
 void Form::Title() {
@@ -113,6 +130,8 @@ void Form::OnClose(bool) {
 }
 
 void Form::OnEvent(const ui::Event& e) {
+  for (auto& child : children_)
+    if (child->Handle(e)) return;
   ui::Window& w = Window();
   const int sheet = w.NumberOf(spec_.sheetControl);
   switch (e.code) {
@@ -129,8 +148,10 @@ void Form::OnEvent(const ui::Event& e) {
     default: return;
   }
   if (e.control == w.NumberOf(spec_.okControl)) {
+    RereadChildren();
     Ok();
   } else if (e.control == w.NumberOf(spec_.cancelControl)) {
+    RereadChildren();
     PendingResponse = 2;
     w.Post(ui::ev::CloseWindow);
   } else if (sheet && e.control == sheet) {
@@ -190,7 +211,6 @@ void Form::Insert() {
     written = store::Add(file_);
   }
   if (written) {
-    if (reservation_.reserved) reservation_.position = store::Position(file_);
     PendingResponse = 1;
     w.Post(ui::ev::CloseWindow);
     return;

@@ -5,6 +5,10 @@
 // pass, saving by mode through the integrity routines, Cancel and the undoing of a
 // reserved insert, the history key and the lookup drop lists are all here, on top of the
 // window procedure frame; a form procedure only fills a FormSpec and calls RunForm.
+#include <memory>
+#include <vector>
+
+#include "core/browse/browse_list.h"
 #include "core/form/auto_number.h"
 #include "core/form/form_spec.h"
 #include "core/form/record_copy.h"
@@ -15,6 +19,7 @@ namespace lrd {
 class Form : public WindowProcedure {
  public:
   explicit Form(const FormSpec& spec);
+  ~Form() override;
 
  protected:
   // The integrity snapshot, the saved copies, the automatic numbering or priming of an
@@ -23,12 +28,16 @@ class Form : public WindowProcedure {
   // The delete mode's look, read-only number and link fields, the history key's alerts
   // and the title.
   void AfterWindowOpens() override;
+  // The child lists' reset check: a new parent key rebuilds them from the start.
+  void Refresh() override;
   void OnWindowEvent(const ui::Event& e) override;
   // Undoes a reserved insert that was not saved.
   void OnClose(bool closeDown) override;
   void OnEvent(const ui::Event& e) override;
+  void OnReturn() override;
 
  private:
+  void RereadChildren();
   void FillDropLists();
   void Ok();
   void Completed();
@@ -46,6 +55,7 @@ class Form : public WindowProcedure {
   const store::Declaration& file_;
   RecordCopy saved_;
   Reservation reservation_;
+  std::vector<std::unique_ptr<BrowseList>> children_;
 };
 
 // The whole form procedure on the calling thread, from its entry to its return.

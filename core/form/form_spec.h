@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/browse/list_settings.h"
 #include "core/form/drop_lookup.h"
 #include "platform/store/declaration.h"
 #include "platform/ui/definition.h"
@@ -51,6 +52,9 @@ struct FormSpec {
   std::vector<std::string> linkFields;      // fields set by the caller: never restored from history
 
   std::vector<DropLookup> lookups;
+  // Lists of child records inside the form (the list engine's settings with one filtered
+  // sort order on the link field and ChildListSetting); refreshed on the sheet's events.
+  std::vector<ListSettings> childLists;
 
   void (*snapshot)() = nullptr;
   int (*update)(std::uint8_t fromForm) = nullptr;

@@ -79,6 +79,43 @@ TEST_F(FormTest, CancellingOrClosingAnInsertRemovesTheReservedRecordAndItsChildr
   }
 }
 
+TEST_F(FormTest, ChildrenAddedToAReservedInsertGoWithItOnCancel) {
+  Call("TestAdresse", 1);
+  for (const char* number : {"0711", "0815"}) {
+    driver.Press("?Insert");
+    EXPECT_EQ(driver.Title(), "Rufnummer erfassen  (New)");
+    EXPECT_EQ(driver.Text("?ADR2:AdressNr"), "1");  // primed with the reserved number
+    driver.Type("?ADR2:Nummer", number);
+    driver.Press("?OK");
+  }
+  EXPECT_EQ(driver.Title(), "Adresse erfassen  (New)");
+  EXPECT_EQ(driver.Rows("?Rufnummern"), (Rows{"0711", "0815"}));
+  EXPECT_EQ(driver.Focus(), 7);  // back on the child list
+  EXPECT_EQ(FurtherNumbers(), (Rows{"1|0711", "1|0815"}));
+  driver.Press("?Cancel");
+  Finished(2);
+  EXPECT_TRUE(Addresses().empty());
+  EXPECT_TRUE(FurtherNumbers().empty());
+}
+
+TEST_F(FormTest, AChildListShowsTheRecordsOfItsParentOnly) {
+  AddAddress(5, "Meier");
+  AddFurtherNumber(6, "0999");
+  AddFurtherNumber(5, "0711");
+  AddFurtherNumber(5, "0815");
+  Call("TestAdresse", 2, 5);
+  EXPECT_EQ(driver.Rows("?Rufnummern"), (Rows{"0711", "0815"}));
+  driver.ChooseRow("?Rufnummern", 2);
+  driver.Press("?Delete");
+  EXPECT_EQ(driver.Title(), "Rufnummer löschen ?  (Meier)");
+  driver.Press("?OK");
+  EXPECT_EQ(driver.Rows("?Rufnummern"), Rows{"0711"});
+  driver.Press("?OK");
+  Finished(1);
+  EXPECT_EQ(Script().updates, 0);  // the address itself did not change
+  EXPECT_EQ(FurtherNumbers(), (Rows{"6|0999", "5|0711"}));
+}
+
 TEST_F(FormTest, ANumberingThatCannotGoHigherFailsWithMessage25) {
   AddAddress(2147483647, "Letzte");
   Call("TestAdresse", 1);

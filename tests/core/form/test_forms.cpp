@@ -5,6 +5,7 @@
 #include "core/messages/saved_error.h"
 #include "core/store/address_files.h"
 #include "core/store/use_counter.h"
+#include "platform/ui/keys.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/thread_globals.h"
 #include "platform/store/file.h"
@@ -67,7 +68,7 @@ FormSpec AddressTestForm() {
   return FormSpec{
       .procedure = "TestAdresse",
       .file = &db::Adressen,
-      .files = {&db::Adressen, &db::AdressKategorie},
+      .files = {&db::Adressen, &db::AdressKategorie, &db::AdressRufnummern},
       .window =
           [] {
             return ui::WindowDef{
@@ -90,6 +91,11 @@ FormSpec AddressTestForm() {
                                        {.type = ControlType::Entry, .use = "?ADR:Name", .picture = "@s20",
                                         .bound = ui::Bind(ADR.Name)},
                                        {.type = ControlType::Text, .use = "?ADR:Notizen", .bound = ui::Bind(ADR.Notizen)},
+                                       {.type = ControlType::List, .use = "?Rufnummern", .at = {4, 60, 150, 40},
+                                        .format = "80L~Nummer~@s30@"},
+                                       {.type = ControlType::Button, .use = "?Insert", .caption = "&Einfügen"},
+                                       {.type = ControlType::Button, .use = "?Change", .caption = "&Ändern"},
+                                       {.type = ControlType::Button, .use = "?Delete", .caption = "&Löschen"},
                                    }}}},
                     {.type = ControlType::Image, .use = "?Trash", .hidden = true},
                     {.type = ControlType::Button, .use = "?OK", .caption = "&OK", .tip = "Daten speichern"},
@@ -104,6 +110,25 @@ FormSpec AddressTestForm() {
       .firstField = "?ADR:Name",
       .historyFields = {"?ADR:AdressNr", "?ADR:Kategorie", "?ADR:Name", "?ADR:Notizen"},
       .lookups = {{"?ADR:Kategorie", &db::AdressKategorie, "ADR1:KEYKATEGORIE", "ADR1:Kategorie", "TestKategorie"}},
+      .childLists = {ListSettings{
+          .file = &db::AdressRufnummern,
+          .fileLabel = "AdressRufnummern",
+          .columns = {{.field = "ADR2:Nummer", .picture = "@s30"}},
+          .orders = {{.key = "ADR2:KEYADRESSNR",
+                      .filter = ListFilterSetting{.expression = "ADR2:AdressNr = BRW2::Sort1:Reset:ADR:AdressNr",
+                                                  .resetName = "BRW2::Sort1:Reset:ADR:AdressNr",
+                                                  .keyField = "ADR2:AdressNr",
+                                                  .liveFile = &db::Adressen,
+                                                  .liveField = "ADR:AdressNr"},
+                      .stops = StopsKind::Number}},
+          .list = 7,
+          .insertButton = 8,
+          .changeButton = 9,
+          .deleteButton = 10,
+          .alertKeys = {ui::key::MouseLeft2, ui::key::Insert, ui::key::Delete, ui::key::CtrlEnter},
+          .childList = ChildListSetting{.linkField = "ADR2:AdressNr", .parentKey = [] { return text::Value{ADR.AdressNr}; }},
+          .form = [] { runtime::FindProcedure("TestRufnummer")(); },
+      }},
       .snapshot = IntegritySnapshotAdressen,
       .update = UpdateAddress,
       .remove = DeleteAddress,
@@ -176,7 +201,39 @@ void AddTwoKeys(int number, const std::string& name) {
   });
 }
 
+FormSpec FurtherNumberTestForm() {
+  return FormSpec{
+      .procedure = "TestRufnummer",
+      .file = &db::AdressRufnummern,
+      .files = {&db::AdressRufnummern},
+      .window =
+          [] {
+            return ui::WindowDef{
+                .label = "TESTRUFNUMMER$QUICKWINDOW",
+                .caption = "Rufnummer",
+                .at = {0, 0, 120, 60},
+                .controls = {
+                    {.type = ControlType::Entry, .use = "?ADR2:AdressNr", .picture = "@n-13", .bound = ui::Bind(ADR2.AdressNr)},
+                    {.type = ControlType::Entry, .use = "?ADR2:Nummer", .picture = "@s30", .bound = ui::Bind(ADR2.Nummer)},
+                    {.type = ControlType::Button, .use = "?OK", .caption = "&OK"},
+                    {.type = ControlType::Button, .use = "?Cancel", .caption = "&Abbrechen"},
+                }};
+          },
+      .insertTitle = "Rufnummer erfassen",
+      .changeTitle = "Rufnummer bearbeiten",
+      .deleteTitle = "Rufnummer löschen ?",
+      .titleText = [] { return ADR.Name.str(); },
+      .firstField = "?ADR2:Nummer",
+      .linkFields = {"ADR2:AdressNr"},
+      .snapshot = IntegritySnapshotAdressRufnummern,
+      .update = IntegrityUpdateAdressRufnummern,
+      .remove = IntegrityDeleteAdressRufnummern,
+  };
+}
+
 void RegisterTestForms() {
+  static const FormSpec further = FurtherNumberTestForm();
+  runtime::RegisterProcedure("TestRufnummer", [] { RunForm(further); });
   static const FormSpec address = AddressTestForm();
   static const FormSpec category = CategoryTestForm();
   static const FormSpec twoKeys = TwoKeysTestForm(OtherDuplicate::KeyMessage);
