@@ -6,8 +6,8 @@
 
 namespace lrd {
 
-extern thread_local std::int32_t RequestCode;
-extern thread_local std::int32_t ResponseCode;
-extern thread_local std::int32_t NavRequest;
+inline thread_local std::int32_t RequestCode = 0;
+inline thread_local std::int32_t ResponseCode = 0;
+inline thread_local std::int32_t NavRequest = 0;
 
 }  // namespace lrd
