@@ -1,0 +1,292 @@
+// The list engine must cost the same on 1,000 and 1,000,000 addresses: a scroll step
+// reads one record, a page step one page, a typed locate and a thumb drag one probe and
+// one page, a rebuild that plus the two records of the thumb stops. Each is set against
+// hand-written SQLite queries that read the same rows.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/browse/list_procedure.h"
+#include "core/store/address_files.h"
+#include "platform/store/error.h"
+#include "platform/store/file.h"
+#include "platform/ui/events.h"
+#include "platform/ui/keys.h"
+
+namespace {
+
+using namespace lrd;
+
+constexpr int kPage = 20;
+
+[[noreturn]] void Die(const char* what) {
+  std::fprintf(stderr, "%s: %d %s %s\n", what, store::ErrorCode(), store::Error().c_str(), store::FileError().c_str());
+  std::abort();
+}
+
+// Names spread over the alphabet, unique by their number.
+std::string NameOf(int i) {
+  std::string s;
+  unsigned v = static_cast<unsigned>(i) * 2654435761u;
+  for (int k = 0; k < 6; ++k, v /= 26) s += static_cast<char>('A' + v % 26);
+  return s + std::to_string(i);
+}
+
+long ResidentKb() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * 4;
+}
+
+struct Store {
+  std::filesystem::path dir;
+  sqlite3* raw = nullptr;
+  ~Store() {
+    sqlite3_close(raw);
+    std::error_code ec;
+    if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+  }
+};
+
+// One store per size, generated once in a temporary folder; the thread has it open.
+Store& StoreOf(int rows) {
+  static std::map<int, Store> stores;
+  static int current = 0;
+  auto [it, fresh] = stores.try_emplace(rows);
+  Store& s = it->second;
+  if (current != rows && store::IsOpen(db::Adressen)) store::Close(db::Adressen);
+  if (fresh) {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "larido-bench-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) std::abort();
+    s.dir = tmpl;
+    std::filesystem::current_path(s.dir);
+    if (!store::Create(db::Adressen) || !store::Open(db::Adressen)) Die("open");
+    if (!store::Logout(600, {&db::Adressen})) Die("logout");
+    for (int i = 1; i <= rows; ++i) {
+      store::Clear(db::Adressen);
+      ADR.AdressNr = i;
+      ADR.Name = NameOf(i);
+      ADR.Vorname = "Eva";
+      ADR.Firma = "Firma";
+      if (!store::Add(db::Adressen)) Die("add");
+    }
+    if (!store::Commit()) Die("commit");
+    sqlite3_open("LD.db", &s.raw);
+  } else if (current != rows) {
+    std::filesystem::current_path(s.dir);
+    if (!store::Open(db::Adressen)) Die("reopen");
+  }
+  current = rows;
+  return s;
+}
+
+// The address list by name: a typed locator and text thumb stops, 20 rows a page.
+ListSettings NameList() {
+  return {.file = &db::Adressen,
+          .fileLabel = "Adressen",
+          .columns = {{.field = "ADR:Name", .picture = "@s20"},
+                      {.field = "ADR:Vorname", .picture = "@s20"},
+                      {.field = "ADR:AdressNr", .picture = "@n7"}},
+          .orders = {{.key = "ADR:KEYNAME", .locator = LocatorKind::Incremental, .stops = StopsKind::Text,
+                      .stopsLength = 20}}};
+}
+
+WindowSettings NameWindow() {
+  return {.procedure = "BenchList",
+          .window = {.label = "BENCH$LIST",
+                     .controls = {{.type = ui::ControlType::List, .use = "?Browse:1", .at = {0, 0, 200, kPage * 10},
+                                   .format = "80L@s20@80L@s20@30R@n7@"}}}};
+}
+
+// The list as its window procedure holds it, driven by its events without a loop.
+struct Bench {
+  explicit Bench(benchmark::State& state) : rows(static_cast<int>(state.range(0))), s(StoreOf(rows)) {
+    procedure = std::make_unique<ListProcedure>(NameWindow(), NameList());
+    List().Attach();
+    procedure->RunRefresh();
+    rssBefore = ResidentKb();
+  }
+  BrowseList& List() { return procedure->List(); }
+  void Event(int code, int key = 0, std::string character = {}) {
+    List().Handle({code, 1, key, std::move(character)});
+  }
+  // The selection the list posts is handled as the window would.
+  void Settle() { List().Handle({ui::ev::NewSelection, 1}); }
+  void Finish(benchmark::State& state) {
+    state.counters["page_rows"] = static_cast<double>(List().Page().size());
+    state.counters["rss_growth_kb"] = static_cast<double>(ResidentKb() - rssBefore);
+  }
+
+  int rows;
+  Store& s;
+  std::unique_ptr<ListProcedure> procedure;
+  long rssBefore = 0;
+};
+
+void Sizes(benchmark::internal::Benchmark* b) { b->Arg(1000)->Arg(1000000); }
+
+// ScrollDown on the last row reads one record; at the end of the file the list starts
+// again from the top (outside the timing).
+void BM_ListScrollDown(benchmark::State& state) {
+  Bench b(state);
+  for (int i = 1; i < kPage; ++i) b.Event(ui::ev::ScrollDown);
+  std::string last;
+  for (auto _ : state) {
+    b.Event(ui::ev::ScrollDown);
+    b.Settle();
+    const std::string& now = b.List().Page()[b.List().Page().size()].position;
+    if (now == last) {
+      state.PauseTiming();
+      b.Event(ui::ev::ScrollTop);
+      for (int i = 1; i < kPage; ++i) b.Event(ui::ev::ScrollDown);
+      state.ResumeTiming();
+    }
+    last = now;
+  }
+  b.Finish(state);
+}
+BENCHMARK(BM_ListScrollDown)->Apply(Sizes);
+
+void BM_ListPageDown(benchmark::State& state) {
+  Bench b(state);
+  std::string last;
+  for (auto _ : state) {
+    b.Event(ui::ev::PageDown);
+    b.Settle();
+    const std::string& now = b.List().Page()[1].position;
+    if (now == last) {
+      state.PauseTiming();
+      b.Event(ui::ev::ScrollTop);
+      state.ResumeTiming();
+    }
+    last = now;
+  }
+  b.Finish(state);
+}
+BENCHMARK(BM_ListPageDown)->Apply(Sizes);
+
+// One typed letter: the list locates on it (a probe record and a page); the BackSpace
+// after it, outside the timing, empties the locator again.
+void BM_ListLocateTyped(benchmark::State& state) {
+  Bench b(state);
+  int i = 0;
+  for (auto _ : state) {
+    const char letter = static_cast<char>('A' + (i++ * 7) % 26);
+    b.Event(ui::ev::AlertKey, ui::KeyCodeOfChar(static_cast<char32_t>(letter)), std::string(1, letter));
+    b.Settle();
+    state.PauseTiming();
+    b.Event(ui::ev::AlertKey, ui::key::BackSpace);
+    b.Settle();
+    state.ResumeTiming();
+  }
+  b.Finish(state);
+}
+BENCHMARK(BM_ListLocateTyped)->Apply(Sizes);
+
+void BM_ListThumbDrag(benchmark::State& state) {
+  Bench b(state);
+  int i = 0;
+  for (auto _ : state) {
+    b.procedure->Window()[1].thumb = 2 + (i++ * 37) % 97;
+    b.Event(ui::ev::ScrollDrag);
+    b.Settle();
+  }
+  b.Finish(state);
+}
+BENCHMARK(BM_ListThumbDrag)->Apply(Sizes);
+
+// The rebuild of GainFocus: re-read of the selected record, locate, and the thumb stops.
+void BM_ListRebuild(benchmark::State& state) {
+  Bench b(state);
+  b.procedure->Window()[1].thumb = 50;
+  b.Event(ui::ev::ScrollDrag);
+  b.Settle();
+  for (auto _ : state) {
+    b.procedure->ForceRefresh = true;
+    b.procedure->RunRefresh();
+    b.Settle();
+  }
+  b.Finish(state);
+}
+BENCHMARK(BM_ListRebuild)->Apply(Sizes);
+
+// The same rows read by hand: prepared keyset queries on the name key.
+struct Raw {
+  explicit Raw(benchmark::State& state) : rows(static_cast<int>(state.range(0))), s(StoreOf(rows)) {}
+  ~Raw() {
+    for (auto& [sql, st] : statements) sqlite3_finalize(st);
+  }
+  // Reads up to `limit` rows after (or at) the key, every column as a record read does.
+  int Read(const char* sql, const std::string& key, std::int64_t id, int limit) {
+    sqlite3_stmt*& st = statements[sql];
+    if (!st && sqlite3_prepare_v2(s.raw, sql, -1, &st, nullptr) != SQLITE_OK) Die(sqlite3_errmsg(s.raw));
+    sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int64(st, 2, id);
+    sqlite3_bind_int(st, 3, limit);
+    int n = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      for (int c = 0; c < sqlite3_column_count(st); ++c) benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+      ++n;
+    }
+    sqlite3_reset(st);
+    return n;
+  }
+  int rows;
+  Store& s;
+  std::map<const char*, sqlite3_stmt*> statements;
+};
+
+constexpr const char* kAfter =
+    "SELECT * FROM ADRESSEN WHERE (_nc_Name, _id) > (?1, ?2) ORDER BY _nc_Name, _id LIMIT ?3";
+constexpr const char* kBefore =
+    "SELECT * FROM ADRESSEN WHERE (_nc_Name, _id) < (?1, ?2) ORDER BY _nc_Name DESC, _id DESC LIMIT ?3";
+
+void BM_RawScrollDown(benchmark::State& state) {
+  Raw r(state);
+  int i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(r.Read(kAfter, NameOf(1 + (i++ * 7919) % r.rows), 0, 1));
+}
+BENCHMARK(BM_RawScrollDown)->Apply(Sizes);
+
+void BM_RawPageDown(benchmark::State& state) {
+  Raw r(state);
+  int i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(r.Read(kAfter, NameOf(1 + (i++ * 7919) % r.rows), 0, kPage));
+}
+BENCHMARK(BM_RawPageDown)->Apply(Sizes);
+
+// A locate or a drag: the probe record, then a page from it.
+void BM_RawLocate(benchmark::State& state) {
+  Raw r(state);
+  int i = 0;
+  for (auto _ : state) {
+    const std::string key(1, static_cast<char>('A' + (i++ * 7) % 26));
+    r.Read(kAfter, key, 0, 1);
+    benchmark::DoNotOptimize(r.Read(kAfter, key, 0, kPage));
+  }
+}
+BENCHMARK(BM_RawLocate)->Apply(Sizes);
+
+// A rebuild: the selected record, the probe and the page, then the last and first records.
+void BM_RawRebuild(benchmark::State& state) {
+  Raw r(state);
+  const std::string middle = "N";
+  for (auto _ : state) {
+    r.Read(kAfter, middle, 0, 1);
+    r.Read(kAfter, middle, 0, 1);
+    r.Read(kAfter, middle, 0, kPage);
+    r.Read(kBefore, "\xF4\x8F\xBF\xBF", 0, 1);
+    benchmark::DoNotOptimize(r.Read(kAfter, "", 0, 1));
+  }
+}
+BENCHMARK(BM_RawRebuild)->Apply(Sizes);
+
+}  // namespace
