@@ -69,6 +69,8 @@ void BrowseList::Attach() {
     const int header = HasHeaders(list.format) ? kRowHeight : 0;
     list.visibleRows = std::max(1, (list.at.h - header) / kRowHeight);
   }
+  // A sheet opens on its first tab unless the window chose another.
+  if (s_.sheet && (*window_)[s_.sheet].value == 0) (*window_)[s_.sheet].value = 1;
   if (s_.selectButton) {
     ui::Control& select = (*window_)[s_.selectButton];
     select.enabled = owner_.EntryRequest() == 4;

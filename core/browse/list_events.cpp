@@ -12,7 +12,8 @@
 namespace lrd {
 
 bool BrowseList::Handle(const runtime::Event& e) {
-  if (e.control == 0) return false;
+  // Nothing of the list exists before its first refresh.
+  if (e.control == 0 || order_ == 0) return false;
   if (e.control == s_.list) {
     switch (e.code) {
       case ui::ev::NewSelection: NewSelection(e.keyCode); return true;

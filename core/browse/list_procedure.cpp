@@ -11,6 +11,8 @@ void ListProcedure::Refresh() { list_.Refresh(); }
 
 void ListProcedure::OnEvent(const ui::Event& e) { list_.Handle(e); }
 
+void ListProcedure::OnClose(bool) { list_.RereadSelected(); }
+
 void ListProcedure::OnReturn() { list_.Close(); }
 
 }  // namespace lrd

@@ -22,6 +22,8 @@ class ListProcedure : public WindowProcedure {
   void Refresh() override;
   // The list's events; a browse overrides it for its other controls and calls it first.
   void OnEvent(const ui::Event& e) override;
+  // Closed by its close box, the list leaves the highlighted record in the buffer too.
+  void OnClose(bool closeDown) override;
   void OnReturn() override;
 
  private:
