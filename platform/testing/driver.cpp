@@ -8,6 +8,7 @@
 #include "platform/os/ini.h"
 #include "platform/runtime/global_lock.h"
 #include "platform/runtime/halt.h"
+#include "platform/runtime/thread_globals.h"
 #include "platform/runtime/idle.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/threads.h"
@@ -85,10 +86,15 @@ void Driver::Start(std::function<void()> procedure, std::string name) {
   Settle();
 }
 
-void Driver::StartProcedure(std::string_view name) {
+void Driver::StartProcedure(std::string_view name, int request) {
   runtime::Procedure p = runtime::FindProcedure(name);
   if (!p) throw DriverError("no procedure " + Quoted(name));
-  Start(std::move(p), std::string(name));
+  Start(
+      [p = std::move(p), request] {
+        RequestCode = request;
+        p();
+      },
+      std::string(name));
 }
 
 void Driver::WaitIdle() { Settle(); }

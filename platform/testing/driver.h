@@ -42,7 +42,9 @@ class Driver {
 
   // Starting.
   void Start(std::function<void()> procedure, std::string name = "test");
-  void StartProcedure(std::string_view name);
+  // Starts a registered procedure as a caller would, with RequestCode set to request
+  // (1 insert, 2 change, 3 delete, 4 select; 0 none).
+  void StartProcedure(std::string_view name, int request = 0);
   void WaitIdle();
   bool Running() const;
   bool Halted() const;

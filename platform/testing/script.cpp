@@ -97,7 +97,7 @@ void Step(Driver& d, const Words& w, std::ostream& out, const ExtraStep& extra) 
     return w[i];
   };
   const std::string& verb = w[0];
-  if (verb == "start") d.StartProcedure(arg(1));
+  if (verb == "start") d.StartProcedure(arg(1), w.size() > 2 ? Number(arg(2)) : 0);
   else if (verb == "window") d.UseWindow(w.size() > 1 ? w[1] : "");
   else if (verb == "menu") d.ChooseMenu(arg(1));
   else if (verb == "press") d.Press(arg(1));

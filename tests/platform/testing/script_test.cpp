@@ -4,7 +4,10 @@
 
 #include <sstream>
 
+#include "platform/runtime/procedures.h"
+#include "platform/runtime/thread_globals.h"
 #include "platform/testing/driver.h"
+#include "platform/ui/window.h"
 #include "platform/testing/sample_window.h"
 
 namespace lrd::testing {
@@ -22,6 +25,17 @@ ScriptRun RunText(const std::string& text) {
   std::ostringstream out, err;
   const int code = RunScript(in, out, err);
   return {code, out.str(), err.str()};
+}
+
+TEST(Script, StartHandsTheProcedureItsRequest) {
+  runtime::RegisterProcedure("RequestProbe", [] {
+    ui::Window w(ui::WindowDef{.label = "PROBE$WINDOW", .caption = "Anfrage " + std::to_string(RequestCode)});
+    w.Open();
+    while (w.Accept()) {
+    }
+  });
+  const ScriptRun r = RunText("start RequestProbe 2\nexpect title \"Anfrage 2\"\nclose\nstart RequestProbe\nexpect title \"Anfrage 0\"\n");
+  EXPECT_EQ(r.code, 0) << r.err;
 }
 
 TEST(Script, RunsTheSampleWindowEndToEnd) {
