@@ -99,6 +99,9 @@ class FrameView : public QMainWindow, public WindowView {
 class ChildView : public QMdiSubWindow, public WindowView {
  public:
   ChildView(const WindowSnapshot& s, ModelLink& link, QMdiArea* area);
+  // The sub-window reports its last state change while it is taken down, after the
+  // view part has gone: nothing may hear it.
+  ~ChildView() override { QObject::disconnect(this, nullptr, this, nullptr); }
   QWidget* Widget() override { return this; }
 
  protected:

@@ -27,3 +27,7 @@ QApplication& TestApplication() {
 }
 
 }  // namespace lrd::qt::testing
+
+// Fontconfig keeps a cache for the life of the process that the leak checker of
+// sanitizer builds would report; it is the system library's, not ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

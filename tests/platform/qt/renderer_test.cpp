@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -50,7 +51,9 @@ WindowDef FrameDef() {
       .menu = {ControlDef{.type = ControlType::Menu, .caption = "&Datei",
                           .children = {ControlDef{.type = ControlType::Item, .caption = "&Neu", .status = "New window"},
                                        ControlDef{.type = ControlType::Item, .caption = "-"},
-                                       ControlDef{.type = ControlType::Item, .caption = "B&eenden", .disabled = true}}}},
+                                       ControlDef{.type = ControlType::Item, .caption = "B&eenden", .disabled = true}}},
+               ControlDef{.type = ControlType::Menu, .use = "?Windows", .caption = "&Fenster",
+                          .children = {ControlDef{.type = ControlType::Item, .caption = "&Kacheln"}}}},
       .toolbar = {ControlDef{.type = ControlType::Button, .use = "?Tool1", .tip = "Adressen", .icon = "PHONE3.ICO"}}};
 }
 
@@ -106,7 +109,7 @@ class RendererTest : public ::testing::Test {
     testing::TestApplication();
     runtime::ResetRuntime();
     seen = Seen{};
-    renderer_ = std::make_unique<Renderer>();
+    renderer_ = std::make_unique<Renderer>(RendererOptions{.windowListMenu = "?Windows"});
     ASSERT_NE(runtime::Start(Frame, 25000, "Frame"), 0);
     ASSERT_TRUE(testing::PumpUntil([&] { return renderer_->WidgetOf("Child") != nullptr; }));
     ASSERT_TRUE(testing::Settle());
@@ -139,7 +142,7 @@ class RendererTest : public ::testing::Test {
 TEST_F(RendererTest, MirrorsTheFrameItsChildAndTheControlsInDialogUnits) {
   EXPECT_EQ(frame_->windowTitle(), "Test frame");
   const QList<QAction*> menus = frame_->menuBar()->actions();
-  ASSERT_EQ(menus.size(), 1);
+  ASSERT_EQ(menus.size(), 2);
   EXPECT_EQ(menus[0]->text(), "&Datei");
   const QList<QAction*> items = menus[0]->menu()->actions();
   ASSERT_EQ(items.size(), 3);
@@ -147,6 +150,12 @@ TEST_F(RendererTest, MirrorsTheFrameItsChildAndTheControlsInDialogUnits) {
   EXPECT_EQ(items[0]->statusTip(), "New window");
   EXPECT_TRUE(items[1]->isSeparator());
   EXPECT_FALSE(items[2]->isEnabled());
+  QMenu* windows = menus[1]->menu();
+  emit windows->aboutToShow();
+  emit windows->aboutToShow();  // filled anew each time, never twice
+  QStringList listed;
+  for (QAction* a : windows->actions()) listed << (a->isSeparator() ? "-" : a->text());
+  EXPECT_EQ(listed, QStringList({"&Kacheln", "-", "&1 Child"}));
   ASSERT_EQ(frame_->Tools()->actions().size(), 1);
   EXPECT_EQ(frame_->Tools()->actions()[0]->toolTip(), "Adressen");
   EXPECT_FALSE(frame_->Tools()->actions()[0]->icon().isNull());
