@@ -27,13 +27,18 @@ TEST(StartScript, PutsTheProgramsMissingFilesIntoTheDataFolderAndNeverOverwrites
   Write(here / "own/help/TRUV.HLP", "shipped help");
   Write(here / "own/.keep", "");
   Write(here / "data/DATETIME", "the user's own");
+  Write(here / "built/LABELS", "generated");
+  Write(here / "built/CMakeFiles/junk", "not the program's");
   const std::string command = "LRD_DATA_DIR='" + (here / "data").string() + "' LARIDO_PROGRAM=/bin/pwd" +
                               " LARIDO_DATA_SOURCES='" + (here / "own").string() + ":" + (here / "none").string() +
+                              ":" + (here / "built/LABELS").string() +
                               "' " + LARIDO_SOURCE "/app/larido-start > started.txt";
   ASSERT_EQ(std::system(command.c_str()), 0);
   EXPECT_EQ(Read(here / "data/DATETIME"), "the user's own");
   EXPECT_EQ(Read(here / "data/help/TRUV.HLP"), "shipped help");
   EXPECT_FALSE(fs::exists(here / "data/.keep"));
+  EXPECT_EQ(Read(here / "data/LABELS"), "generated") << "a single file named as a source";
+  EXPECT_FALSE(fs::exists(here / "data/CMakeFiles"));
   EXPECT_EQ(Read(here / "started.txt"), (here / "data").string() + "\n") << "the program starts in the data folder";
 }
 
