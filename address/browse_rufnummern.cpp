@@ -1,0 +1,110 @@
+#include "address/browse_rufnummern.h"
+
+#include "address/dialling.h"
+#include "address/update_adress_rufnummern.h"
+#include "core/browse/list_procedure.h"
+#include "core/store/address_files.h"
+#include "core/store/family_files.h"
+#include "platform/runtime/procedures.h"
+#include "platform/runtime/thread_globals.h"
+#include "platform/ui/events.h"
+#include "platform/ui/keys.h"
+
+namespace lrd {
+namespace {
+
+using ui::ControlType;
+
+constexpr int kList = 1;
+constexpr int kDial = 8;
+constexpr std::int32_t kYellow = 0x00FFFF;
+
+ui::WindowDef NumbersWindow() {
+  return {.label = "BROWSERUFNUMMERN$QUICKWINDOW",
+          .kind = ui::WindowKind::MdiChild,
+          .caption = "Weitere Tel/Fax Nummern - eMail Adressen",
+          .at = {0, 0, 260, 150},
+          .resizable = true,
+          .controls = {
+              {.type = ControlType::List, .use = "?Browse:1", .at = {8, 20, 244, 104},
+               .format = "33L(1)|M~Adr. Nr~@n-13@67L(1)|M*~Bezeichnung~@s15@120L(1)|M~Nummer~@s30@"},
+              {.type = ControlType::Button, .use = "?Insert", .caption = "&Erfassen", .at = {4, 132, 48, 14},
+               .tip = "Daten erfassen", .icon = "INSERT.ICO"},
+              {.type = ControlType::Button, .use = "?Change", .caption = "&Bearbeiten", .at = {56, 132, 48, 14},
+               .tip = "Daten bearbeiten", .icon = "EDIT.ICO"},
+              {.type = ControlType::Button, .use = "?Delete", .caption = "&Löschen", .at = {108, 132, 48, 14},
+               .tip = "Daten löschen", .icon = "DELETE.ICO"},
+              {.type = ControlType::Sheet,
+               .use = "?CurrentTab",
+               .at = {4, 4, 252, 124},
+               .value = 1,
+               .children = {{.type = ControlType::Tab, .use = "?Tab:2", .caption = "AdressNr"}}},
+              {.type = ControlType::Button, .use = "?Close", .at = {232, 132, 24, 14}, .tip = "Fenster schließen",
+               .icon = "EXIT.ICO"},
+              {.type = ControlType::Button, .use = "?ButtonTAPI", .at = {176, 132, 24, 14},
+               .tip = "Aktuelle Adresse anrufen", .icon = "PHONE6.ICO"},
+          }};
+}
+
+ListSettings NumbersList() {
+  return {.file = &db::AdressRufnummern,
+          .fileLabel = "AdressRufnummern",
+          .columns = {{.field = "ADR2:AdressNr", .picture = "@n-13"},
+                      {.field = "ADR2:Bezeichnung",
+                       .picture = "@s15",
+                       .colours = [] { return std::array<std::int32_t, 4>{-1, ADR2.KommTyp == 1 ? kYellow : -1, -1, -1}; }},
+                      {.field = "ADR2:Nummer", .picture = "@s30"}},
+          .hiddenFields = {"ADR2:KommTyp"},
+          .orders = {{.key = "ADR2:KEYADRESSNR",
+                      .filter = ListFilterSetting{.expression = "ADR2:AdressNr = BRW1::Sort1:Reset:ADR:AdressNr",
+                                                  .resetName = "BRW1::Sort1:Reset:ADR:AdressNr",
+                                                  .keyField = "ADR2:AdressNr",
+                                                  .liveFile = &db::Adressen,
+                                                  .liveField = "ADR:AdressNr"},
+                      .stops = StopsKind::Number,
+                      .tab = 1}},
+          .list = kList,
+          .sheet = 5,
+          .insertButton = 2,
+          .changeButton = 3,
+          .deleteButton = 4,
+          .closeButton = 7,
+          .alertKeys = {ui::key::MouseLeft2, ui::key::Insert, ui::key::Delete, ui::key::CtrlEnter},
+          .form = UpdateAdressRufnummern};
+}
+
+WindowSettings ProcedureSettings() {
+  return {.procedure = "BrowseRufnummern",
+          .window = NumbersWindow(),
+          .files = {&db::AdressRufnummern, &db::Adressen, &db::Familie},
+          .tipExclusions = "1||"};
+}
+
+class NumbersBrowse : public ListProcedure {
+ public:
+  NumbersBrowse() : ListProcedure(ProcedureSettings(), NumbersList()) {}
+
+ protected:
+  void OnEvent(const ui::Event& e) override {
+    ListProcedure::OnEvent(e);
+    if (e.code == ui::ev::NewSelection && e.control == kList) {
+      Window()[kDial].enabled = !List().Page().empty() && CanDialFurtherNumber();
+    } else if (e.code == ui::ev::Accepted && e.control == kDial) {
+      List().RereadSelected();
+      DialFurtherNumber();
+    }
+  }
+};
+
+const runtime::ProcedureRegistration registration{"BrowseRufnummern", BrowseRufnummern};
+
+}  // namespace
+
+void BrowseRufnummern() {
+  NumbersBrowse browse;
+  browse.Run();
+  // The window only ever answers "cancelled".
+  ResponseCode = 2;
+}
+
+}  // namespace lrd

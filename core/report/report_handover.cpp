@@ -1,0 +1,7 @@
+#include "core/report/report_handover.h"
+
+namespace lrd {
+
+std::int32_t ReportTab = 0;
+
+}  // namespace lrd

@@ -1,0 +1,27 @@
+#pragma once
+// An address book in the store for the address windows' tests, and what their lists show.
+#include <string>
+#include <vector>
+
+#include "platform/testing/driver.h"
+
+namespace lrd::testing {
+
+struct Address {
+  int number = 0;
+  std::string name, vorname, category, tel, plz, ort, fax, firma;
+};
+
+void StoreAddresses(const std::vector<Address>& addresses);
+int StoredAddressCount();
+
+// Cell `cell` of every row of the list, in row order.
+std::vector<std::string> Column(const Driver& driver, const char* list, int cell);
+
+// Cells of the address browse's rows (colour values follow coloured columns).
+inline constexpr int kBrowseNr = 0;
+inline constexpr int kBrowseKategorie = 1;
+inline constexpr int kBrowseName = 6;
+inline constexpr int kBrowseVorname = 11;
+
+}  // namespace lrd::testing

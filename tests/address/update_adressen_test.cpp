@@ -1,0 +1,144 @@
+#include "address/update_adressen.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "address/update_adress_kategorie.h"
+#include "address_book.h"
+#include "core/store/address_files.h"
+#include "platform/os/telephony.h"
+#include "platform/store/file.h"
+#include "update_form_calls.h"
+
+namespace lrd::testing {
+namespace {
+
+using Rows = std::vector<std::string>;
+
+class UpdateAdressenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::copy_file(LARIDO_DATETIME_FILE, "DATETIME");
+    // Typing a missing category calls the category form by name.
+    (void)&UpdateAdressKategorie;
+  }
+  // Calls the form for an insert (primed with `category`) or on the stored address 1.
+  void Call(int request, const std::string& category = {}) {
+    driver.Start(CallFormWith(UpdateAdressen, request,
+                              [request, category] {
+                                store::Clear(db::Adressen);
+                                ADR.Kategorie = category;
+                                ADR.AdressNr = 1;
+                                if (request != 1) ReadForForm("Adressen", "ADR:KEYADRESSNR");
+                              },
+                              call));
+  }
+  Rows Numbers() const { return driver.Rows("?Browse:2"); }
+
+  Driver driver;
+  FormCall call;
+};
+
+TEST_F(UpdateAdressenTest, InsertWithTwoFurtherNumbersThenCancelLeavesNothing) {
+  StoreAddresses({{.number = 6, .name = "Berg"}});
+  StoreFurtherNumber(6, 1, "Büro", "0711");
+  Call(1);
+  EXPECT_EQ(driver.Title(), "Adresse erfassen  (New)");
+  EXPECT_EQ(driver.Text("?ADR:AdressNr"), "7");
+  driver.Type("?ADR:Name", "Abel");
+  driver.ChooseTab("Weitere Rufnummern");
+  EXPECT_TRUE(Numbers().empty());
+  EXPECT_FALSE(driver.Enabled("?Change:3"));
+  EXPECT_FALSE(driver.Enabled("?ButtonTAPI"));
+  for (const char* number : {"0171 1", "0171 2"}) {
+    driver.Press("?Insert:3");
+    EXPECT_EQ(driver.Title(), "Rufnummer erfassen  (New)");
+    EXPECT_EQ(driver.Text("?ADR2:AdressNr"), "7");
+    driver.Type("?ADR2:Nummer", number);
+    driver.Press("?OK");
+  }
+  EXPECT_EQ(Numbers().size(), 2u);
+  EXPECT_EQ(StoredFurtherNumbers(), (Rows{"6|1|Büro|0711", "7|1||0171 1", "7|1||0171 2"}));
+  driver.Press("?Cancel");
+  EXPECT_EQ(call.response, 2);
+  EXPECT_EQ(StoredAddressCount(), 1);
+  EXPECT_EQ(StoredFurtherNumbers(), Rows{"6|1|Büro|0711"});
+}
+
+TEST_F(UpdateAdressenTest, TelephoneNumbersAreYellowAndOnlyTheyCanBeDialled) {
+  StoreAddresses({{.number = 1, .name = "Abel", .vorname = "Eva"}});
+  StoreFurtherNumber(1, 1, "Handy", "0171 5");
+  StoreFurtherNumber(1, 2, "Fax", "0711 9");
+  StoreFurtherNumber(1, 1, "Alt", "");
+  os::CallRecorder calls;
+  Call(2);
+  EXPECT_EQ(driver.Title(), "Adresse bearbeiten  (Abel)");
+  driver.ChooseTab("Weitere Rufnummern");
+  EXPECT_EQ(Numbers(), (Rows{"Handy | 0171 5 | -1 | 65535 | -1 | -1", "Fax | 0711 9 | -1 | -1 | -1 | -1",
+                             "Alt |  | -1 | 65535 | -1 | -1"}));
+  const bool dialable[] = {true, false, false};
+  for (int row = 1; row <= 3; ++row) {
+    driver.ChooseRow("?Browse:2", row);
+    EXPECT_EQ(driver.Enabled("?ButtonTAPI"), dialable[row - 1]) << row;
+  }
+  driver.ChooseTab("Allgemein");
+  driver.Type("?ADR:Vorname", "Ida");  // the address as edited
+  driver.ChooseTab("Weitere Rufnummern");
+  driver.ChooseRow("?Browse:2", 1);
+  driver.Press("?ButtonTAPI");
+  ASSERT_EQ(calls.Calls().size(), 1u);
+  EXPECT_EQ(calls.Calls()[0], (os::CallRequest{"0171 5", "", "Abel", "Ida"}));
+  driver.Press("?OK");
+  EXPECT_EQ(call.response, 1);
+}
+
+TEST_F(UpdateAdressenTest, AMissingCategoryIsAddedThroughTheCategoryForm) {
+  StoreCategory("Familie");
+  Call(1);
+  driver.Type("?ADR:Kategorie", "Verein");
+  EXPECT_EQ(driver.Title(), "Kategorie erfassen  (New)");
+  EXPECT_EQ(driver.Text("?ADR1:Kategorie"), "Verein");
+  driver.Press("?Cancel");
+  EXPECT_EQ(driver.Title(), "Adresse erfassen  (New)");
+  EXPECT_EQ(driver.Text("?ADR:Kategorie"), "Verein");
+
+  driver.Type("?ADR:Kategorie", "verein");
+  driver.Press("?OK");  // the category form
+  EXPECT_EQ(driver.Title(), "Adresse erfassen  (New)");
+  EXPECT_EQ(driver.Text("?ADR:Kategorie"), "verein");
+  driver.Type("?ADR:Kategorie", "familie");  // a listed one takes the stored spelling
+  EXPECT_EQ(driver.Text("?ADR:Kategorie"), "Familie");
+  driver.Press("?OK");
+  EXPECT_EQ(call.response, 1);
+  EXPECT_EQ(StoredCategories(), (Rows{"Familie", "verein"}));
+  EXPECT_EQ(StoredAddressCategories(), Rows{"1|Familie"});
+}
+
+TEST_F(UpdateAdressenTest, WithoutCategoriesAChangeSavesABlankCategory) {
+  StoreAddresses({{.number = 1, .name = "Abel", .category = "Alt"}});
+  Call(2);
+  EXPECT_EQ(driver.Text("?ADR:Kategorie"), "");
+  driver.Press("?OK");
+  EXPECT_EQ(call.response, 1);
+  EXPECT_EQ(StoredAddressCategories(), Rows{"1|"});
+}
+
+TEST_F(UpdateAdressenTest, DeleteShowsTheNumbersReadOnlyAndDeletesThemWithTheAddress) {
+  StoreAddresses({{.number = 1, .name = "Abel"}, {.number = 2, .name = "Berg"}});
+  StoreFurtherNumber(1, 1, "Handy", "0171");
+  StoreFurtherNumber(2, 1, "Büro", "0711");
+  Call(3);
+  EXPECT_EQ(driver.Title(), "Adresse löschen ?  (Abel)");
+  EXPECT_FALSE(driver.Enabled("?CurrentTab"));
+  EXPECT_FALSE(driver.Hidden("?Trash"));
+  EXPECT_EQ(Numbers(), Rows{"Handy | 0171 | -1 | 65535 | -1 | -1"});
+  EXPECT_FALSE(driver.Enabled("?Insert:3"));
+  driver.Press("?OK");
+  EXPECT_EQ(call.response, 1);
+  EXPECT_EQ(StoredAddressCount(), 1);
+  EXPECT_EQ(StoredFurtherNumbers(), Rows{"2|1|Büro|0711"});
+}
+
+}  // namespace
+}  // namespace lrd::testing
