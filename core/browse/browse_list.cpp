@@ -101,8 +101,16 @@ void BrowseList::OpenView() {
   view_ = std::make_unique<store::View>(*s_.file);
   view_->SetOrder(&KeyOf(o));
   CopyLiveIntoKeyField();
-  const bool ok = view_->SetFilter(o.filter ? o.filter->expression : std::string()) && view_->Open();
-  if (!ok) ShowStandardMessage(36);
+  OpenFiltered(o);
+}
+
+// A filter that does not parse or compile is left off: the list reads on unfiltered.
+void BrowseList::OpenFiltered(const SortOrderSetting& o) {
+  const bool parsed = view_->SetFilter(o.filter ? o.filter->expression : std::string());
+  if (parsed && view_->Open()) return;
+  ShowStandardMessage(36);
+  view_->SetFilter({});
+  view_->Open();
 }
 
 void BrowseList::ReadFailed() {
@@ -190,8 +198,7 @@ void BrowseList::Locate(int mode) {
   const store::KeyDef& key = KeyOf(o);
   view_->SetOrder(&key);
   if (mode == 2) CopyLiveIntoKeyField();
-  const bool ok = view_->SetFilter(o.filter ? o.filter->expression : std::string()) && view_->Open();
-  if (!ok) ShowStandardMessage(36);
+  OpenFiltered(o);
   bool placed = false;
   if (mode == 3) {
     // The exact place of the record in the buffer: its identity with its key values

@@ -68,6 +68,7 @@ class BrowseList {
 
   // Reading.
   void OpenView();
+  void OpenFiltered(const SortOrderSetting& o);
   int Fill(int count, bool forward, bool add = true);
   void Rebuild(int mode);
   void Locate(int mode);

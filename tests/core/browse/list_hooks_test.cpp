@@ -68,6 +68,25 @@ void CashList() {
   p.Run();
 }
 
+// A filter naming a variable nobody bound.
+void BadFilterList() {
+  ListProcedure p({.procedure = "TestKasse",
+                   .window = {.label = "TESTKASSE$QUICKWINDOW",
+                              .controls = {{.type = ControlType::List, .use = "?Browse:1", .at = {0, 0, 150, 40},
+                                            .format = "40R@n10.2@"}}},
+                   .files = {&db::Kasse}},
+                  {.file = &db::Kasse,
+                   .fileLabel = "Kasse",
+                   .columns = {{.field = "KAS:Betrag", .picture = "@n10.2"}},
+                   .orders = {{.key = "KAS:KEYKASSENR",
+                               .filter = ListFilterSetting{.expression = "KAS:Typ = Unbound",
+                                                           .resetName = "BRW1::Sort1:Reset:KAS:Typ",
+                                                           .keyField = "KAS:Typ",
+                                                           .liveFile = &db::Kasse,
+                                                           .liveField = "KAS:Typ"}}}});
+  p.Run();
+}
+
 class ListHooksTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -147,6 +166,20 @@ TEST_F(ListHooksTest, LocatorEntryLocatesAndKeepsTheTypedText) {
   driver.Type("?BUCH:Titel1", "");  // a blank entry does nothing
   EXPECT_EQ(driver.Rows("?Browse:1").at(static_cast<std::size_t>(driver.SelectedRow("?Browse:1") - 1)).substr(0, 4),
             "Momo");
+}
+
+TEST_F(ListHooksTest, AViewThatCannotOpenItsFilterReadsOnWithoutIt) {
+  driver.Start(BadFilterList, "TestKasse");
+  int shown = 0;
+  while (const auto pending = driver.PendingModal()) {
+    ASSERT_LT(++shown, 10);
+    const auto* box = std::get_if<ui::MessageBoxRequest>(&pending->request);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->caption, "View Open Error");
+    driver.AnswerMessage("OK");
+  }
+  EXPECT_GT(shown, 0);
+  EXPECT_EQ(driver.Rows("?Browse:1").size(), 3u);
 }
 
 }  // namespace
