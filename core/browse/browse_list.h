@@ -50,17 +50,12 @@ class BrowseList {
   // button of the window does this before its own action.
   void RereadSelected();
 
-  // Looking (tests, the window's own code).
-  int SortOrder() const { return order_; }
+  // The page and its selected row (1-based, 0 on an empty page), for the window's own code.
   const PageQueue& Page() const { return page_; }
   int Selected() const { return selected_; }
-  int Thumb() const { return thumb_; }
-  const ThumbStops& Stops(int order) const { return stops_.at(static_cast<std::size_t>(order - 1)); }
-  const std::string& LocatorText() const { return locator_.at(static_cast<std::size_t>(order_ ? order_ - 1 : 0)); }
-  const ListTotals& Totals() const { return totals_; }
-  int VisibleRows() const;
 
  private:
+  int VisibleRows() const;
   const SortOrderSetting& Order() const { return s_.orders.at(static_cast<std::size_t>(order_ - 1)); }
   const store::KeyDef& KeyOf(const SortOrderSetting& o) const;
   const store::FieldDef& LocatorField(const SortOrderSetting& o) const;
@@ -115,7 +110,6 @@ class BrowseList {
   std::vector<text::Value> resetCopy_;  // per order
   std::vector<std::string> locator_;    // LocatorText per order
   std::vector<ThumbStops> stops_;
-  ListTotals totals_;
 };
 
 }  // namespace lrd

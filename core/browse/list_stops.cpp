@@ -79,8 +79,7 @@ void BrowseList::ComputeTotals() {
   }
   if (const auto& f = Order().filter)
     store::SetField(*f->liveFile, f->liveField, resetCopy_[static_cast<std::size_t>(order_ - 1)]);
-  totals_ = sums;
-  if (s_.totals.show) s_.totals.show(totals_);
+  if (s_.totals.show) s_.totals.show(sums);
 }
 
 void BrowseList::ShowLentText() {
