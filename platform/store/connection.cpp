@@ -1,6 +1,9 @@
 #include "platform/store/connection.h"
 
 #include <cerrno>
+#include <map>
+#include <mutex>
+#include <set>
 #include <filesystem>
 #include <unistd.h>
 
@@ -13,6 +16,14 @@ namespace lrd::store::detail {
 namespace {
 
 thread_local std::unordered_map<std::string, std::unique_ptr<Connection>> connections;
+
+// Per store file: the process's open connections and the tables checked meanwhile.
+struct StoreChecks {
+  int connections = 0;
+  std::set<std::string> tables;
+};
+std::mutex checksMutex;
+std::map<std::string, StoreChecks> storeChecks;
 
 // Functions filters use over columns; only queries call them, so the file stays
 // readable without them.
@@ -101,6 +112,10 @@ Connection* Connection::For(const std::string& storePath) {
   }
   auto* c = new Connection(db, path);
   connections.emplace(path, std::unique_ptr<Connection>(c));
+  {
+    std::lock_guard lock(checksMutex);
+    ++storeChecks[path].connections;
+  }
   return c;
 }
 
@@ -111,6 +126,19 @@ void Connection::ForEach(void (*fn)(Connection&)) {
 Connection::~Connection() {
   for (auto& [sql, s] : cache_) sqlite3_finalize(s);
   sqlite3_close(db_);
+  std::lock_guard lock(checksMutex);
+  if (auto it = storeChecks.find(path_); it != storeChecks.end() && --it->second.connections <= 0) storeChecks.erase(it);
+}
+
+bool Connection::Checked(const std::string& table) const {
+  std::lock_guard lock(checksMutex);
+  auto it = storeChecks.find(path_);
+  return it != storeChecks.end() && it->second.tables.count(table) != 0;
+}
+
+void Connection::MarkChecked(const std::string& table) {
+  std::lock_guard lock(checksMutex);
+  storeChecks[path_].tables.insert(table);
 }
 
 sqlite3_stmt* Connection::Prepare(const std::string& sql) {

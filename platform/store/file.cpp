@@ -59,11 +59,11 @@ bool CheckIntegrity(Connection& c, const Declaration& d) {
   return false;
 }
 
-// Each table is checked once per connection, at its first open there.
+// Each table is checked at its first open while the process uses the store.
 bool CheckedOnce(Connection& c, const Declaration& d) {
-  if (c.checkedTables.count(d.table())) return true;
+  if (c.Checked(d.table())) return true;
   if (!CheckIntegrity(c, d)) return false;
-  c.checkedTables.insert(d.table());
+  c.MarkChecked(d.table());
   return true;
 }
 
