@@ -101,10 +101,10 @@ ui::WindowDef AddressWindow() {
           .kind = ui::WindowKind::MdiChild,
           .caption = "Adressen",
           .icon = "PHONE3.ICO",
-          .at = {0, 0, 440, 232},
+          .at = {0, 0, 640, 232},
           .resizable = true,
           .controls = {
-              {.type = ControlType::List, .use = "?Browse:1", .at = {4, 36, 432, 170},
+              {.type = ControlType::List, .use = "?Browse:1", .at = {4, 36, 632, 170},
                .format = "[42L(2)|M~Adress Nr~@n-13@80L(2)|M*~Kategorie~@s20@](106)|M~Identifikation~"
                          "69L(2)|M*~Name~@s20@47L(2)|M*~Vorname~@s20@80L(2)|M~Firma~@s30@80L(2)|M~Tel~@s20@"
                          "80L(2)|M~Fax~@s20@80L(2)|M~Strasse~@s30@24L(2)|M~PLZ~@s5@120L(2)|M~Ort~@s30@"},
@@ -114,8 +114,8 @@ ui::WindowDef AddressWindow() {
                .tip = "Daten bearbeiten", .icon = "EDIT.ICO"},
               {.type = ControlType::Button, .use = "?Delete", .caption = "&Löschen", .at = {112, 212, 50, 14},
                .tip = "Daten löschen", .icon = "DELETE.ICO"},
-              {.type = ControlType::Sheet, .use = "?CurrentTab", .at = {4, 2, 432, 32}, .value = 3, .children = Tabs()},
-              {.type = ControlType::Button, .use = "?Close", .at = {412, 212, 24, 14}, .tip = "Fenster schließen",
+              {.type = ControlType::Sheet, .use = "?CurrentTab", .at = {4, 2, 632, 32}, .value = 3, .children = Tabs()},
+              {.type = ControlType::Button, .use = "?Close", .at = {612, 212, 24, 14}, .tip = "Fenster schließen",
                .icon = "EXIT.ICO"},
               {.type = ControlType::Button, .use = "?Button7", .at = {180, 212, 24, 14},
                .tip = "Weitere Tel-Fax-eMail Nummern/Adressen", .icon = "PHONE3.ICO"},
@@ -125,7 +125,7 @@ ui::WindowDef AddressWindow() {
                .icon = "LABEL.ICO"},
               {.type = ControlType::Button, .use = "?ButtonReport", .at = {264, 212, 24, 14}, .tip = "Listendruck",
                .icon = "PRINT.ICO"},
-              {.type = ControlType::Image, .use = "?Image1", .at = {380, 210, 18, 18}, .icon = "PHONE3.ICO"},
+              {.type = ControlType::Image, .use = "?Image1", .at = {580, 210, 18, 18}, .icon = "PHONE3.ICO"},
           }};
 }
 

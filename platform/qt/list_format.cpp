@@ -28,6 +28,7 @@ Qt::Alignment AlignmentOf(char c) {
 
 std::vector<ListColumn> ParseListFormat(std::string_view f) {
   std::vector<ListColumn> columns;
+  int field = 0;  // the next column's place in a queue row
   while (!f.empty()) {
     if (f.front() == '[' || f.front() == ']') {  // header groups: their columns count alone
       f.remove_prefix(1);
@@ -43,7 +44,7 @@ std::vector<ListColumn> ParseListFormat(std::string_view f) {
       column.width = column.width * 10 + (f.front() - '0');
       f.remove_prefix(1);
     }
-    bool aligned = false;
+    bool aligned = false, colours = false, icon = false;
     // The column's attributes run until the next column's width.
     while (!f.empty() && !IsDigit(f.front()) && f.front() != '[' && f.front() != ']') {
       const char c = f.front();
@@ -59,8 +60,18 @@ std::vector<ListColumn> ParseListFormat(std::string_view f) {
       } else if (!aligned && (c == 'L' || c == 'R' || c == 'C' || c == 'D')) {
         column.alignment = AlignmentOf(c);
         aligned = true;
+      } else if (c == '*') {
+        colours = true;
+      } else if (c == 'I') {
+        icon = true;
       }
     }
+    column.valueField = field++;
+    if (colours) {
+      column.colourField = field;
+      field += 4;
+    }
+    if (icon) ++field;
     columns.push_back(column);
   }
   return columns;

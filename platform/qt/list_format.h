@@ -12,6 +12,10 @@ struct ListColumn {
   int width = 0;
   QString header;
   Qt::Alignment alignment = Qt::AlignLeft;
+  // Where the column's value and, for a "*" column, its four colour values sit in a
+  // queue row (the colours: foreground, background, selected ones; -1 the default).
+  int valueField = 0;
+  int colourField = -1;
 };
 
 std::vector<ListColumn> ParseListFormat(std::string_view format);

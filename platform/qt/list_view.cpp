@@ -1,6 +1,9 @@
 #include "platform/qt/list_view.h"
 
+#include <QColor>
 #include <QHeaderView>
+#include <cstdlib>
+#include <optional>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QWheelEvent>
@@ -9,6 +12,18 @@
 #include "platform/ui/events.h"
 
 namespace lrd::qt {
+namespace {
+
+// A colour value of a queue row: a Windows RGB value (red in the low byte), or -1 (and
+// anything unreadable) for the list's default.
+std::optional<QColor> WindowsColour(const std::string& cell) {
+  char* end = nullptr;
+  const long v = std::strtol(cell.c_str(), &end, 10);
+  if (end == cell.c_str() || v < 0) return std::nullopt;
+  return QColor(static_cast<int>(v & 0xff), static_cast<int>((v >> 8) & 0xff), static_cast<int>((v >> 16) & 0xff));
+}
+
+}  // namespace
 
 ListView::ListView(QWidget* parent, Input input)
     : QWidget(parent), table_(new QTableWidget(this)), thumb_(new QScrollBar(Qt::Vertical, this)), input_(std::move(input)) {
@@ -70,8 +85,16 @@ void ListView::Apply(const ui::Control& c, const DialogUnits& units) {
   table_->setRowCount(static_cast<int>(c.rows.size()));
   for (size_t r = 0; r < c.rows.size(); ++r)
     for (size_t k = 0; k < cells; ++k) {
-      auto* item = new QTableWidgetItem(k < c.rows[r].size() ? QString::fromStdString(c.rows[r][k]) : QString());
-      if (k < columns.size()) item->setTextAlignment(columns[k].alignment | Qt::AlignVCenter);
+      const std::vector<std::string>& row = c.rows[r];
+      const size_t at = k < columns.size() ? static_cast<size_t>(columns[k].valueField) : k;
+      auto* item = new QTableWidgetItem(at < row.size() ? QString::fromStdString(row[at]) : QString());
+      if (k < columns.size()) {
+        item->setTextAlignment(columns[k].alignment | Qt::AlignVCenter);
+        if (const int colour = columns[k].colourField; colour >= 0 && static_cast<size_t>(colour) + 1 < row.size()) {
+          if (const auto fg = WindowsColour(row[static_cast<size_t>(colour)])) item->setForeground(*fg);
+          if (const auto bg = WindowsColour(row[static_cast<size_t>(colour) + 1])) item->setBackground(*bg);
+        }
+      }
       table_->setItem(static_cast<int>(r), static_cast<int>(k), item);
     }
   if (c.value >= 1 && c.value <= static_cast<int>(c.rows.size()))
