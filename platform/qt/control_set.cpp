@@ -90,7 +90,16 @@ bool ControlSet::eventFilter(QObject* watched, QEvent* event) {
     code = ui::key::MouseLeft2;
   else if (event->type() == QEvent::KeyPress)
     code = KeyCodeOf(*static_cast<QKeyEvent*>(event));
-  if (code == 0 || !c->Alerted(code)) return false;
+  // A list hears every typed character (its locator) and takes a right click as a
+  // NewSelection with that key code (its popup), alerted or not.
+  const bool onList = c->type == ControlType::List;
+  if (onList && code == ui::key::MouseRight && !c->Alerted(code)) {
+    link_.Post(id_, ui::ev::NewSelection, number, code, {});
+    return true;
+  }
+  const bool listKey = onList && event->type() == QEvent::KeyPress &&
+                       (ui::IsPrintableKey(code) || code == ui::key::Space || code == ui::key::BackSpace);
+  if (code == 0 || !(c->Alerted(code) || listKey)) return false;
   std::string character;
   if (event->type() == QEvent::KeyPress && ui::IsPrintableKey(code))
     character = static_cast<QKeyEvent*>(event)->text().toStdString();

@@ -280,6 +280,8 @@ void Driver::Key(std::string_view control, std::string_view keyName) {
                          (ui::IsPrintableKey(key->code) || key->code == ui::key::Space || key->code == ui::key::BackSpace);
     if (c.Alerted(key->code) || listKey) {
       PostTo(Target(), ui::ev::AlertKey, c.number, key->code, key->character);
+    } else if (c.type == ControlType::List && key->code == ui::key::MouseRight) {
+      PostTo(Target(), ui::ev::NewSelection, c.number, key->code);  // the list's popup
     } else if (key->code == ui::key::Enter && c.type == ControlType::Button) {
       PostTo(Target(), ui::ev::Accepted, c.number, key->code);
     }

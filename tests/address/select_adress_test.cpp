@@ -8,6 +8,7 @@
 #include "core/store/address_files.h"
 #include "platform/os/telephony.h"
 #include "platform/store/file.h"
+#include "platform/ui/modal.h"
 #include "update_form_calls.h"
 
 namespace lrd::testing {
@@ -28,6 +29,16 @@ class SelectAdressTest : public ::testing::Test {
   }
   std::string SelectedName() const {
     return Column(driver, "?Browse:1", kNameCell)[static_cast<std::size_t>(driver.SelectedRow("?Browse:1") - 1)];
+  }
+
+  // The list's popup menu as shown, dismissed again.
+  std::string Popup() {
+    driver.Key("?Browse:1", "MouseRight");
+    const auto pending = driver.PendingModal();
+    const auto* popup = pending ? std::get_if<ui::PopupRequest>(&pending->request) : nullptr;
+    const std::string items = popup ? popup->items : "<none>";
+    if (popup) driver.ChoosePopup("0");
+    return items;
   }
 
   Driver driver;
@@ -66,6 +77,7 @@ TEST_F(SelectAdressTest, AnEmptyBookSelectsACleardRecord) {
   Call(7);
   EXPECT_TRUE(driver.Rows("?Browse:1").empty());
   for (const char* c : {"?Change", "?Delete", "?ButtonTAPI"}) EXPECT_FALSE(driver.Enabled(c)) << c;
+  EXPECT_EQ(Popup(), "Erfassen|~&Bearbeiten|~&Löschen|-|~&Selektieren|-|&Hilfe!");
   driver.Press("?Select");
   EXPECT_EQ(call.response, 1);
   EXPECT_EQ(chosen, 0);
@@ -78,6 +90,13 @@ TEST_F(SelectAdressTest, OutsideSelectModeItIsAnOverview) {
   driver.Key("?Browse:1", "DoubleClick");
   EXPECT_EQ(driver.Title(), "Adresse bearbeiten  (Abel)");
   driver.Press("?Cancel");
+  EXPECT_EQ(Popup(), "Erfassen|&Bearbeiten|&Löschen|-|~&Selektieren|-|&Hilfe!");
+  Call(1);
+  EXPECT_EQ(Popup(), "Erfassen|&Bearbeiten|&Löschen|-|&Selektieren|-|&Hilfe!");
+  driver.Key("?Browse:1", "MouseRight");
+  driver.ChoosePopup("&Selektieren");
+  EXPECT_EQ(call.response, 1);
+  EXPECT_EQ(chosen, 1);
 }
 
 TEST_F(SelectAdressTest, TypedLettersStepThroughTheNamesBeginningWithThem) {

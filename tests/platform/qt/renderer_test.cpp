@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -217,6 +218,19 @@ TEST_F(RendererTest, UserInputBecomesModelEvents) {
   ASSERT_TRUE(testing::Settle());
   EXPECT_TRUE(SawEvent(ev::CloseWindow, 0));
   EXPECT_EQ(renderer_->WidgetOf("Child"), nullptr) << "the program closed it, the view went with it";
+}
+
+TEST_F(RendererTest, AListHearsTypedCharactersAndTakesARightClickAsANewSelection) {
+  auto* list = ChildWidget<ListView>("?List");
+  QKeyEvent letter(QEvent::KeyPress, Qt::Key_M, Qt::NoModifier, "m");
+  QApplication::sendEvent(list->Table(), &letter);
+  QWidget* viewport = list->Table()->viewport();
+  QMouseEvent right(QEvent::MouseButtonPress, QPointF(2, 2), viewport->mapToGlobal(QPointF(2, 2)), Qt::RightButton,
+                    Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &right);
+  ASSERT_TRUE(testing::Settle());
+  EXPECT_TRUE(SawEvent(ev::AlertKey, 3, 'M')) << "the locator's key, though not alerted";
+  EXPECT_TRUE(SawEvent(ev::NewSelection, 3, ui::key::MouseRight)) << "the list's popup";
 }
 
 TEST_F(RendererTest, MessageBoxAnswersTheWaitingThreadAndTheFrameIsInertMeanwhile) {
