@@ -169,6 +169,28 @@ TEST_F(AdressenTest, FurtherNumbersOpenForTheSelectedAddress) {
   EXPECT_EQ(driver.SelectedRow("?Browse:1"), 2);
 }
 
+TEST_F(AdressenTest, LocatorEntriesAndThePopupReachTheSameActions) {
+  StoreAddresses({{.number = 1, .name = "Abel", .firma = "Zeta"}, {.number = 2, .name = "Berg", .firma = "Acme"},
+                  {.number = 3, .name = "Cohn", .firma = "Kraft"}});
+  Open();
+  driver.ChooseTab("Firma");
+  driver.Type("?ADR:Firma", "k");
+  EXPECT_EQ(Names()[static_cast<std::size_t>(driver.SelectedRow("?Browse:1") - 1)], "Cohn");
+  EXPECT_EQ(driver.Text("?ADR:Firma"), "k");
+
+  driver.Key("?Browse:1", "MouseRight");
+  driver.ChoosePopup("&Bearbeiten");
+  EXPECT_EQ(driver.Title(), "Adresse bearbeiten  (Cohn)");
+  driver.Press("?Cancel");
+  driver.ChooseTab("Kategorie");  // empty: only the insert item acts
+  driver.Key("?Browse:1", "MouseRight");
+  EXPECT_THROW(driver.ChoosePopup("&Löschen"), DriverError);
+  driver.ChoosePopup("&Erfassen");
+  EXPECT_EQ(driver.Title(), "Adresse erfassen  (New)");
+  driver.Press("?Cancel");
+  EXPECT_EQ(StoredAddressCount(), 3);
+}
+
 TEST_F(AdressenTest, TheReportButtonsWaitForTheirProcedures) {
   Open();
   EXPECT_FALSE(driver.Enabled("?ButtonLabel"));

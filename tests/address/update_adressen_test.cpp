@@ -140,5 +140,21 @@ TEST_F(UpdateAdressenTest, DeleteShowsTheNumbersReadOnlyAndDeletesThemWithTheAdd
   EXPECT_EQ(StoredFurtherNumbers(), Rows{"2|1|Büro|0711"});
 }
 
+TEST_F(UpdateAdressenTest, TheHistoryKeyRestoresTheLastSavedFieldsButNotTheNumber) {
+  Call(1);
+  driver.Type("?ADR:Name", "Abel");
+  driver.Type("?ADR:Ort", "Ulm");
+  driver.Press("?OK");
+  Call(1);
+  EXPECT_EQ(driver.Text("?ADR:AdressNr"), "2");
+  driver.Key("?ADR:Name", "Ctrl+'");
+  EXPECT_EQ(driver.Text("?ADR:Name"), "Abel");
+  EXPECT_EQ(driver.Text("?ADR:Ort"), "");
+  driver.Key("?ADR:AdressNr", "Ctrl+'");
+  EXPECT_EQ(driver.Text("?ADR:AdressNr"), "2");
+  driver.Press("?OK");
+  EXPECT_EQ(StoredAddressCount(), 2);
+}
+
 }  // namespace
 }  // namespace lrd::testing
