@@ -83,6 +83,7 @@ bool ControlSet::eventFilter(QObject* watched, QEvent* event) {
     }
     return false;
   }
+  if (c->type == ControlType::List) return false;  // the list view reports its own input
   int code = 0;
   if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
     code = ui::key::MouseRight;
@@ -90,16 +91,7 @@ bool ControlSet::eventFilter(QObject* watched, QEvent* event) {
     code = ui::key::MouseLeft2;
   else if (event->type() == QEvent::KeyPress)
     code = KeyCodeOf(*static_cast<QKeyEvent*>(event));
-  // A list hears every typed character (its locator) and takes a right click as a
-  // NewSelection with that key code (its popup), alerted or not.
-  const bool onList = c->type == ControlType::List;
-  if (onList && code == ui::key::MouseRight && !c->Alerted(code)) {
-    link_.Post(id_, ui::ev::NewSelection, number, code, {});
-    return true;
-  }
-  const bool listKey = onList && event->type() == QEvent::KeyPress &&
-                       (ui::IsPrintableKey(code) || code == ui::key::Space || code == ui::key::BackSpace);
-  if (code == 0 || !(c->Alerted(code) || listKey)) return false;
+  if (code == 0 || !c->Alerted(code)) return false;
   std::string character;
   if (event->type() == QEvent::KeyPress && ui::IsPrintableKey(code))
     character = static_cast<QKeyEvent*>(event)->text().toStdString();
@@ -197,7 +189,9 @@ QWidget* ControlSet::Create(const ui::Control& c) {
     }
     case ControlType::List: {
       ListView::Input input;
-      input.post = [this, n](int event, int keyCode) { link_.Post(id_, event, n, keyCode); };
+      input.post = [this, n](int event, int keyCode, const std::string& character) {
+        link_.Post(id_, event, n, keyCode, character);
+      };
       input.select = [this, n](int row) { Send(n, [row](ui::Control& c) { c.value = row; }, ui::ev::NewSelection); };
       input.drag = [this, n](int thumb) { Send(n, [thumb](ui::Control& c) { c.thumb = thumb; }, ui::ev::ScrollDrag); };
       input.visibleRows = [this, n](int rows) {
@@ -205,10 +199,7 @@ QWidget* ControlSet::Create(const ui::Control& c) {
           if (ui::Control* c = w.Find(n)) c->visibleRows = rows;
         });
       };
-      auto* list = new ListView(client_, std::move(input));
-      WatchInput(list->Table(), n);
-      WatchInput(list->Table()->viewport(), n);
-      return list;
+      return new ListView(client_, std::move(input));  // it reports its own keys and clicks
     }
     case ControlType::Tab:
     case ControlType::Menu:

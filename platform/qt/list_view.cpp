@@ -1,57 +1,110 @@
 #include "platform/qt/list_view.h"
 
-#include <QColor>
 #include <QHeaderView>
-#include <cstdlib>
-#include <optional>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QWheelEvent>
+#include <charconv>
+#include <optional>
+#include <utility>
 
-#include "platform/qt/list_format.h"
+#include "platform/qt/key_codes.h"
+#include "platform/qt/list_cells.h"
+#include "platform/qt/list_header.h"
+#include "platform/text/list_format.h"
 #include "platform/ui/events.h"
+#include "platform/ui/keys.h"
 
 namespace lrd::qt {
 namespace {
 
-// A colour value of a queue row: a Windows RGB value (red in the low byte), or -1 (and
-// anything unreadable) for the list's default.
-std::optional<QColor> WindowsColour(const std::string& cell) {
-  char* end = nullptr;
-  const long v = std::strtol(cell.c_str(), &end, 10);
-  if (end == cell.c_str() || v < 0) return std::nullopt;
-  return QColor(static_cast<int>(v & 0xff), static_cast<int>((v >> 8) & 0xff), static_cast<int>((v >> 16) & 0xff));
+// Where a shown column finds its entries in a page row, and how it lays them out.
+struct Column {
+  int valueField = 0;
+  int colourField = -1;
+  Qt::Alignment alignment = Qt::AlignLeft;
+  int indent = 0;  // pixels
+};
+
+Qt::Alignment AlignmentOf(text::Align a) {
+  switch (a) {
+    case text::Align::Right:
+    case text::Align::Decimal: return Qt::AlignRight;
+    case text::Align::Center: return Qt::AlignHCenter;
+    case text::Align::Left: break;
+  }
+  return Qt::AlignLeft;
 }
+
+const std::string* Entry(const std::vector<std::string>& row, int field) {
+  return field >= 0 && static_cast<size_t>(field) < row.size() ? &row[static_cast<size_t>(field)] : nullptr;
+}
+
+// A colour entry (0x00BBGGRR); nothing for -1, the list's default, or a malformed one.
+std::optional<QColor> ColourOf(const std::vector<std::string>& row, int field) {
+  const std::string* s = Entry(row, field);
+  if (!s) return std::nullopt;
+  long long v = -1;
+  const auto [end, ec] = std::from_chars(s->data(), s->data() + s->size(), v);
+  if (ec != std::errc{} || end != s->data() + s->size() || v < 0 || v > 0xFFFFFF) return std::nullopt;
+  return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>((v >> 16) & 0xFF));
+}
+
+void SetColour(QTableWidgetItem* item, int role, const std::optional<QColor>& colour) {
+  if (colour) item->setData(role, QBrush(*colour));
+}
+
+// Scroll keys, with or without modifiers, and the scroll event each becomes.
+constexpr std::pair<int, int> kScrollKeys[] = {
+    {ui::key::Up, ui::ev::ScrollUp},     {ui::key::Down, ui::ev::ScrollDown},  {ui::key::PgUp, ui::ev::PageUp},
+    {ui::key::PgDn, ui::ev::PageDown},   {ui::key::Home, ui::ev::ScrollTop},   {ui::key::End, ui::ev::ScrollBottom},
+};
 
 }  // namespace
 
 ListView::ListView(QWidget* parent, Input input)
-    : QWidget(parent), table_(new QTableWidget(this)), thumb_(new QScrollBar(Qt::Vertical, this)), input_(std::move(input)) {
+    : QWidget(parent),
+      table_(new QTableWidget(this)),
+      header_(new ListHeader(table_)),
+      thumb_(new QScrollBar(Qt::Vertical, this)),
+      input_(std::move(input)) {
+  table_->setHorizontalHeader(header_);
+  table_->setItemDelegate(new ListCellDelegate(table_));
   table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setAutoScroll(false);
   table_->verticalHeader()->hide();
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  table_->verticalHeader()->setMinimumSectionSize(1);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
   table_->setShowGrid(false);
   table_->setWordWrap(false);
   table_->installEventFilter(this);
   table_->viewport()->installEventFilter(this);
+  setFocusProxy(table_);
   thumb_->setRange(0, 100);
   thumb_->setPageStep(10);
 
+  // The page holds only the rows that fit: the view itself never scrolls.
+  connect(table_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+    if (v != 0) table_->verticalScrollBar()->setValue(0);
+  });
   connect(table_, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
     if (!applying_ && row >= 0) input_.select(row + 1);
   });
   connect(thumb_, &QScrollBar::actionTriggered, this, [this](int action) {
     if (applying_) return;
     switch (action) {
-      case QAbstractSlider::SliderSingleStepAdd: input_.post(ui::ev::ScrollDown, 0); break;
-      case QAbstractSlider::SliderSingleStepSub: input_.post(ui::ev::ScrollUp, 0); break;
-      case QAbstractSlider::SliderPageStepAdd: input_.post(ui::ev::PageDown, 0); break;
-      case QAbstractSlider::SliderPageStepSub: input_.post(ui::ev::PageUp, 0); break;
-      case QAbstractSlider::SliderToMinimum: input_.post(ui::ev::ScrollTop, 0); break;
-      case QAbstractSlider::SliderToMaximum: input_.post(ui::ev::ScrollBottom, 0); break;
+      case QAbstractSlider::SliderSingleStepAdd: input_.post(ui::ev::ScrollDown, 0, {}); break;
+      case QAbstractSlider::SliderSingleStepSub: input_.post(ui::ev::ScrollUp, 0, {}); break;
+      case QAbstractSlider::SliderPageStepAdd: input_.post(ui::ev::PageDown, 0, {}); break;
+      case QAbstractSlider::SliderPageStepSub: input_.post(ui::ev::PageUp, 0, {}); break;
+      case QAbstractSlider::SliderToMinimum: input_.post(ui::ev::ScrollTop, 0, {}); break;
+      case QAbstractSlider::SliderToMaximum: input_.post(ui::ev::ScrollBottom, 0, {}); break;
       default: break;
     }
   });
@@ -67,42 +120,70 @@ int ListView::PageRows() const {
 void ListView::Apply(const ui::Control& c, const DialogUnits& units) {
   applying_ = true;
   const QSignalBlocker blockTable(table_);
-  const std::vector<ListColumn> columns = ParseListFormat(c.format);
-  size_t cells = columns.size();
-  if (cells == 0)
+  alertKeys_ = c.alertKeys;
+  const std::optional<text::ListFormat> format = text::ParseListFormat(c.format);
+  std::vector<Column> columns;
+  if (format) {
+    for (const text::ListColumn& f : format->columns)
+      columns.push_back({f.valueField, f.colourField, AlignmentOf(f.align), units.X(f.indent)});
+  } else {
+    size_t cells = 0;
     for (const auto& row : c.rows) cells = std::max(cells, row.size());
-  table_->setColumnCount(static_cast<int>(cells));
-  bool headers = false;
-  for (size_t i = 0; i < columns.size(); ++i) {
-    table_->setColumnWidth(static_cast<int>(i), units.X(columns[i].width));
-    auto* item = new QTableWidgetItem(columns[i].header);
-    item->setTextAlignment(columns[i].alignment | Qt::AlignVCenter);
-    table_->setHorizontalHeaderItem(static_cast<int>(i), item);
-    headers = headers || !columns[i].header.isEmpty();
+    for (size_t k = 0; k < cells; ++k) columns.push_back({static_cast<int>(k)});
   }
-  table_->horizontalHeader()->setVisible(headers);
-  table_->horizontalHeader()->setStretchLastSection(true);
+  table_->setColumnCount(static_cast<int>(columns.size()));
+  if (c.format != format_) {
+    format_ = c.format;
+    std::vector<ListHeading> headings;
+    std::vector<ListHeader::Group> groups;
+    bool headed = false;
+    if (format) {
+      for (size_t k = 0; k < format->columns.size(); ++k) {
+        const text::ListColumn& f = format->columns[k];
+        const int section = static_cast<int>(k);
+        table_->setColumnWidth(section, units.X(f.width));
+        header_->setSectionResizeMode(section, f.resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
+        headings.push_back({QString::fromStdString(f.header), AlignmentOf(f.headerAlign), units.X(f.headerIndent)});
+        headed = headed || !f.header.empty();
+      }
+      for (const text::ListGroup& g : format->groups) {
+        groups.push_back({{QString::fromStdString(g.header), AlignmentOf(g.headerAlign), units.X(g.headerIndent)},
+                          g.firstColumn, g.columnCount});
+        headed = headed || !g.header.empty();
+      }
+    }
+    // Header items carry the texts too, for accessibility and tests.
+    for (size_t k = 0; k < headings.size(); ++k)
+      table_->setHorizontalHeaderItem(static_cast<int>(k), new QTableWidgetItem(headings[k].text));
+    header_->SetHeadings(std::move(headings), headed ? std::move(groups) : std::vector<ListHeader::Group>{});
+    header_->setVisible(headed);
+    header_->setStretchLastSection(true);
+  }
   table_->setRowCount(static_cast<int>(c.rows.size()));
-  for (size_t r = 0; r < c.rows.size(); ++r)
-    for (size_t k = 0; k < cells; ++k) {
-      const std::vector<std::string>& row = c.rows[r];
-      const size_t at = k < columns.size() ? static_cast<size_t>(columns[k].valueField) : k;
-      auto* item = new QTableWidgetItem(at < row.size() ? QString::fromStdString(row[at]) : QString());
-      if (k < columns.size()) {
-        item->setTextAlignment(columns[k].alignment | Qt::AlignVCenter);
-        if (const int colour = columns[k].colourField; colour >= 0 && static_cast<size_t>(colour) + 1 < row.size()) {
-          if (const auto fg = WindowsColour(row[static_cast<size_t>(colour)])) item->setForeground(*fg);
-          if (const auto bg = WindowsColour(row[static_cast<size_t>(colour) + 1])) item->setBackground(*bg);
-        }
+  for (size_t r = 0; r < c.rows.size(); ++r) {
+    const std::vector<std::string>& row = c.rows[r];
+    for (size_t k = 0; k < columns.size(); ++k) {
+      const Column& col = columns[k];
+      const std::string* value = Entry(row, col.valueField);
+      // Pictures pad their text; the column's alignment places it.
+      auto* item = new QTableWidgetItem(value ? QString::fromStdString(*value).trimmed() : QString());
+      item->setTextAlignment(col.alignment | Qt::AlignVCenter);
+      item->setData(kIndentRole, col.indent);
+      if (col.colourField >= 0) {
+        SetColour(item, Qt::ForegroundRole, ColourOf(row, col.colourField));
+        SetColour(item, Qt::BackgroundRole, ColourOf(row, col.colourField + 1));
+        SetColour(item, kSelectedForegroundRole, ColourOf(row, col.colourField + 2));
+        SetColour(item, kSelectedBackgroundRole, ColourOf(row, col.colourField + 3));
       }
       table_->setItem(static_cast<int>(r), static_cast<int>(k), item);
     }
+  }
   if (c.value >= 1 && c.value <= static_cast<int>(c.rows.size()))
     table_->setCurrentCell(c.value - 1, 0);
   else
     table_->clearSelection();
   thumb_->setVisible(c.scrollBar);
-  thumb_->setValue(c.thumb);
+  if (!thumb_->isSliderDown()) thumb_->setValue(c.thumb);  // the user's drag stays until dropped
   applying_ = false;
   Layout();
 }
@@ -120,37 +201,63 @@ void ListView::Layout() {
 
 void ListView::resizeEvent(QResizeEvent*) { Layout(); }
 
-bool ListView::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Wheel && watched == table_->viewport()) {
-    const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
-    if (delta != 0) input_.post(delta > 0 ? ui::ev::ScrollUp : ui::ev::ScrollDown, 0);
+// Alerted keys first; then the scroll keys as scroll events; every typed character,
+// Space and BackSpace reach the list whether alerted or not.
+bool ListView::Key(const QKeyEvent& key) {
+  const int code = KeyCodeOf(key);
+  if (code == 0) return false;
+  const bool typed = ui::IsPrintableKey(code) || code == ui::key::Space;
+  const std::string character = typed ? key.text().toStdString() : std::string();
+  if (alertKeys_.contains(code)) {
+    input_.post(ui::ev::AlertKey, code, character);
     return true;
   }
-  if (event->type() != QEvent::KeyPress || watched != table_) return false;
-  const auto* key = static_cast<QKeyEvent*>(event);
-  const int row = table_->currentRow();
-  const bool ctrl = key->modifiers() & Qt::ControlModifier;
-  switch (key->key()) {
-    case Qt::Key_Up:
-      if (row > 0) return false;
-      input_.post(ui::ev::ScrollUp, 0);
+  const int plain = code < ui::key::CharBase ? code & 0xFF : code;
+  for (const auto& [scrollKey, event] : kScrollKeys)
+    if (plain == scrollKey) {
+      input_.post(event, 0, {});
       return true;
-    case Qt::Key_Down:
-      if (row >= 0 && row + 1 < table_->rowCount()) return false;
-      input_.post(ui::ev::ScrollDown, 0);
-      return true;
-    case Qt::Key_PageUp: input_.post(ui::ev::PageUp, 0); return true;
-    case Qt::Key_PageDown: input_.post(ui::ev::PageDown, 0); return true;
-    case Qt::Key_Home:
-      if (!ctrl) return false;
-      input_.post(ui::ev::ScrollTop, 0);
-      return true;
-    case Qt::Key_End:
-      if (!ctrl) return false;
-      input_.post(ui::ev::ScrollBottom, 0);
-      return true;
-    default: return false;
+    }
+  if (typed || code == ui::key::BackSpace) {
+    input_.post(ui::ev::AlertKey, code, character);
+    return true;
   }
+  return false;
+}
+
+// The clicked row is selected first; the click itself is a NewSelection with the right
+// button's key code, as the list engine takes it (an AlertKey where alerted).
+bool ListView::RightClick(const QPoint& at) {
+  const int row = table_->rowAt(at.y());
+  if (row >= 0 && row != table_->currentRow()) table_->setCurrentCell(row, 0);
+  const bool alerted = alertKeys_.contains(ui::key::MouseRight);
+  input_.post(alerted ? ui::ev::AlertKey : ui::ev::NewSelection, ui::key::MouseRight, {});
+  return true;
+}
+
+bool ListView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == table_->viewport()) {
+    switch (event->type()) {
+      case QEvent::Wheel: {
+        const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
+        if (delta != 0) input_.post(delta > 0 ? ui::ev::ScrollUp : ui::ev::ScrollDown, 0, {});
+        return true;
+      }
+      case QEvent::MouseButtonPress: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        return mouse->button() == Qt::RightButton && RightClick(mouse->position().toPoint());
+      }
+      case QEvent::MouseButtonDblClick: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton || !alertKeys_.contains(ui::key::MouseLeft2)) return false;
+        input_.post(ui::ev::AlertKey, ui::key::MouseLeft2, {});
+        return true;
+      }
+      default: return false;
+    }
+  }
+  if (watched == table_ && event->type() == QEvent::KeyPress) return Key(*static_cast<QKeyEvent*>(event));
+  return false;
 }
 
 }  // namespace lrd::qt

@@ -81,7 +81,8 @@ std::optional<KeyPress> KeyByName(std::string_view name) {
     const int base = *code >= key::CharBase ? *code - key::CharBase : *code;
     return KeyPress{base | modifiers, {}};
   }
-  return KeyPress{*code, IsPrintableKey(*code) || *code == key::Space ? std::string(name) : std::string()};
+  if (*code == key::Space) return KeyPress{*code, " "};  // "Space" types a blank, not its name
+  return KeyPress{*code, IsPrintableKey(*code) ? std::string(name) : std::string()};
 }
 
 }  // namespace lrd::ui

@@ -1,0 +1,20 @@
+// How a list cell is drawn: the format's alignment and indent, and the row's colours,
+// with their own pair for the selected row.
+#pragma once
+
+#include <QStyledItemDelegate>
+
+namespace lrd::qt {
+
+// Item data a list cell may carry besides Qt's foreground and background.
+inline constexpr int kSelectedForegroundRole = Qt::UserRole + 1;
+inline constexpr int kSelectedBackgroundRole = Qt::UserRole + 2;
+inline constexpr int kIndentRole = Qt::UserRole + 3;  // pixels from the aligned edge
+
+class ListCellDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+}  // namespace lrd::qt
