@@ -231,6 +231,19 @@ TEST_F(RendererTest, AListHearsTypedCharactersAndTakesARightClickAsANewSelection
   ASSERT_TRUE(testing::Settle());
   EXPECT_TRUE(SawEvent(ev::AlertKey, 3, 'M')) << "the locator's key, though not alerted";
   EXPECT_TRUE(SawEvent(ev::NewSelection, 3, ui::key::MouseRight)) << "the list's popup";
+
+  // The dropped thumb reaches the model before its ScrollDrag, as the clicked row did.
+  list->Thumb()->setSliderDown(true);
+  list->Thumb()->setSliderPosition(70);
+  list->Thumb()->setSliderDown(false);
+  ASSERT_TRUE(testing::Settle());
+  EXPECT_TRUE(SawEvent(ev::ScrollDrag, 3));
+  runtime::LockScope lock;
+  for (ui::Window* w : ui::OpenWindows())
+    if (w->title == "Child") {
+      EXPECT_EQ(w->Find("?List")->thumb, 70);
+      EXPECT_EQ(w->Find("?List")->value, 1) << "the right click selected the row under it";
+    }
 }
 
 TEST_F(RendererTest, MessageBoxAnswersTheWaitingThreadAndTheFrameIsInertMeanwhile) {
