@@ -22,8 +22,15 @@ struct StoreChecks {
   int connections = 0;
   std::set<std::string> tables;
 };
-std::mutex checksMutex;
-std::map<std::string, StoreChecks> storeChecks;
+struct ProcessChecks {
+  std::mutex mutex;
+  std::map<std::string, StoreChecks> stores;
+};
+// Never destroyed: a thread's connections may close after the statics are gone.
+ProcessChecks& Checks() {
+  static auto* checks = new ProcessChecks;
+  return *checks;
+}
 
 // Functions filters use over columns; only queries call them, so the file stays
 // readable without them.
@@ -113,8 +120,8 @@ Connection* Connection::For(const std::string& storePath) {
   auto* c = new Connection(db, path);
   connections.emplace(path, std::unique_ptr<Connection>(c));
   {
-    std::lock_guard lock(checksMutex);
-    ++storeChecks[path].connections;
+    std::lock_guard lock(Checks().mutex);
+    ++Checks().stores[path].connections;
   }
   return c;
 }
@@ -126,19 +133,20 @@ void Connection::ForEach(void (*fn)(Connection&)) {
 Connection::~Connection() {
   for (auto& [sql, s] : cache_) sqlite3_finalize(s);
   sqlite3_close(db_);
-  std::lock_guard lock(checksMutex);
-  if (auto it = storeChecks.find(path_); it != storeChecks.end() && --it->second.connections <= 0) storeChecks.erase(it);
+  std::lock_guard lock(Checks().mutex);
+  auto& stores = Checks().stores;
+  if (auto it = stores.find(path_); it != stores.end() && --it->second.connections <= 0) stores.erase(it);
 }
 
 bool Connection::Checked(const std::string& table) const {
-  std::lock_guard lock(checksMutex);
-  auto it = storeChecks.find(path_);
-  return it != storeChecks.end() && it->second.tables.count(table) != 0;
+  std::lock_guard lock(Checks().mutex);
+  auto it = Checks().stores.find(path_);
+  return it != Checks().stores.end() && it->second.tables.count(table) != 0;
 }
 
 void Connection::MarkChecked(const std::string& table) {
-  std::lock_guard lock(checksMutex);
-  storeChecks[path_].tables.insert(table);
+  std::lock_guard lock(Checks().mutex);
+  Checks().stores[path_].tables.insert(table);
 }
 
 sqlite3_stmt* Connection::Prepare(const std::string& sql) {
