@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "address_book.h"
+#include "core/frame/main_frame.h"
 #include "core/report/report_handover.h"
 #include "platform/os/telephony.h"
 #include "update_form_calls.h"
@@ -189,6 +190,17 @@ TEST_F(AdressenTest, LocatorEntriesAndThePopupReachTheSameActions) {
   EXPECT_EQ(driver.Title(), "Adresse erfassen  (New)");
   driver.Press("?Cancel");
   EXPECT_EQ(StoredAddressCount(), 3);
+}
+
+TEST_F(AdressenTest, TheFramesMenuEntryAndToolbarButtonStartTheBrowse) {
+  driver.Start(ProgramMain, "ProgramMain");
+  driver.UseWindow("Larido  1.0");
+  driver.ChooseMenu("Lar&ido|&Adressen");
+  driver.UseWindow("Larido  1.0");
+  driver.Press("?ButtonAdress");
+  int browses = 0;
+  for (const std::string& title : driver.WindowTitles()) browses += title == "Adressen [Alle-Sortiert nach Namen]";
+  EXPECT_EQ(browses, 2);
 }
 
 TEST_F(AdressenTest, TheReportButtonsWaitForTheirProcedures) {
