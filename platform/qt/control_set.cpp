@@ -195,8 +195,14 @@ QWidget* ControlSet::Create(const ui::Control& c) {
       input.select = [this, n](int row) { Send(n, [row](ui::Control& c) { c.value = row; }, ui::ev::NewSelection); };
       input.drag = [this, n](int thumb) { Send(n, [thumb](ui::Control& c) { c.thumb = thumb; }, ui::ev::ScrollDrag); };
       input.visibleRows = [this, n](int rows) {
+        // A page the program built for another size is built again: the list took its
+        // size after the program laid the window out.
         link_.Edit(id_, [&](ui::Window& w) {
-          if (ui::Control* c = w.Find(n)) c->visibleRows = rows;
+          ui::Control* c = w.Find(n);
+          if (!c || c->visibleRows == rows) return;
+          const bool built = c->visibleRows > 0;
+          c->visibleRows = rows;
+          if (built) w.Post(ui::ev::Sized);
         });
       };
       return new ListView(client_, std::move(input));  // it reports its own keys and clicks

@@ -17,10 +17,13 @@ void ListHeader::SetHeadings(std::vector<ListHeading> columns, std::vector<Group
   viewport()->update();
 }
 
+// One line of header text, from the style: the view's own hint is empty until it first shows.
 QSize ListHeader::sizeHint() const {
-  QSize size = QHeaderView::sizeHint();
-  if (!groups_.empty()) size.setHeight(2 * size.height());
-  return size;
+  QStyleOptionHeader opt;
+  initStyleOption(&opt);
+  opt.text = QStringLiteral("Xg");
+  const int line = style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), this).height();
+  return {QHeaderView::sizeHint().width(), groups_.empty() ? line : 2 * line};
 }
 
 const ListHeader::Group* ListHeader::GroupOf(int column) const {

@@ -112,8 +112,10 @@ ListView::ListView(QWidget* parent, Input input)
 }
 
 int ListView::PageRows() const {
+  // From the sizes, not the viewport: it follows a header shown or hidden only later.
   const int rowHeight = table_->verticalHeader()->defaultSectionSize();
-  const int height = table_->viewport()->height();
+  const int header = header_->isHidden() ? 0 : header_->sizeHint().height();
+  const int height = table_->height() - 2 * table_->frameWidth() - header;
   return rowHeight > 0 ? std::max(1, height / rowHeight) : 1;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -244,6 +245,14 @@ TEST_F(RendererTest, AListHearsTypedCharactersAndTakesARightClickAsANewSelection
       EXPECT_EQ(w->Find("?List")->thumb, 70);
       EXPECT_EQ(w->Find("?List")->value, 1) << "the right click selected the row under it";
     }
+}
+
+TEST_F(RendererTest, AListThatTakesAnotherPageSizeHasItsWindowRebuildThePage) {
+  EXPECT_FALSE(SawEvent(ev::Sized, 0)) << "the first page size is no change";
+  auto* list = ChildWidget<ListView>("?List");
+  list->resize(list->width(), list->height() + 5 * list->Table()->verticalHeader()->defaultSectionSize());
+  ASSERT_TRUE(testing::Settle());
+  EXPECT_TRUE(SawEvent(ev::Sized, 0));
 }
 
 TEST_F(RendererTest, MessageBoxAnswersTheWaitingThreadAndTheFrameIsInertMeanwhile) {
