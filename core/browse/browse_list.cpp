@@ -128,6 +128,8 @@ int BrowseList::Fill(int count, bool forward, bool add) {
     skip = view_->ResetTo(anchor);
   }
   const std::size_t full = static_cast<std::size_t>(VisibleRows());
+  // The page's records come from one query; the record at the anchor may be one more.
+  store::ReadAhead ahead(*view_, count + (skip ? 1 : 0));
   while (count > 0) {
     if (!(forward ? view_->Next() : view_->Previous())) {
       if (store::ErrorCode() == 33) {

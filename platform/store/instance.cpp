@@ -38,6 +38,30 @@ std::string OrderBy(const Declaration& d, const KeyDef* order, bool forward) {
   return s + "\"_id\"" + (forward ? "" : " DESC");
 }
 
+ReadRow CaptureRow(const Declaration& d, sqlite3_stmt* s) {
+  ReadRow row;
+  row.rowid = sqlite3_column_int64(s, 0);
+  row.version = sqlite3_column_int64(s, 1);
+  row.cells.reserve(d.fields().size());
+  for (std::size_t f = 0; f < d.fields().size(); ++f) {
+    const int col = static_cast<int>(f) + 2;
+    row.cells.push_back(ColumnCell(s, col));
+    if (d.fields()[f].IsMemo()) row.memoBytes += sqlite3_column_bytes(s, col);
+  }
+  return row;
+}
+
+// The row into the buffer as the current record.
+void Apply(const Declaration& d, Instance& in, ReadRow& row) {
+  void* record = d.buffer();
+  for (std::size_t f = 0; f < d.fields().size(); ++f) d.fields()[f].write(record, row.cells[f]);
+  in.rowid = row.rowid;
+  in.version = row.version;
+  in.checkVersion = in.watchNext;
+  in.watchNext = false;
+  in.lastBytes = d.recordBytes() + row.memoBytes;
+}
+
 }  // namespace
 
 Anchor Bound(const Anchor& a, bool forward) {
@@ -92,33 +116,35 @@ std::vector<Cell> OrderValues(const Declaration& d, const KeyDef* order) {
   return KeyValues(d, *order, d.buffer());
 }
 
-void TakeRow(const Declaration& d, Instance& in, sqlite3_stmt* s) {
-  ReadRecord(d, s, d.buffer());
-  in.rowid = sqlite3_column_int64(s, 0);
-  in.version = sqlite3_column_int64(s, 1);
-  in.checkVersion = in.watchNext;
-  in.watchNext = false;
-  in.lastBytes = d.recordBytes();
-  for (std::size_t f = 0; f < d.fields().size(); ++f)
-    if (d.fields()[f].IsMemo()) in.lastBytes += sqlite3_column_bytes(s, static_cast<int>(f) + 2);
+ReadQueries& QueriesFor(Instance& in, const KeyDef* order, const std::string& extraWhere) {
+  return in.queries.try_emplace({order, extraWhere}, order, extraWhere).first->second;
 }
 
-bool Step(const Declaration& d, Instance& in, const KeyDef* order, Anchor& anchor, bool forward,
-          const std::string& extraWhere, const std::vector<Cell>& extraParams) {
-  const Anchor bound = Bound(anchor, forward);
-  // Without an anchor one query from the start; with one, the deepest level first.
-  const std::size_t levels = order ? order->parts.size() : 0;
-  for (std::size_t level = levels + 1; level-- > 0;) {
+const std::string& ReadQueries::Text(const Declaration& d, bool forward, bool anchored, std::size_t level) {
+  std::vector<std::string>& texts = texts_[forward];
+  if (texts.empty()) texts.resize((order_ ? order_->parts.size() : 0) + 2);
+  std::string& text = texts[anchored ? level + 1 : 0];
+  if (text.empty()) {
     std::string where;
     auto add = [&](const std::string& c) {
       if (!c.empty()) where += (where.empty() ? " WHERE " : " AND ") + c;
     };
-    if (anchor.set) add(SeekLevel(d, order, forward, level));
-    if (order) add(OptionalCondition(d, *order));
-    if (!extraWhere.empty()) add("(" + extraWhere + ")");
-    std::string sql =
-        "SELECT " + SelectList(d) + " FROM " + Quote(d.table()) + where + OrderBy(d, order, forward) + " LIMIT 1";
-    sqlite3_stmt* s = in.conn->Prepare(sql);
+    if (anchored) add(SeekLevel(d, order_, forward, level));
+    if (order_) add(OptionalCondition(d, *order_));
+    if (!extra_.empty()) add("(" + extra_ + ")");
+    text = "SELECT " + SelectList(d) + " FROM " + Quote(d.table()) + where + OrderBy(d, order_, forward) + " LIMIT ?";
+  }
+  return text;
+}
+
+bool Seek(const Declaration& d, Instance& in, ReadQueries& q, const Anchor& anchor, bool forward,
+          const std::vector<Cell>& extraParams, std::size_t limit, std::vector<ReadRow>* rows) {
+  const Anchor bound = Bound(anchor, forward);
+  const std::size_t levels = q.order() ? q.order()->parts.size() : 0;
+  // Without an anchor one query from the start; with one, the deepest level first, and
+  // a shallower level only for the rows the deeper ones did not have.
+  for (std::size_t level = anchor.set ? levels + 1 : 1; limit > 0 && level-- > 0;) {
+    sqlite3_stmt* s = in.conn->Prepare(q.Text(d, forward, anchor.set, level));
     if (!s) return false;
     StmtGuard guard(s);
     int i = 1;
@@ -129,21 +155,38 @@ bool Step(const Declaration& d, Instance& in, const KeyDef* order, Anchor& ancho
       }
     }
     for (const auto& v : extraParams) BindCell(s, i++, v);
-    int rc = sqlite3_step(s);
-    if (rc == SQLITE_DONE) {
-      if (anchor.set && level > 0) continue;
-      SetError(33);
-      return false;
+    sqlite3_bind_int64(s, i, static_cast<sqlite3_int64>(limit));
+    int rc = SQLITE_DONE;
+    while (limit > 0 && (rc = sqlite3_step(s)) == SQLITE_ROW) {
+      rows->push_back(CaptureRow(d, s));
+      --limit;
     }
-    if (rc != SQLITE_ROW) return SqlFail(rc, in.conn->db());
-    TakeRow(d, in, s);
-    anchor = {true, OrderValues(d, order), in.rowid, Anchor::After};
-    in.readOrder = order;
-    in.readKey = anchor.vals;
-    return true;
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return SqlFail(rc, in.conn->db());
   }
-  SetError(33);
-  return false;
+  return true;
+}
+
+void TakeRow(const Declaration& d, Instance& in, const KeyDef* order, ReadRow& row, Anchor& anchor) {
+  Apply(d, in, row);
+  anchor = {true, OrderValues(d, order), in.rowid, Anchor::After};
+  in.readOrder = order;
+  in.readKey = anchor.vals;
+}
+
+void TakeRow(const Declaration& d, Instance& in, sqlite3_stmt* s) {
+  ReadRow row = CaptureRow(d, s);
+  Apply(d, in, row);
+}
+
+bool Step(const Declaration& d, Instance& in, const KeyDef* order, Anchor& anchor, bool forward) {
+  std::vector<ReadRow> rows;
+  if (!Seek(d, in, QueriesFor(in, order, {}), anchor, forward, {}, 1, &rows)) return false;
+  if (rows.empty()) {
+    SetError(33);
+    return false;
+  }
+  TakeRow(d, in, order, rows.front(), anchor);
+  return true;
 }
 
 }  // namespace lrd::store::detail

@@ -2,7 +2,9 @@
 // The calling thread's instance of a file: its connection, current record and the anchor
 // of sequential reading. Internal to the store.
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/store/cell.h"
@@ -23,6 +25,30 @@ struct Anchor {
 // The anchor as an exclusive bound for a read in one direction.
 Anchor Bound(const Anchor& a, bool forward);
 
+// A row as read, before it is taken into the buffer.
+struct ReadRow {
+  std::int64_t rowid = 0;
+  std::int64_t version = 0;
+  std::int64_t memoBytes = 0;
+  std::vector<Cell> cells;  // the declaration's fields
+};
+
+// The SQL texts of reading on in one order under one extra condition, each built at its
+// first use: per direction the read from the start and the read at each seek level. The
+// row count is bound, so a single read and a page share one text.
+class ReadQueries {
+ public:
+  ReadQueries(const KeyDef* order, std::string extraWhere) : order_(order), extra_(std::move(extraWhere)) {}
+  const KeyDef* order() const { return order_; }
+  // `level` counts only when anchored.
+  const std::string& Text(const Declaration& d, bool forward, bool anchored, std::size_t level);
+
+ private:
+  const KeyDef* order_;
+  std::string extra_;
+  std::vector<std::string> texts_[2];  // [forward]: 0 from the start, 1 + level
+};
+
 struct Instance {
   Connection* conn = nullptr;
   bool open = false;
@@ -36,6 +62,8 @@ struct Instance {
   std::vector<Cell> readKey;          // its key values in that order, as read
   std::int64_t lastBytes = 0;
   int recoverMs = 0;  // a pending "Recover=" wait for the next open
+  // Read texts by order and extra condition; entries stay, so references to them do.
+  std::map<std::pair<const KeyDef*, std::string>, ReadQueries> queries;
 };
 
 // The thread's instance (created cleared on first use, with the thread's buffer cleared).
@@ -43,10 +71,20 @@ Instance& InstanceOf(const Declaration& d);
 // The instance when the file is open; nullptr with error 37 otherwise.
 Instance* OpenInstance(const Declaration& d);
 
-// Reads the row after the anchor (forward) or before it into the buffer, in `order`,
-// restricted by an extra SQL condition with its bound values. End: false with error 33.
-bool Step(const Declaration& d, Instance& in, const KeyDef* order, Anchor& anchor, bool forward,
-          const std::string& extraWhere = {}, const std::vector<Cell>& extraParams = {});
+// The instance's read texts for an order (nullptr: record order) and extra condition.
+ReadQueries& QueriesFor(Instance& in, const KeyDef* order, const std::string& extraWhere);
+
+// Appends up to `limit` rows after the anchor (forward) or before it, in the texts' order,
+// with the extra condition's bound values; each statement is reset before it returns.
+// False with the error set when a query fails (rows read before it are kept).
+bool Seek(const Declaration& d, Instance& in, ReadQueries& q, const Anchor& anchor, bool forward,
+          const std::vector<Cell>& extraParams, std::size_t limit, std::vector<ReadRow>* rows);
+// Takes a row as the current record, read in `order`, and moves the anchor after it.
+void TakeRow(const Declaration& d, Instance& in, const KeyDef* order, ReadRow& row, Anchor& anchor);
+
+// Reads the row after the anchor (forward) or before it into the buffer, in `order`.
+// End: false with error 33.
+bool Step(const Declaration& d, Instance& in, const KeyDef* order, Anchor& anchor, bool forward);
 // Takes the row a statement stands on (columns of SelectList) as the current record.
 void TakeRow(const Declaration& d, Instance& in, sqlite3_stmt* s);
 // Key values of the buffer in `order` (the rowid alone for record order).

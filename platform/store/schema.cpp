@@ -175,8 +175,4 @@ int BindRecord(const Declaration& d, sqlite3_stmt* s, const void* record) {
   return i;
 }
 
-void ReadRecord(const Declaration& d, sqlite3_stmt* s, void* record) {
-  for (std::size_t f = 0; f < d.fields().size(); ++f) d.fields()[f].write(record, ColumnCell(s, static_cast<int>(f) + 2));
-}
-
 }  // namespace lrd::store::detail

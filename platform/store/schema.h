@@ -40,7 +40,5 @@ int BindCell(sqlite3_stmt* s, int i, const Cell& c);
 Cell ColumnCell(sqlite3_stmt* s, int col);
 // Binds every field (and shadow) of the record from index 1; returns the next index.
 int BindRecord(const Declaration& d, sqlite3_stmt* s, const void* record);
-// Reads the fields of a row selected with SelectList into the record.
-void ReadRecord(const Declaration& d, sqlite3_stmt* s, void* record);
 
 }  // namespace lrd::store::detail

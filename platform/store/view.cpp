@@ -1,5 +1,7 @@
 #include "platform/store/view.h"
 
+#include <algorithm>
+
 #include "platform/store/error.h"
 #include "platform/store/position.h"
 
@@ -22,13 +24,19 @@ bool View::Open() {
   if (filter_ && !CompileFilter(*filter_, d_, &compiled_)) return false;
   anchor_ = {};
   rowid_ = 0;
+  queries_ = nullptr;
+  Drop();
   return true;
 }
 
-void View::ResetFromBuffer() { anchor_ = {true, OrderValues(d_, order_), 0, Anchor::AtValue}; }
+void View::ResetFromBuffer() {
+  anchor_ = {true, OrderValues(d_, order_), 0, Anchor::AtValue};
+  Drop();
+}
 
 bool View::ResetTo(std::string_view position) {
   ClearError();
+  Drop();
   Instance* in = OpenInstance(d_);
   if (!in) return false;
   PositionData p;
@@ -43,7 +51,21 @@ bool View::Read(bool forward) {
   ClearError();
   Instance* in = OpenInstance(d_);
   if (!in) return false;
-  if (!Step(d_, *in, order_, anchor_, forward, compiled_.sql, compiled_.params)) return false;
+  const std::size_t limit = std::max<std::size_t>(budget_, 1);
+  if (budget_) --budget_;
+  if (aheadForward_ != forward) Drop();
+  if (next_ == ahead_.size()) {
+    Drop();
+    if (!queries_) queries_ = &QueriesFor(*in, order_, compiled_.sql);
+    aheadForward_ = forward;
+    const bool ok = Seek(d_, *in, *queries_, anchor_, forward, compiled_.params, limit, &ahead_);
+    if (ahead_.empty()) {
+      if (ok) SetError(33);
+      return false;
+    }
+    ClearError();  // a failure after some rows shows at the read that needs the query again
+  }
+  TakeRow(d_, *in, order_, ahead_[next_++], anchor_);
   rowid_ = in->rowid;
   readKey_ = anchor_.vals;
   return true;

@@ -2,10 +2,13 @@
 // A view: a key order (or record order), a filter expression and reading forward or
 // backward from a position, over the calling thread's open instance of a file. Records
 // are read into the file's buffer. Each read is one short keyset query from the view's
-// anchor, so a view holds no statement and no read transaction between reads.
+// anchor, so a view holds no statement and no read transaction between reads. A page
+// fill may read ahead (ReadAhead): one query gives the page's records, taken one by one.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/store/declaration.h"
 #include "platform/store/filter.h"
@@ -17,14 +20,21 @@ class View {
  public:
   explicit View(const Declaration& d) : d_(d) {}
 
-  void SetOrder(const KeyDef* key) { order_ = key; }  // nullptr: record order
+  void SetOrder(const KeyDef* key) {  // nullptr: record order
+    order_ = key;
+    queries_ = nullptr;
+    Drop();
+  }
   // Parses the expression (an empty one selects every record); error 801 when it does not.
   bool SetFilter(std::string_view expression);
   // Takes the bound values of the filter as they are now and starts from the beginning.
   // The file must be open on this thread (37 otherwise).
   bool Open();
   // Reading starts again from the beginning (Next: first, Previous: last).
-  void Reset() { anchor_ = {}; }
+  void Reset() {
+    anchor_ = {};
+    Drop();
+  }
   // From the buffer's key values: Next gives the first record >=, Previous the last <=.
   void ResetFromBuffer();
   // At a position: Next reads that record or, when it is gone, the one after it.
@@ -36,7 +46,12 @@ class View {
   std::string Position() const;
 
  private:
+  friend class ReadAhead;
   bool Read(bool forward);
+  void Drop() {
+    ahead_.clear();
+    next_ = 0;
+  }
 
   const Declaration& d_;
   const KeyDef* order_ = nullptr;
@@ -45,6 +60,29 @@ class View {
   detail::Anchor anchor_;
   std::int64_t rowid_ = 0;                // the record last read
   std::vector<Cell> readKey_;
+  detail::ReadQueries* queries_ = nullptr;  // of the order and filter, found at the first read
+  std::size_t budget_ = 0;                  // reads the read-ahead scope still allows
+  std::vector<detail::ReadRow> ahead_;      // rows read ahead, taken from next_ on
+  std::size_t next_ = 0;
+  bool aheadForward_ = true;
+};
+
+// For the length of a scope the view's next `n` reads may come from one query of up to n
+// records, read ahead of them; they are taken one by one and leave the buffer, the
+// position and the anchor as single reads do. A reset or a read the other way drops what
+// is read ahead, and so does the scope's end: nothing read ahead outlives the fill.
+class ReadAhead {
+ public:
+  ReadAhead(View& v, int n) : v_(v) { v_.budget_ = n > 0 ? static_cast<std::size_t>(n) : 0; }
+  ~ReadAhead() {
+    v_.budget_ = 0;
+    v_.Drop();
+  }
+  ReadAhead(const ReadAhead&) = delete;
+  ReadAhead& operator=(const ReadAhead&) = delete;
+
+ private:
+  View& v_;
 };
 
 }  // namespace lrd::store

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/store/error.h"
+#include "platform/store/file.h"
+#include "platform/store/view.h"
+#include "tests/platform/store/example_declaration.h"
+
+namespace lrd::store {
+namespace {
+
+using db::KON;
+using db::Kontakte;
+
+// What a read leaves behind: the buffer, the view's and the file's position, the bytes read.
+struct Seen {
+  int nr = 0;
+  std::string name, ort, notes;
+  int typ = 0, datum = 0;
+  std::string viewPosition, filePosition;
+  std::int64_t bytes = 0;
+  int error = 0;
+  bool operator==(const Seen&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Seen& s) {
+  return os << "{" << s.nr << " " << s.viewPosition << " err " << s.error << "}";
+}
+
+struct Start {
+  enum Kind { Beginning, AtPosition, FromBuffer } kind;
+  int skip = 0;  // AtPosition: records read singly before the position is taken
+};
+
+class ReadAheadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Create(Kontakte));
+    ASSERT_TRUE(Open(Kontakte));
+    // Runs of names equal but for case, equal types and dates, empty places (left out
+    // of the optional key) and memos of differing length.
+    const char* names[] = {"Meier", "meier", "Abel", "MEIER", "Zorn", "abel", "Meier", "Zorn", "Kurz", "meier", "Abel", "Meier"};
+    for (int i = 1; i <= 12; ++i) {
+      Clear(Kontakte);
+      KON.Nr = i;
+      KON.Name = names[i - 1];
+      KON.Ort = i % 4 == 0 ? "" : (i % 3 ? "Bonn" : "Köln");
+      KON.Typ = static_cast<std::uint8_t>(i % 3);
+      KON.Datum = 100 + i % 5;
+      KON.Notizen = std::string(static_cast<std::size_t>(i), 'n');
+      ASSERT_TRUE(Add(Kontakte)) << Error();
+    }
+  }
+  void TearDown() override { Close(Kontakte); }
+
+  static Seen Snapshot(const View& v, bool ok) {
+    if (!ok) return {.error = ErrorCode()};
+    return {KON.Nr, std::string(KON.Name.view()), std::string(KON.Ort.view()), KON.Notizen, KON.Typ, KON.Datum,
+            v.Position(), Position(Kontakte), BytesRead(Kontakte), 0};
+  }
+
+  // Runs the moves ('N' next, 'P' previous) on a fresh view, reading `ahead` records
+  // ahead for the whole run (0: single reads).
+  std::vector<Seen> Run(const char* key, const char* filter, Start start, const std::string& moves, int ahead) {
+    View v(Kontakte);
+    v.SetOrder(key ? Kontakte.key(key) : nullptr);
+    EXPECT_TRUE(v.SetFilter(filter));
+    EXPECT_TRUE(v.Open()) << Error();
+    if (start.kind == Start::AtPosition) {
+      for (int i = 0; i < start.skip; ++i) v.Next();
+      const std::string at = v.Position();
+      v.Reset();
+      if (!at.empty()) {
+        EXPECT_TRUE(v.ResetTo(at));
+      }
+    } else if (start.kind == Start::FromBuffer) {
+      Clear(Kontakte);
+      KON.Nr = 5;
+      KON.Name = "meier";
+      KON.Ort = "Bonn";
+      KON.Typ = 1;
+      KON.Datum = 102;
+      v.ResetFromBuffer();
+    }
+    std::optional<ReadAhead> scope;
+    if (ahead) scope.emplace(v, ahead);
+    std::vector<Seen> seen;
+    for (char m : moves) {
+      const bool ok = m == 'N' ? v.Next() : v.Previous();
+      seen.push_back(Snapshot(v, ok));
+    }
+    return seen;
+  }
+};
+
+TEST_F(ReadAheadTest, ReadsAheadAsSingleReadsRead) {
+  const char* keys[] = {nullptr, "KEYNR", "KEYNAME", "KEYORT", "KEYTYPDATUM"};
+  const char* filters[] = {"", "KON:Typ <> 2", "UPPER(KON:Name) = 'MEIER'"};
+  const Start starts[] = {{Start::Beginning}, {Start::AtPosition, 4}, {Start::FromBuffer}};
+  const std::string moves[] = {"NNNNNNNNNNNNNN", "PPPPPPPPPPPPPP", "NNNPPNNNNNNNNNNN", "NPNPPPNNN"};
+  for (const char* key : keys)
+    for (const char* filter : filters)
+      for (const Start& start : starts)
+        for (const std::string& m : moves) {
+          const std::vector<Seen> single = Run(key, filter, start, m, 0);
+          for (int ahead : {2, 3, 40})
+            EXPECT_EQ(Run(key, filter, start, m, ahead), single)
+                << (key ? key : "record order") << " / " << filter << " / start " << start.kind << " / " << m
+                << " / ahead " << ahead;
+        }
+}
+
+// Another connection deletes and adds records between two page reads; the second page
+// sees its changes, though the first read further ahead than it took.
+TEST_F(ReadAheadTest, PagesSeeOtherConnectionsChanges) {
+  View v(Kontakte);
+  v.SetOrder(Kontakte.key("KEYNR"));
+  ASSERT_TRUE(v.Open());
+  {
+    ReadAhead page(v, 6);
+    ASSERT_TRUE(v.Next());
+    ASSERT_TRUE(v.Next());
+    EXPECT_EQ(KON.Nr, 2);
+  }
+  std::thread other([] {
+    ASSERT_TRUE(Open(Kontakte));
+    for (int nr : {3, 4}) {
+      KON.Nr = nr;
+      ASSERT_TRUE(Get(Kontakte, *Kontakte.key("KEYNR")));
+      ASSERT_TRUE(Delete(Kontakte));
+    }
+    Clear(Kontakte);
+    KON.Nr = 3;
+    KON.Name = "Neu";
+    ASSERT_TRUE(Add(Kontakte));
+    Close(Kontakte);
+  });
+  other.join();
+  {
+    ReadAhead page(v, 3);
+    ASSERT_TRUE(v.Next());
+    EXPECT_EQ(KON.Nr, 3);
+    EXPECT_EQ(std::string(KON.Name.view()), "Neu");
+    ASSERT_TRUE(v.Next());
+    EXPECT_EQ(KON.Nr, 5);
+    ASSERT_TRUE(v.Previous());
+    EXPECT_EQ(KON.Nr, 3);
+  }
+  ASSERT_TRUE(v.Previous());
+  EXPECT_EQ(KON.Nr, 2);
+}
+
+}  // namespace
+}  // namespace lrd::store
