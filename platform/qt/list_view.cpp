@@ -77,6 +77,7 @@ ListView::ListView(QWidget* parent, Input input)
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setAutoScroll(false);
+  table_->setTabKeyNavigation(false);  // Tab leaves the list
   table_->verticalHeader()->hide();
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   table_->verticalHeader()->setMinimumSectionSize(1);
@@ -93,8 +94,9 @@ ListView::ListView(QWidget* parent, Input input)
   connect(table_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
     if (v != 0) table_->verticalScrollBar()->setValue(0);
   });
-  connect(table_, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
-    if (!applying_ && row >= 0) input_.select(row + 1);
+  // Only a new row is a new selection, not the column a Left or Right moved to.
+  connect(table_, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow, int) {
+    if (!applying_ && row >= 0 && row != previousRow) input_.select(row + 1);
   });
   connect(thumb_, &QScrollBar::actionTriggered, this, [this](int action) {
     if (applying_) return;

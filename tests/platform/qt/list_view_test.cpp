@@ -88,6 +88,8 @@ TEST_F(ListViewTest, KeysBecomeTheListsKeyAndScrollEventsAndNeverMoveTheRows) {
       {Qt::Key_End, Qt::ControlModifier, "", Post(ev::ScrollBottom)},
       {Qt::Key_Return, Qt::NoModifier, "\r", ""},  // not alerted
       {Qt::Key_F1, Qt::NoModifier, "", ""},
+      {Qt::Key_Right, Qt::NoModifier, "", ""},  // another column of the same row
+      {Qt::Key_Tab, Qt::NoModifier, "\t", ""},
       {Qt::Key_H, Qt::AltModifier, "h", ""},  // a menu's accelerator, no locator key
   };
   for (const Case& c : cases) {
