@@ -36,6 +36,10 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   painter->setFont(opt.font);
   painter->setPen(opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
   painter->drawText(r, static_cast<int>(opt.displayAlignment), opt.fontMetrics.elidedText(text, Qt::ElideRight, r.width()));
+  if (index.data(kRightBorderRole).toBool()) {
+    painter->setPen(opt.palette.color(group, QPalette::Mid));
+    painter->drawLine(opt.rect.topRight(), opt.rect.bottomRight());
+  }
   painter->restore();
 }
 

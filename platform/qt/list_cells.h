@@ -1,5 +1,5 @@
-// How a list cell is drawn: the format's alignment and indent, and the row's colours,
-// with their own pair for the selected row.
+// How a list cell is drawn: the format's alignment, indent and right border, and the
+// row's colours, with their own pair for the selected row.
 #pragma once
 
 #include <QStyledItemDelegate>
@@ -10,6 +10,7 @@ namespace lrd::qt {
 inline constexpr int kSelectedForegroundRole = Qt::UserRole + 1;
 inline constexpr int kSelectedBackgroundRole = Qt::UserRole + 2;
 inline constexpr int kIndentRole = Qt::UserRole + 3;  // pixels from the aligned edge
+inline constexpr int kRightBorderRole = Qt::UserRole + 4;  // a line at the cell's right edge
 
 class ListCellDelegate : public QStyledItemDelegate {
  public:

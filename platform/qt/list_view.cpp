@@ -25,6 +25,7 @@ struct Column {
   int colourField = -1;
   Qt::Alignment alignment = Qt::AlignLeft;
   int indent = 0;  // pixels
+  bool rightBorder = false;
 };
 
 Qt::Alignment AlignmentOf(text::Align a) {
@@ -129,7 +130,7 @@ void ListView::Apply(const ui::Control& c, const DialogUnits& units) {
   std::vector<Column> columns;
   if (format) {
     for (const text::ListColumn& f : format->columns)
-      columns.push_back({f.valueField, f.colourField, AlignmentOf(f.align), units.X(f.indent)});
+      columns.push_back({f.valueField, f.colourField, AlignmentOf(f.align), units.X(f.indent), f.rightBorder});
   } else {
     size_t cells = 0;
     for (const auto& row : c.rows) cells = std::max(cells, row.size());
@@ -173,6 +174,7 @@ void ListView::Apply(const ui::Control& c, const DialogUnits& units) {
       auto* item = new QTableWidgetItem(value ? QString::fromStdString(*value).trimmed() : QString());
       item->setTextAlignment(col.alignment | Qt::AlignVCenter);
       item->setData(kIndentRole, col.indent);
+      if (col.rightBorder) item->setData(kRightBorderRole, true);
       if (col.colourField >= 0) {
         SetColour(item, Qt::ForegroundRole, ColourOf(row, col.colourField));
         SetColour(item, Qt::BackgroundRole, ColourOf(row, col.colourField + 1));

@@ -157,7 +157,7 @@ TEST_F(ListViewTest, CellsAreLaidOutAlignedHeadedAndColouredAsTheFormatSays) {
   // A group over a number and a coloured name, then a centred place; the name's four
   // colours follow its value in the row (red text, default background, blue and green
   // when selected).
-  control_.format = "[30L(2)~Nr~@n-13@40R(3)*~Name~L(1)@s20@](70)~Ident~30C~Ort~@s10@";
+  control_.format = "[30L(2)|~Nr~@n-13@40R(3)*~Name~L(1)@s20@](70)~Ident~30C~Ort~@s10@";
   control_.rows = {{"          12", "Abel", "255", "-1", "16711680", "65280", "Bonn"},
                    {"13", "Braun", "-1", "65535", "-1", "-1", "Köln"}};
   control_.value = 1;
@@ -174,6 +174,8 @@ TEST_F(ListViewTest, CellsAreLaidOutAlignedHeadedAndColouredAsTheFormatSays) {
   EXPECT_EQ(t->item(0, 0)->data(kIndentRole).toInt(), units_.X(2));
   EXPECT_EQ(t->item(0, 1)->data(kIndentRole).toInt(), units_.X(3));
   EXPECT_EQ(t->columnWidth(0), units_.X(30));
+  EXPECT_TRUE(t->item(0, 0)->data(kRightBorderRole).toBool());
+  EXPECT_FALSE(t->item(0, 1)->data(kRightBorderRole).toBool());
   EXPECT_EQ(t->item(0, 1)->foreground().color(), QColor(255, 0, 0));
   EXPECT_FALSE(t->item(0, 1)->data(Qt::BackgroundRole).isValid()) << "-1 is the list's default";
   EXPECT_EQ(t->item(0, 1)->data(kSelectedForegroundRole).value<QBrush>().color(), QColor(0, 0, 255));
