@@ -15,7 +15,12 @@ constexpr std::pair<std::string_view, const char*> kThemeNames[] = {
     {"MOVIE4", "video-x-generic"},        {"BOOKS1", "accessories-dictionary"},
     {"SOFTWARE", "applications-system"},  {"TOOLCASE", "applications-engineering"},
     {"MONEY", "accessories-calculator"},  {"CATEGORY", "folder"},
-    {"EXIT2", "application-exit"},
+    {"EXIT2", "application-exit"},       {"EXIT", "application-exit"},
+    {"OK", "dialog-ok"},                  {"CANCEL", "dialog-cancel"},
+    {"DELETE", "edit-delete"},            {"TRASH1A", "user-trash"},
+    {"EDIT", "document-edit"},            {"INSERT", "list-add"},
+    {"PRINT", "document-print"},          {"PHONE6", "call-start"},
+    {"NOTES", "accessories-text-editor"},
 };
 
 QString OwnFile(const QString& base) {

@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <string>
 
 #include "platform/qt/dialog_units.h"
 #include "tests/platform/qt/qt_environment.h"
@@ -10,14 +16,36 @@
 namespace lrd::qt {
 namespace {
 
-TEST(Pictures, EveryFrameIconAndTheSplashHaveTheProgramsOwnDrawing) {
+// Every icon or picture name the program's windows give, read from the sources, so a
+// window that names a new resource fails here until it has a drawing.
+std::set<std::string> ResourceNamesInTheSources() {
+  static const std::regex name(R"re("([A-Za-z0-9_]+\.(ICO|GIF|BMP))")re");
+  std::set<std::string> names;
+  for (const char* folder : {"core", "address", "tips", "household", "collections", "platform", "app"}) {
+    const std::filesystem::path root = std::filesystem::path(LARIDO_SOURCE) / folder;
+    if (!std::filesystem::exists(root)) continue;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+      if (!entry.is_regular_file() || entry.path().extension() != ".cpp") continue;
+      std::ifstream in(entry.path());
+      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      for (std::sregex_iterator it(text.begin(), text.end(), name), end; it != end; ++it) names.insert((*it)[1]);
+    }
+  }
+  return names;
+}
+
+TEST(Pictures, EveryResourceTheProgramNamesHasItsOwnDrawing) {
   testing::TestApplication();
-  for (const char* name : {"BUTTFLY4.ICO", "FAMILY1.ICO", "PHONE3.ICO", "CALENDR1.ICO", "MUSIC14.ICO",
-                           "MOVIE4.ICO", "BOOKS1.ICO", "SOFTWARE.ICO", "TOOLCASE.ICO", "MONEY.ICO",
-                           "CATEGORY.ICO", "EXIT2.ICO"}) {
+  const std::set<std::string> names = ResourceNamesInTheSources();
+  ASSERT_TRUE(names.contains("PHONE3.ICO") && names.contains("SPLASH.GIF")) << "the sources were read";
+  for (const std::string& name : names) {
     SCOPED_TRACE(name);
-    EXPECT_FALSE(OwnIconOf(name).isNull());
-    EXPECT_FALSE(IconOf(name).pixmap(QSize(24, 24)).isNull());
+    if (name.ends_with(".ICO")) {
+      EXPECT_FALSE(OwnIconOf(name).isNull());
+      EXPECT_FALSE(IconOf(name).pixmap(QSize(24, 24)).isNull());
+    } else {
+      EXPECT_FALSE(PictureSize(name).isEmpty());
+    }
   }
   const QSize splash = PictureSize("SPLASH.GIF");
   ASSERT_FALSE(splash.isEmpty());
