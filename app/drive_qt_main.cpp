@@ -4,6 +4,7 @@
 // Exit codes as larido-drive: 0 passed, 1 a step failed, 2 wrong use.
 #include <QApplication>
 #include <QMetaObject>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -13,6 +14,7 @@
 #include "app/frame_services_qt.h"
 #include "core/frame/main_frame.h"
 #include "platform/qt/renderer.h"
+#include "platform/runtime/idle.h"
 #include "platform/testing/sample_window.h"
 #include "platform/testing/script.h"
 
@@ -23,6 +25,12 @@ bool Screenshot(lrd::qt::Renderer& renderer, const std::vector<std::string>& wor
   if (words.size() < 3) throw std::runtime_error("screenshot needs a window and a file");
   bool found = false;
   bool saved = false;
+  // What the renderer reports back (the frame's client area with Sized, ...) reaches the
+  // program only once the GUI has caught up: let both settle before the picture.
+  for (int round = 0; round < 2; ++round) {
+    QMetaObject::invokeMethod(&renderer, [] {}, Qt::BlockingQueuedConnection);
+    lrd::runtime::WaitIdle(std::chrono::seconds(5));
+  }
   // Runs after every mirror step already queued, so the picture shows the settled program.
   QMetaObject::invokeMethod(
       &renderer,

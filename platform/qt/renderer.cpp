@@ -80,8 +80,7 @@ void Renderer::Show(const WindowSnapshot& s) {
     it = views_.emplace(s.id, std::move(view)).first;
   }
   it->second->Apply(s);
-  if (openModals_ > 0)
-    if (FrameView* frame = Frame()) frame->SetInert(true);
+  UpdateInert();
 }
 
 void Renderer::Remove(WindowId id) {
@@ -93,11 +92,12 @@ void Renderer::Remove(WindowId id) {
   if (dynamic_cast<FrameView*>(view.get()))
     std::erase_if(views_, [id](const auto& entry) { return entry.second->FrameId() == id && dynamic_cast<ChildView*>(entry.second.get()); });
   view.reset();
+  UpdateInert();
 }
 
 void Renderer::ShowModal(const ui::PendingModal& pending) {
   ++openModals_;
-  if (FrameView* frame = Frame()) frame->SetInert(true);
+  UpdateInert();
   QWidget* parent = Frame();
   ShowModalDialog(pending, parent, [this](int id, ui::ModalAnswer answer) {
     ui::AnswerModal(id, std::move(answer));
@@ -106,8 +106,16 @@ void Renderer::ShowModal(const ui::PendingModal& pending) {
 }
 
 void Renderer::ModalDone() {
-  if (--openModals_ == 0)
-    if (FrameView* frame = Frame()) frame->SetInert(false);
+  --openModals_;
+  UpdateInert();
+}
+
+void Renderer::UpdateInert() {
+  FrameView* frame = Frame();
+  if (!frame) return;
+  bool inert = openModals_ > 0;
+  for (const auto& [id, view] : views_) inert = inert || view->Last().modal;
+  frame->SetInert(inert);
 }
 
 void Renderer::Tile() {

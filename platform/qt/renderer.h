@@ -67,6 +67,8 @@ class Renderer : public QObject, public ui::Observer, public ModelLink {
   void Remove(WindowId id);
   void ShowModal(const ui::PendingModal& pending);
   void ModalDone();
+  // The frame's menu and toolbar are inert while a modal dialog or modal window is open.
+  void UpdateInert();
   FrameView* Frame() const;
   template <class F>
   void OnGui(F&& f);

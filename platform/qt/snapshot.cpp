@@ -18,6 +18,7 @@ WindowSnapshot Snapshot(const ui::Window& w) {
   s.minimized = w.minimized;
   s.resizable = w.resizable;
   s.osDisabled = w.osDisabled;
+  s.modal = w.Modal();
   s.minWidth = w.minWidth;
   s.minHeight = w.minHeight;
   s.focus = w.Focus();

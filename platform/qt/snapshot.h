@@ -30,6 +30,7 @@ struct WindowSnapshot {
   bool minimized = false;
   bool resizable = false;
   bool osDisabled = false;
+  bool modal = false;
   int minWidth = 0;
   int minHeight = 0;
   int focus = 0;

@@ -88,6 +88,7 @@ FrameView::FrameView(const WindowSnapshot& s, ModelLink& link, std::string windo
   area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   statusBar();
+  area_->viewport()->installEventFilter(this);
 }
 
 QAction* FrameView::ActionOf(int number) const {
@@ -221,13 +222,30 @@ void FrameView::ReportGeometry(bool sized) {
   Report(isMaximized() || isMinimized() ? normalGeometry() : geometry(), isMaximized(), isMinimized(), sized);
 }
 
+void FrameView::ReportClient() {
+  const QSize size = area_->viewport()->size();
+  if (size == client_) return;
+  client_ = size;
+  const ui::Rect client = units_.Units(QRect(QPoint(), size));
+  link_.Edit(id_, [&](ui::Window& w) {
+    w.clientWidth = client.w;
+    w.clientHeight = client.h;
+    w.Post(ui::ev::Sized);
+  });
+}
+
+bool FrameView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == area_->viewport() && event->type() == QEvent::Resize) ReportClient();
+  return QMainWindow::eventFilter(watched, event);
+}
+
 void FrameView::closeEvent(QCloseEvent* event) {
   event->ignore();
   Close();
 }
 void FrameView::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  ReportGeometry(true);
+  ReportGeometry(false);  // Sized comes with the client area's new size
 }
 void FrameView::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);

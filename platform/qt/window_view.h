@@ -69,7 +69,7 @@ class FrameView : public QMainWindow, public WindowView {
   FrameView(const WindowSnapshot& s, ModelLink& link, std::string windowListMenu);
   QWidget* Widget() override { return this; }
   QMdiArea* Area() const { return area_; }
-  // Menu bar and toolbar refuse input while a modal dialog is open.
+  // Menu bar and toolbar refuse input while a modal dialog or window is open.
   void SetInert(bool inert);
   QAction* ActionOf(int number) const;
   QToolBar* Tools() const { return tools_; }
@@ -82,14 +82,18 @@ class FrameView : public QMainWindow, public WindowView {
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildMenus(const WindowSnapshot& s);
   void BuildToolbar(const WindowSnapshot& s);
   void FillWindowList(QMenu* menu);
   void ReportGeometry(bool sized);
+  // The MDI area's size goes into the model (children centre in it) with Sized.
+  void ReportClient();
 
   QMdiArea* area_;
+  QSize client_;
   QToolBar* tools_ = nullptr;
   std::string windowListMenu_;
   std::map<int, QAction*> actions_;

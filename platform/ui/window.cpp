@@ -30,6 +30,7 @@ Window::Window(const WindowDef& def)
       resizable(def.resizable),
       label_(def.label),
       kind_(def.kind),
+      modal_(def.modal),
       timerDefinition_(def.timer),
       closeState_(std::make_shared<CloseState>()) {
   int next = 1;
@@ -134,8 +135,9 @@ void Window::SetTimer(int hundredths) { queue_.SetTimer(hundredths, ev::Timer); 
 
 void Window::Centre() {
   if (!frame_) return;
-  at.x = std::max(0, (frame_->at.w - at.w) / 2);
-  at.y = std::max(0, (frame_->at.h - at.h) / 2);
+  const bool reported = frame_->clientWidth > 0 && frame_->clientHeight > 0;
+  at.x = std::max(0, ((reported ? frame_->clientWidth : frame_->at.w) - at.w) / 2);
+  at.y = std::max(0, ((reported ? frame_->clientHeight : frame_->at.h) - at.h) / 2);
 }
 
 std::optional<Event> Window::Accept() {

@@ -48,6 +48,8 @@ class Window {
   WindowKind Kind() const { return kind_; }
   int Thread() const { return thread_; }
   Window* Frame() const { return frame_; }
+  // While a modal window is open the frame's menu and toolbar take no input.
+  bool Modal() const { return modal_; }
 
   // Properties.
   std::string title;
@@ -61,10 +63,15 @@ class Window {
   int minHeight = 0;
   bool osDisabled = false;  // disabled at the operating-system level
   std::vector<std::string> statusZones;
+  // The area its children live in (a frame's MDI client area), in dialog units, as a
+  // renderer last showed it; 0 while none has.
+  int clientWidth = 0;
+  int clientHeight = 0;
 
   void SetTimer(int hundredths);
   int Timer() const { return queue_.Timer(); }
-  // Centres the window inside its frame (or at the origin without one).
+  // Centres the window inside its frame's client area (the frame's size while no
+  // renderer has reported that area); a no-op without a frame.
   void Centre();
 
   // Controls.
@@ -113,6 +120,7 @@ class Window {
 
   std::string label_;
   WindowKind kind_;
+  bool modal_;
   bool open_ = false;
   bool closing_ = false;
   int thread_ = 0;

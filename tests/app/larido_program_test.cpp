@@ -118,7 +118,7 @@ TEST(LaridoProgram, StartsShowsTheFrameTicksResizesAndEndsWithItsPlacementSaved)
     ASSERT_TRUE(qt::testing::Settle());
     EXPECT_EQ(ThreadsNamed("CheckTerminAlarm"), 2);
 
-    // A larger frame re-centres the background picture.
+    // A larger frame re-centres the background picture in its MDI area.
     frame->resize(frame->width() + 200, frame->height() + 120);
     ASSERT_TRUE(qt::testing::Settle());
     {
@@ -130,15 +130,18 @@ TEST(LaridoProgram, StartsShowsTheFrameTicksResizesAndEndsWithItsPlacementSaved)
         if (w->Label() == "APPFRAME:BACKGROUND$BACKWINDOW") back = w;
       }
       ASSERT_TRUE(main && back);
-      EXPECT_EQ(back->at.x, (main->at.w - back->at.w) / 2);
-      EXPECT_EQ(back->at.y, (main->at.h - back->at.h) / 2);
+      ASSERT_GT(main->clientWidth, 0);
+      EXPECT_EQ(back->at.x, (main->clientWidth - back->at.w) / 2);
+      EXPECT_EQ(back->at.y, (main->clientHeight - back->at.h) / 2);
       EXPECT_EQ(back->at.w, 240);
     }
     QWidget* back = renderer->WidgetOf("APPFRAME:BACKGROUND$BACKWINDOW");
     ASSERT_TRUE(back);
     EXPECT_TRUE(back->testAttribute(Qt::WA_TransparentForMouseEvents)) << "the picture takes no click";
-    EXPECT_EQ(back->pos(), QPoint(frame->Units().X((frame->Units().UnitsX(frame->width()) - 240) / 2),
-                                  frame->Units().Y((frame->Units().UnitsY(frame->height()) - 144) / 2)));
+    const QSize area = frame->Area()->viewport()->size();
+    EXPECT_EQ(back->pos(), QPoint(frame->Units().X((frame->Units().UnitsX(area.width()) - 240) / 2),
+                                  frame->Units().Y((frame->Units().UnitsY(area.height()) - 144) / 2)));
+    EXPECT_TRUE(back->isVisible());
 
     const QImage shot = renderer->Grab("Larido  1.0");
     EXPECT_FALSE(shot.isNull());

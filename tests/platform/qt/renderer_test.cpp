@@ -44,6 +44,7 @@ struct Seen {
   std::vector<runtime::Event> events;
   std::string name;
   int answer = 0;
+  int frameSized = 0;
 };
 Seen seen;
 
@@ -71,7 +72,17 @@ WindowDef ChildDef() {
                                   ControlDef{.type = ControlType::Tab, .caption = "Zwei",
                                              .children = {ControlDef{.type = ControlType::Check, .use = "?OnTwo",
                                                                      .caption = "Zwei", .at = {12, 92, 50, 10}}}}}},
+          ControlDef{.type = ControlType::Button, .use = "?Pick", .caption = "&Wählen", .at = {144, 8, 40, 14}},
       }};
+}
+
+// A modal picker nested on the child's thread, as a select list called as a dialog.
+void Picker() {
+  ui::Window w(WindowDef{.label = "TEST$PICKER", .kind = ui::WindowKind::StandAlone, .caption = "Picker",
+                         .at = {40, 40, 120, 60}, .modal = true});
+  w.Open();
+  while (w.Accept()) {
+  }
 }
 
 void Child() {
@@ -81,10 +92,12 @@ void Child() {
   w.Find("?List")->thumb = 40;
   w.Find("?Sheet")->value = 1;
   const int ask = w.NumberOf("?Ask");
+  const int pick = w.NumberOf("?Pick");
   while (auto e = w.Accept()) {
     seen.events.push_back(*e);
     if (e->code == ev::Accepted && e->control == ask)
       seen.answer = ui::Message("Weiter?|Sicher?", "Frage", ui::Icon::Question, ui::button::Yes + ui::button::No, ui::button::No);
+    if (e->code == ev::Accepted && e->control == pick) Picker();
   }
 }
 
@@ -95,6 +108,7 @@ void Frame() {
   while (auto e = f.Accept()) {
     if (e->code == ev::OpenWindow) runtime::Start(Child, 25000, "Child");
     if (e->code == ev::AlertKey) seen.events.push_back(*e);
+    if (e->code == ev::Sized) ++seen.frameSized;
   }
 }
 
@@ -274,6 +288,41 @@ TEST_F(RendererTest, MessageBoxAnswersTheWaitingThreadAndTheFrameIsInertMeanwhil
   }
   EXPECT_TRUE(frame_->menuBar()->isEnabled());
   EXPECT_TRUE(frame_->Tools()->isEnabled());
+}
+
+TEST_F(RendererTest, AModalWindowMakesTheFramesMenuAndToolbarInertWhileItIsOpen) {
+  ChildWidget<QPushButton>("?Pick")->click();
+  ASSERT_TRUE(testing::PumpUntil([&] { return renderer_->WidgetOf("Picker") != nullptr; }));
+  ASSERT_TRUE(testing::Settle());
+  EXPECT_FALSE(frame_->menuBar()->isEnabled());
+  EXPECT_FALSE(frame_->Tools()->isEnabled());
+  renderer_->WidgetOf("Picker")->close();
+  ASSERT_TRUE(testing::PumpUntil([&] { return renderer_->WidgetOf("Picker") == nullptr; }));
+  EXPECT_TRUE(frame_->menuBar()->isEnabled());
+  EXPECT_TRUE(frame_->Tools()->isEnabled());
+}
+
+TEST_F(RendererTest, TheFrameReportsItsClientAreaWithSizedAndChildrenCentreInIt) {
+  {
+    runtime::LockScope lock;
+    seen.frameSized = 0;
+  }
+  frame_->resize(frame_->width() + 120, frame_->height() + 80);
+  ASSERT_TRUE(testing::Settle());
+  const QSize client = frame_->Area()->viewport()->size();
+  const DialogUnits& u = frame_->Units();
+  runtime::LockScope lock;
+  EXPECT_GT(seen.frameSized, 0);
+  ui::Window* frame = nullptr;
+  ui::Window* child = nullptr;
+  for (ui::Window* w : ui::OpenWindows()) (w->title == "Child" ? child : frame) = w;
+  ASSERT_TRUE(frame && child);
+  EXPECT_EQ(frame->clientWidth, u.UnitsX(client.width()));
+  EXPECT_EQ(frame->clientHeight, u.UnitsY(client.height()));
+  EXPECT_LT(frame->clientHeight, frame->at.h) << "menu, toolbar and status bar are outside the client area";
+  child->Centre();
+  EXPECT_EQ(child->at.x, (frame->clientWidth - child->at.w) / 2);
+  EXPECT_EQ(child->at.y, (frame->clientHeight - child->at.h) / 2);
 }
 
 }  // namespace
