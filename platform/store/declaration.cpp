@@ -1,5 +1,7 @@
 #include "platform/store/declaration.h"
 
+#include <algorithm>
+
 #include "platform/store/names.h"
 
 namespace lrd::store {
@@ -24,7 +26,18 @@ const char* TypeWord(FieldType t) {
 
 }  // namespace
 
-bool SameName(std::string_view a, std::string_view b) { return NameKey(a) == NameKey(b); }
+// Lists look names up on every event, and names are nearly always plain ASCII: those are
+// compared without building upper-case copies.
+bool SameName(std::string_view a, std::string_view b) {
+  a = Trimmed(a);
+  b = Trimmed(b);
+  auto ascii = [](std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  };
+  if (!ascii(a) || !ascii(b)) return NameKey(a) == NameKey(b);
+  auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return upper(x) == upper(y); });
+}
 
 std::string_view Declaration::StripPrefix(std::string_view name) const {
   auto colon = name.find(':');

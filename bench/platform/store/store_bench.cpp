@@ -11,6 +11,7 @@
 
 #include "platform/store/error.h"
 #include "platform/store/file.h"
+#include "platform/store/view.h"
 #include "tests/platform/store/example_declaration.h"
 
 namespace {
@@ -97,6 +98,23 @@ void BM_StorePreviousFromPosition(benchmark::State& state) {
 }
 BENCHMARK(BM_StorePreviousFromPosition)->Apply(Sizes);
 
+// A page of a list: 20 records from a position through a view, read ahead in one query.
+constexpr int kPage = 20;
+
+void BM_StoreViewPageFromPosition(benchmark::State& state) {
+  Store& s = StoreOf(static_cast<int>(state.range(0)));
+  store::View v(Kontakte);
+  v.SetOrder(Kontakte.key("KEYNAME"));
+  if (!v.Open()) Die("view");
+  for (auto _ : state) {
+    v.ResetTo(s.middle);
+    store::ReadAhead page(v, kPage);
+    for (int i = 0; i < kPage; ++i)
+      if (!v.Next()) state.SkipWithError("next failed");
+  }
+}
+BENCHMARK(BM_StoreViewPageFromPosition)->Apply(Sizes);
+
 // Every record has the same town: reading on in town order must seek, not scan the run.
 void BM_StoreNextThroughEqualKeys(benchmark::State& state) {
   const int rows = static_cast<int>(state.range(0));
@@ -168,6 +186,26 @@ void BM_RawNextFromPosition(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_RawNextFromPosition)->Apply(Sizes);
+
+void BM_RawPageFromPosition(benchmark::State& state) {
+  static const std::string sql = std::string("SELECT ") + kColumns +
+                                 " FROM KONTAKTE WHERE (_nc_Name, _id) >= (?1, ?2) ORDER BY _nc_Name, _id LIMIT ?3";
+  Store& s = StoreOf(static_cast<int>(state.range(0)));
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(s.raw, sql.c_str(), -1, &st, nullptr);
+  const std::string name = "NAME " + std::to_string(state.range(0) / 2);
+  for (auto _ : state) {
+    sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int64(st, 2, 0);
+    sqlite3_bind_int(st, 3, kPage);
+    int n = 0;
+    for (; sqlite3_step(st) == SQLITE_ROW; ++n) ReadRow(st);
+    if (n != kPage) state.SkipWithError("short page");
+    sqlite3_reset(st);
+  }
+  sqlite3_finalize(st);
+}
+BENCHMARK(BM_RawPageFromPosition)->Apply(Sizes);
 
 void BM_RawGetByKey(benchmark::State& state) {
   static const std::string sql = std::string("SELECT ") + kColumns + " FROM KONTAKTE WHERE Nr = ? AND Nr <> 0 LIMIT 1";

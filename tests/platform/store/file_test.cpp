@@ -7,6 +7,7 @@
 #include "platform/store/error.h"
 #include "platform/store/field_access.h"
 #include "platform/store/file.h"
+#include "platform/store/names.h"
 #include "tests/platform/store/example_declaration.h"
 
 namespace lrd::store {
@@ -143,6 +144,15 @@ TEST_F(FileTest, FieldsByName) {
   EXPECT_FALSE(SetField(Kontakte, "Betrag", std::string("123456789")));
   EXPECT_FALSE(SetField(Kontakte, "ADR:Name", std::string("x")));
   EXPECT_EQ(ErrorCode(), 30);
+}
+
+// Names match as their no-case texts do, whether plain ASCII or not.
+TEST(Names, MatchAsTheirNoCaseTexts) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"KeyName", "KEYNAME"}, {"name ", "NAME"}, {"Name", "Names"}, {"", " "}, {"a1_b", "A1_B"}, {"Müller", "MÜLLER"},
+      {"Müller", "Muller"},   {"Straße", "STRASSE"}, {"@[`{", "@[`{"}, {"`", "@"}, {"{", "["},
+  };
+  for (const auto& [a, b] : cases) EXPECT_EQ(SameName(a, b), NameKey(a) == NameKey(b)) << a << " / " << b;
 }
 
 TEST_F(FileTest, PositionsAndReset) {
