@@ -142,6 +142,19 @@ TEST_F(ListViewTest, ThumbActionsAreScrollEventsAndADropIsAThumbDrag) {
     thumb->triggerAction(action);
     EXPECT_EQ(Taken(), std::vector<std::string>{Post(event)}) << action;
   }
+  // A real click in the trough below the thumb, then on the arrow above it.
+  auto click = [&](QPoint at) {
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent e(type, at, thumb->mapToGlobal(at), Qt::LeftButton,
+                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(thumb, &e);
+    }
+  };
+  click(QPoint(thumb->width() / 2, thumb->height() - thumb->width() - 5));
+  EXPECT_EQ(Taken(), std::vector<std::string>{Post(ev::PageDown)});
+  click(QPoint(thumb->width() / 2, 2));
+  EXPECT_EQ(Taken(), std::vector<std::string>{Post(ev::ScrollUp)});
+
   thumb->setSliderDown(true);
   thumb->setSliderPosition(70);
   control_.thumb = 20;
