@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "address/dialling.h"
 #include "address/update_adress_rufnummern.h"
@@ -27,6 +28,7 @@ constexpr int kDeleteNumber = 32;
 constexpr int kDialNumber = 33;
 
 constexpr std::int32_t kYellow = 0x00FFFF;
+constexpr std::int32_t kGrey = 0xC0C0C0;
 
 struct AddressField {
   const char* prompt;
@@ -48,7 +50,7 @@ ui::ControlDef Prompt(const char* caption, int row) {
 std::vector<ui::ControlDef> GeneralTab() {
   std::vector<ui::ControlDef> c = {
       {.type = ControlType::Entry, .use = "?ADR:AdressNr", .at = {64, kFirstRow, 50, 10}, .picture = "@n-13",
-       .bound = ui::Bind(ADR.AdressNr)},
+       .background = kGrey, .bound = ui::Bind(ADR.AdressNr)},
       Prompt("Adress Nr:", 0),
       Prompt("Kategorie:", 1),
       {.type = ControlType::Combo, .use = "?ADR:Kategorie", .at = {64, kFirstRow + kRow, 90, 10}, .picture = "@s20",
@@ -168,6 +170,7 @@ const FormSpec& Spec() {
                    .field = "ADR1:Kategorie",
                    .form = "UpdateAdressKategorie"}},
       .childLists = {NumbersList()},
+      .tipExclusions = std::to_string(kNumbersList) + "||",
       .snapshot = IntegritySnapshotAdressen,
       .update = IntegrityUpdateAdressen,
       .remove = IntegrityDeleteAdressen,

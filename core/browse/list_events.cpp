@@ -212,7 +212,8 @@ void BrowseList::LocatorEntry(const SortOrderSetting& o) {
 
 void BrowseList::ShowPopup() {
   auto caption = [&](int button) { return button ? (*window_)[button].caption : std::string(); };
-  const ListPopup popup = BuildListPopup({.insert = caption(s_.insertButton),
+  const ListPopup popup = BuildListPopup({.updateButtons = s_.insertButton || s_.changeButton || s_.deleteButton,
+                                          .insert = caption(s_.insertButton),
                                           .change = caption(s_.changeButton),
                                           .remove = caption(s_.deleteButton),
                                           .hasSelect = s_.selectButton != 0,

@@ -8,7 +8,7 @@ ListPopup BuildListPopup(const PopupButtons& b) {
     if (!p.items.empty()) p.items += "|-|";
     p.items += text;
   };
-  if (!b.insert.empty() || !b.change.empty() || !b.remove.empty()) {
+  if (b.updateButtons) {
     const std::string grey = b.rows ? "" : "~";
     group(b.insert + "|" + grey + b.change + "|" + grey + b.remove);
     p.actions = {PopupAction::Insert, PopupAction::Change, PopupAction::Delete};

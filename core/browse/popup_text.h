@@ -14,7 +14,9 @@ struct ListPopup {
 };
 
 struct PopupButtons {
-  // Captions of the list's Insert, Change and Delete buttons; all empty: none.
+  // The list has Insert, Change and Delete buttons, with these captions (buttons
+  // without a caption give items without text).
+  bool updateButtons = false;
   std::string insert, change, remove;
   bool hasSelect = false;
   bool selectMode = false;

@@ -38,6 +38,7 @@ WindowSettings SettingsOf(const FormSpec& spec) {
       .procedure = spec.procedure,
       .window = spec.window(),
       .files = spec.files,
+      .tipExclusions = spec.tipExclusions,
       .resizer = ResizerMode::ByKind,
       .firstFocus = spec.firstField,
   };

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -44,6 +45,21 @@ void SetTextKeepingUserEdits(QLineEdit* edit, const std::string& now, const ui::
   if (before && before->text == now && edit->isModified()) return;  // the user's typing stays
   if (edit->text() != Q(now)) edit->setText(Q(now));
   edit->setModified(false);
+}
+
+// A control's own background colour (0x00BBGGRR); -1 gives the style's back.
+void SetBackground(QWidget* w, std::int32_t colour) {
+  if (colour < 0) {
+    w->setPalette(QPalette());
+    w->setAutoFillBackground(false);
+    return;
+  }
+  const QColor c(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+  QPalette p = w->palette();
+  p.setColor(QPalette::Base, c);    // entries, texts, spins, combos
+  p.setColor(QPalette::Window, c);  // strings, prompts, boxes
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
 }
 
 }  // namespace
@@ -240,8 +256,10 @@ void ControlSet::Update(View& view, const ui::Control& c, const WindowSnapshot& 
   const QSignalBlocker block(w);
   w->setGeometry(units.Pixels(c.at));
   w->setVisible(ShownIn(s.controls, c.number));
-  w->setEnabled(EnabledIn(s.controls, c.number));
+  // A disabled sheet's tabs can still be chosen: its pages show, their controls stay disabled.
+  w->setEnabled(c.type == ControlType::Sheet || EnabledIn(s.controls, c.number));
   w->setToolTip(Q(c.tip));
+  if (before ? before->background != c.background : c.background != -1) SetBackground(w, c.background);
   switch (c.type) {
     case ControlType::Button: {
       auto* b = static_cast<QPushButton*>(w);

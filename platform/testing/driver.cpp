@@ -231,8 +231,9 @@ void Driver::ChooseTab(std::string_view tab) {
   {
     LockScope lock;
     ui::Window& w = Target();
-    Control& t = UsableControl(tab);
+    Control& t = ControlOf(tab);
     if (t.type != ControlType::Tab || !t.parent) throw DriverError(Quoted(tab) + " is no tab");
+    if (!w.TabChoosable(t.number)) throw DriverError("tab " + Quoted(tab) + " is disabled or hidden");
     Control& sheet = w[t.parent];
     PostTo(w, ui::ev::TabChanging, sheet.number);
     sheet.value = TabPosition(w, t);
@@ -359,12 +360,17 @@ void Driver::ChoosePopup(std::string_view item) {
   if (!popup) throw DriverError("no popup menu to choose " + Quoted(item) + " from");
   int number = 0;
   if (item != "0") {
-    for (const ui::PopupItem& i : ui::ParsePopup(popup->items))
-      if (i.number && i.text == WithoutAmpersands(item)) {
-        if (!i.enabled) throw DriverError("popup item " + Quoted(item) + " is greyed");
-        number = i.number;
-      }
-    if (!number) throw DriverError("no item " + Quoted(item) + " in popup " + Quoted(popup->items));
+    const std::vector<ui::PopupItem> items = ui::ParsePopup(popup->items);
+    auto chosen = std::find_if(items.begin(), items.end(),
+                               [&](const ui::PopupItem& i) { return i.number && i.text == WithoutAmpersands(item); });
+    // Items without text (and any other) are chosen by their number.
+    if (chosen == items.end() && !item.empty() && std::all_of(item.begin(), item.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
+      const std::string digits(item);
+      chosen = std::find_if(items.begin(), items.end(), [&](const ui::PopupItem& i) { return std::to_string(i.number) == digits; });
+    }
+    if (chosen == items.end()) throw DriverError("no item " + Quoted(item) + " in popup " + Quoted(popup->items));
+    if (!chosen->enabled) throw DriverError("popup item " + Quoted(item) + " is greyed");
+    number = chosen->number;
   }
   popups_.push_back(popup->items);
   Answer(*pending, ui::ModalAnswer{number});

@@ -69,7 +69,7 @@ class Driver {
   // Lets time pass; timers fire one by one in order.
   void Pass(std::int64_t hundredths);
   void AnswerMessage(std::string_view buttonName);
-  void ChoosePopup(std::string_view item);  // item text, or "0" to dismiss
+  void ChoosePopup(std::string_view item);  // item text, else its number; "0" dismisses
   void AnswerDialog(int value);             // printer set-up or font dialog
 
   // Looking.

@@ -3,6 +3,7 @@
 // time its thread waits (Observer::Settle).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -34,6 +35,7 @@ class Control {
   bool hidden = false;
   bool readOnly = false;
   bool isDefault = false;
+  std::int32_t background = -1;  // colour 0x00BBGGRR (red in the low byte); -1 the default
   std::shared_ptr<Binding> bound;
   std::set<int> alertKeys;
 

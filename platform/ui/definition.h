@@ -8,6 +8,7 @@
 // controls); toolbar buttons get -1, -2, ... in order.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,7 @@ struct ControlDef {
   bool hidden = false;
   bool readOnly = false;
   bool isDefault = false;
+  std::int32_t background = -1;  // colour 0x00BBGGRR (red in the low byte); -1 the default
   std::shared_ptr<Binding> bound;
   std::vector<ControlDef> children;  // sheet -> tabs -> controls, option -> radios, menu -> items
 };

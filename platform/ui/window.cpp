@@ -64,6 +64,7 @@ void Window::AddControl(const ControlDef& def, int parent, int& next, int step) 
   c.hidden = def.hidden;
   c.readOnly = def.readOnly;
   c.isDefault = def.isDefault;
+  c.background = def.background;
   c.bound = def.bound;
   c.value = def.value;
   if (!def.from.empty()) {
@@ -261,6 +262,11 @@ bool Window::Visible(int number) const {
     }
   }
   return Find(number) != nullptr;
+}
+
+bool Window::TabChoosable(int tab) const {
+  const Control* t = Find(tab);
+  return t && t->type == ControlType::Tab && t->parent && t->enabled && Visible(tab);
 }
 
 void Window::Select(int number) {

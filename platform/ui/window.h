@@ -91,6 +91,9 @@ class Window {
   bool Usable(int number) const;
   bool Enabled(int number) const;
   bool Visible(int number) const;
+  // A tab can be chosen while it shows and is itself enabled, even on a disabled sheet:
+  // a disabled sheet still shows each page, and what is on it stays disabled.
+  bool TabChoosable(int tab) const;
 
   // Formats bound variables into control texts (0 = every control).
   void Display(int number = 0);

@@ -8,7 +8,9 @@
 #include "address_book.h"
 #include "core/store/address_files.h"
 #include "platform/os/telephony.h"
+#include "platform/runtime/global_lock.h"
 #include "platform/store/file.h"
+#include "platform/ui/window.h"
 #include "update_form_calls.h"
 
 namespace lrd::testing {
@@ -133,11 +135,61 @@ TEST_F(UpdateAdressenTest, DeleteShowsTheNumbersReadOnlyAndDeletesThemWithTheAdd
   EXPECT_FALSE(driver.Enabled("?CurrentTab"));
   EXPECT_FALSE(driver.Hidden("?Trash"));
   EXPECT_EQ(Numbers(), Rows{"Handy | 0171 | -1 | 65535 | -1 | -1"});
+  // The disabled sheet still shows its pages; nothing on them takes input.
+  driver.ChooseTab("Weitere Rufnummern");
+  EXPECT_EQ(driver.Value("?CurrentTab"), 3);
+  EXPECT_FALSE(driver.Hidden("?Browse:2"));
+  EXPECT_FALSE(driver.Enabled("?Browse:2"));
+  EXPECT_EQ(Numbers(), Rows{"Handy | 0171 | -1 | 65535 | -1 | -1"});
   EXPECT_FALSE(driver.Enabled("?Insert:3"));
+  EXPECT_THROW(driver.Press("?Insert:3"), DriverError);
+  EXPECT_THROW(driver.Key("?Browse:2", "Delete"), DriverError);
+  driver.ChooseTab("Notizen");
+  EXPECT_FALSE(driver.Hidden("?ADR:Notizen"));
+  EXPECT_FALSE(driver.Enabled("?ADR:Notizen"));
+  driver.ChooseTab("Allgemein");
+  EXPECT_THROW(driver.Type("?ADR:Name", "Zorn"), DriverError);
+  EXPECT_EQ(driver.WindowTitles().size(), 1u);
   driver.Press("?OK");
   EXPECT_EQ(call.response, 1);
   EXPECT_EQ(StoredAddressCount(), 1);
   EXPECT_EQ(StoredFurtherNumbers(), Rows{"2|1|Büro|0711"});
+}
+
+TEST_F(UpdateAdressenTest, TheNumbersPopupHasItemsWithoutTextForTheUncaptionedButtons) {
+  StoreAddresses({{.number = 1, .name = "Abel"}});
+  StoreFurtherNumber(1, 1, "Handy", "0171");
+  Call(1);
+  driver.ChooseTab("Weitere Rufnummern");
+  driver.Key("?Browse:2", "MouseRight");
+  EXPECT_THROW(driver.ChoosePopup("2"), DriverError) << "greyed on an empty list";
+  driver.ChoosePopup("1");
+  EXPECT_EQ(driver.Popups().back(), "|~|~|-|&Hilfe!");
+  EXPECT_EQ(driver.Title(), "Rufnummer erfassen  (New)");
+  driver.Press("?Cancel");
+  driver.Press("?Cancel");
+
+  Call(2);
+  driver.ChooseTab("Weitere Rufnummern");
+  driver.Key("?Browse:2", "MouseRight");
+  driver.ChoosePopup("2");
+  EXPECT_EQ(driver.Popups().back(), "|||-|&Hilfe!");
+  EXPECT_EQ(driver.Title(), "Rufnummer bearbeiten  (Abel)");
+  driver.Press("?Cancel");
+  driver.Key("?Browse:2", "MouseRight");
+  driver.ChoosePopup("0");
+  driver.Press("?Cancel");
+  EXPECT_EQ(StoredFurtherNumbers(), Rows{"1|1|Handy|0171"});
+}
+
+TEST_F(UpdateAdressenTest, TheNumberFieldIsOnGrey) {
+  Call(1);
+  runtime::LockScope lock;
+  for (const ui::Window* w : ui::OpenWindows()) {
+    ASSERT_EQ(w->Label(), "UPDATEADRESSEN$QUICKWINDOW");
+    EXPECT_EQ(w->Find(w->NumberOf("?ADR:AdressNr"))->background, 0xC0C0C0);
+    EXPECT_EQ(w->Find(w->NumberOf("?ADR:Name"))->background, -1);
+  }
 }
 
 TEST_F(UpdateAdressenTest, TheHistoryKeyRestoresTheLastSavedFieldsButNotTheNumber) {
