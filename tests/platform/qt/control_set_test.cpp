@@ -1,0 +1,128 @@
+#include "platform/qt/control_set.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTabBar>
+
+#include "platform/qt/renderer.h"
+#include "platform/qt/window_view.h"
+#include "platform/runtime/global_lock.h"
+#include "platform/runtime/idle.h"
+#include "platform/runtime/threads.h"
+#include "platform/ui/events.h"
+#include "platform/ui/window.h"
+#include "tests/platform/qt/qt_environment.h"
+#include "tests/platform/qt/qt_pump.h"
+
+namespace lrd::qt {
+namespace {
+
+using ui::ControlDef;
+using ui::ControlType;
+
+// What the program saw of its sheet; touched only under the global lock.
+struct SheetSeen {
+  int newSelections = 0;
+  bool quit = false;
+};
+SheetSeen sheetSeen;
+
+// A window whose sheet is disabled, as a form in delete mode has it; the number entry
+// on the second tab has a red background (red in the low byte).
+void SheetWindow() {
+  ui::Window w(ui::WindowDef{
+      .label = "TEST$SHEET", .kind = ui::WindowKind::StandAlone, .caption = "Sheet", .at = {10, 10, 200, 120},
+      .controls = {
+          ControlDef{.type = ControlType::Sheet, .use = "?Sheet", .at = {4, 4, 190, 100}, .disabled = true,
+                     .children = {ControlDef{.type = ControlType::Tab, .caption = "Eins",
+                                             .children = {ControlDef{.type = ControlType::Entry, .use = "?Plain",
+                                                                     .at = {10, 22, 60, 10}}}},
+                                  ControlDef{.type = ControlType::Tab, .caption = "Zwei",
+                                             .children = {ControlDef{.type = ControlType::Entry, .use = "?Red",
+                                                                     .at = {10, 22, 60, 10}, .background = 0x0000FF}}}}},
+      }});
+  w.Open();
+  w.Find("?Sheet")->value = 1;
+  while (auto e = w.Accept()) {
+    if (e->code == ui::ev::NewSelection && e->control == 1) ++sheetSeen.newSelections;
+    if (sheetSeen.quit) w.Close();
+  }
+}
+
+class ControlSetTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::TestApplication();
+    runtime::ResetRuntime();
+    sheetSeen = SheetSeen{};
+    renderer_ = std::make_unique<Renderer>(RendererOptions{});
+    ASSERT_NE(runtime::Start(SheetWindow, 25000, "Sheet"), 0);
+    ASSERT_TRUE(testing::PumpUntil([&] { return renderer_->ViewOf("Sheet") != nullptr; }));
+    ASSERT_TRUE(testing::Settle());
+    view_ = renderer_->ViewOf("Sheet");
+  }
+  void TearDown() override {
+    {
+      runtime::LockScope lock;
+      sheetSeen.quit = true;
+      for (ui::Window* w : ui::OpenWindows()) w->Post(ui::ev::Timer);
+    }
+    EXPECT_TRUE(testing::PumpUntil([] { return runtime::RunningThreads() == 0; }));
+    runtime::WaitForAllThreads(std::chrono::seconds(5));
+    renderer_.reset();
+  }
+  template <class W>
+  W* Widget(int number) {
+    return dynamic_cast<W*>(view_->Controls().WidgetOf(number));
+  }
+
+  std::unique_ptr<Renderer> renderer_;
+  WindowView* view_ = nullptr;
+};
+
+TEST_F(ControlSetTest, ADisabledSheetShowsEachPageButItsControlsStayDisabled) {
+  auto* bar = Widget<QTabBar>(1);
+  ASSERT_TRUE(bar);
+  EXPECT_TRUE(bar->isEnabled());
+  EXPECT_TRUE(bar->isTabEnabled(1));
+  auto* plain = Widget<QLineEdit>(3);
+  auto* red = Widget<QLineEdit>(5);
+  ASSERT_TRUE(plain && red);
+  EXPECT_FALSE(plain->isEnabled());
+  EXPECT_FALSE(red->isVisible());
+
+  bar->setCurrentIndex(1);
+  ASSERT_TRUE(testing::Settle());
+  {
+    runtime::LockScope lock;
+    EXPECT_EQ(sheetSeen.newSelections, 1) << "the procedure hears the tab change";
+    for (ui::Window* w : ui::OpenWindows()) EXPECT_EQ(w->Find("?Sheet")->value, 2);
+  }
+  EXPECT_TRUE(red->isVisible());
+  EXPECT_FALSE(red->isEnabled());
+  EXPECT_FALSE(plain->isVisible());
+}
+
+TEST_F(ControlSetTest, AControlsBackgroundColourIsDrawnAndMinusOneKeepsTheStyles) {
+  auto* plain = Widget<QLineEdit>(3);
+  auto* red = Widget<QLineEdit>(5);
+  ASSERT_TRUE(plain && red);
+  EXPECT_EQ(red->palette().color(QPalette::Base), QColor(255, 0, 0));
+  EXPECT_NE(plain->palette().color(QPalette::Base), QColor(255, 0, 0));
+  const QColor styled = plain->palette().color(QPalette::Base);
+  {
+    runtime::LockScope lock;
+    for (ui::Window* w : ui::OpenWindows()) {
+      w->Find("?Red")->background = -1;
+      w->Find("?Plain")->background = 0xC0C0C0;
+      w->Post(ui::ev::Timer);
+    }
+  }
+  ASSERT_TRUE(testing::Settle());
+  EXPECT_EQ(red->palette().color(QPalette::Base), styled);
+  EXPECT_EQ(plain->palette().color(QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
+}
+
+}  // namespace
+}  // namespace lrd::qt
