@@ -322,7 +322,7 @@ bool Reget(const Declaration& d, std::string_view position) {
     SetError(35);
     return false;
   }
-  sqlite3_stmt* s = in->conn->Prepare("SELECT " + SelectList(d) + " FROM " + Quote(d.table()) + " WHERE \"_id\" = ?");
+  sqlite3_stmt* s = in->conn->Prepare(ByIdSql(d, *in));
   if (!s) return false;
   StmtGuard guard(s);
   sqlite3_bind_int64(s, 1, p.rowid);

@@ -75,9 +75,11 @@ Anchor Bound(const Anchor& a, bool forward) {
 bool AnchorAt(const Declaration& d, Instance& in, const KeyDef* order, std::int64_t rowid,
               const std::vector<Cell>& vals, Anchor* out) {
   std::size_t want = order ? order->parts.size() : 0;
-  *out = {true, vals, rowid, Anchor::At};
-  if (vals.size() == want) return true;
-  sqlite3_stmt* s = in.conn->Prepare("SELECT " + SelectList(d) + " FROM " + Quote(d.table()) + " WHERE \"_id\" = ?");
+  if (vals.size() == want) {
+    *out = {true, vals, rowid, Anchor::At};
+    return true;
+  }
+  sqlite3_stmt* s = in.conn->Prepare(ByIdSql(d, in));
   if (!s) return false;
   StmtGuard guard(s);
   sqlite3_bind_int64(s, 1, rowid);
@@ -90,7 +92,8 @@ bool AnchorAt(const Declaration& d, Instance& in, const KeyDef* order, std::int6
   // Read into a scratch copy of the values only: the buffer must stay as it is.
   std::vector<Cell> row;
   for (std::size_t f = 0; f < d.fields().size(); ++f) row.push_back(ColumnCell(s, static_cast<int>(f) + 2));
-  out->vals.clear();
+  // The anchor changes only when it is whole: a half one would seek without key values.
+  *out = {true, {}, rowid, Anchor::At};
   if (order)
     for (std::size_t i = 0; i < order->parts.size(); ++i) out->vals.push_back(KeyValueOfCell(d, *order, i, row[order->fieldIndex[i]]));
   return true;
@@ -114,6 +117,11 @@ Instance* OpenInstance(const Declaration& d) {
 std::vector<Cell> OrderValues(const Declaration& d, const KeyDef* order) {
   if (!order) return {};
   return KeyValues(d, *order, d.buffer());
+}
+
+const std::string& ByIdSql(const Declaration& d, Instance& in) {
+  if (in.byIdSql.empty()) in.byIdSql = "SELECT " + SelectList(d) + " FROM " + Quote(d.table()) + " WHERE \"_id\" = ?";
+  return in.byIdSql;
 }
 
 ReadQueries& QueriesFor(Instance& in, const KeyDef* order, const std::string& extraWhere) {

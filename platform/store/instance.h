@@ -64,6 +64,7 @@ struct Instance {
   int recoverMs = 0;  // a pending "Recover=" wait for the next open
   // Read texts by order and extra condition; entries stay, so references to them do.
   std::map<std::pair<const KeyDef*, std::string>, ReadQueries> queries;
+  std::string byIdSql;  // the read of one row by its rowid, built at its first use
 };
 
 // The thread's instance (created cleared on first use, with the thread's buffer cleared).
@@ -71,6 +72,8 @@ Instance& InstanceOf(const Declaration& d);
 // The instance when the file is open; nullptr with error 37 otherwise.
 Instance* OpenInstance(const Declaration& d);
 
+// The read of every column of one row by its rowid (bound first).
+const std::string& ByIdSql(const Declaration& d, Instance& in);
 // The instance's read texts for an order (nullptr: record order) and extra condition.
 ReadQueries& QueriesFor(Instance& in, const KeyDef* order, const std::string& extraWhere);
 

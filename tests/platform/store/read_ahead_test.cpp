@@ -154,5 +154,30 @@ TEST_F(ReadAheadTest, PagesSeeOtherConnectionsChanges) {
   EXPECT_EQ(KON.Nr, 2);
 }
 
+// A position that names a gone record by its rowid alone (its key values did not fit)
+// fails with 35 and leaves reading where it was, for a view and for the file alike.
+TEST_F(ReadAheadTest, AGonePositionWithoutKeyValuesLeavesTheAnchor) {
+  View v(Kontakte);
+  v.SetOrder(Kontakte.key("KEYNAME"));
+  ASSERT_TRUE(v.Open());
+  ASSERT_TRUE(v.Next());
+  const int first = KON.Nr;
+  ASSERT_TRUE(v.Next());
+  EXPECT_FALSE(v.ResetTo("999"));
+  EXPECT_EQ(ErrorCode(), 35);
+  ReadAhead page(v, 3);
+  ASSERT_TRUE(v.Previous());
+  EXPECT_EQ(KON.Nr, first);
+  EXPECT_FALSE(v.Previous());
+  ASSERT_TRUE(SetOrder(Kontakte, *Kontakte.key("KEYTYPDATUM")));
+  ASSERT_TRUE(Next(Kontakte));
+  const int firstInFile = KON.Nr;
+  ASSERT_TRUE(Next(Kontakte));
+  EXPECT_FALSE(ResetTo(Kontakte, "999"));
+  EXPECT_EQ(ErrorCode(), 35);
+  ASSERT_TRUE(Previous(Kontakte));
+  EXPECT_EQ(KON.Nr, firstInFile);
+}
+
 }  // namespace
 }  // namespace lrd::store
