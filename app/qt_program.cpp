@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMetaObject>
+#include <chrono>
 #include <thread>
 
 #include "platform/runtime/halt.h"
@@ -18,8 +19,12 @@ int RunWithQt(QApplication& app, std::function<void()> programMain, qt::Renderer
   // The halt notice, before every program thread unwinds and the process ends.
   runtime::SetHaltHook([](const std::string& text) { ui::Message(text, "Larido", ui::Icon::Stop); });
   if (started) started(renderer);
-  std::thread program([&] {
-    const bool ended = runtime::RunProgram(std::move(programMain));
+  // The first program thread starts from here, so the frame's first paint waits for one
+  // thread start only; another thread waits for the program's end.
+  const bool running = runtime::Start(std::move(programMain), 0, "ProgramMain") != 0;
+  std::thread program([&app, running] {
+    if (running) runtime::WaitForAllThreads(std::chrono::hours(24 * 365));
+    const bool ended = running && !runtime::Halted();
     QMetaObject::invokeMethod(&app, [&app, ended] { app.exit(ended ? 0 : 1); }, Qt::QueuedConnection);
   });
   const int exitCode = app.exec();

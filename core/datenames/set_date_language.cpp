@@ -7,6 +7,7 @@
 #include "platform/runtime/halt.h"
 #include "platform/store/error.h"
 #include "platform/store/file.h"
+#include "platform/store/view.h"
 #include "platform/ui/message_box.h"
 
 namespace lrd {
@@ -61,8 +62,17 @@ void SetDateLanguage(std::string_view language) {
   }
   store::Clear(file);
   DT.LANGUAGE = language;
-  store::SetOrderFrom(file, *file.primaryKey());
-  while (store::Next(file) && DT.LANGUAGE == language) TakeRecord();
+  // One query reads the language's names (and the next language's first), not one a name.
+  const auto& t = DateNames;
+  const int names = static_cast<int>(t.months.size() + t.weekdays.size() + t.seasons.size() + t.zodiac.size() +
+                                     t.dayParts.size()) + 1;
+  store::View view(file);
+  view.SetOrder(file.primaryKey());
+  if (view.Open()) {
+    view.ResetFromBuffer();
+    store::ReadAhead ahead(view, names);
+    while (view.Next() && DT.LANGUAGE == language) TakeRecord();
+  }
   if (!store::Close(file)) StopBox();
 }
 
