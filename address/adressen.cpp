@@ -204,20 +204,14 @@ class AddressBrowse : public ListProcedure {
     if (e.code == ui::ev::NewSelection && e.control == kSheet) TabChanged();
     ListProcedure::OnEvent(e);
     if (e.code == ui::ev::NewSelection && e.control == kList) {
-      const PageQueue& page = List().Page();
-      const int row = List().Selected();
-      Window()[kDial].enabled = row >= 1 && static_cast<std::size_t>(row) <= page.size() &&
-                                !text::IsBlank(text::ToText(page[static_cast<std::size_t>(row)].values[kTelColumn]));
+      Window()[kDial].enabled = CanDialSelectedRow(List(), kTelColumn);
       return;
     }
     if (e.code != ui::ev::Accepted) return;
     switch (e.control) {
       case kCategoryButton:
-        List().RereadSelected();
-        CallWindow(4, SelectAdressKategorie);
-        CurrentRequest = EntryRequest();
+        PickFilter(SelectAdressKategorie);
         SetTitle(CategoryTitle());
-        RunRefresh();
         break;
       case kFurtherNumbers:
         List().RereadSelected();

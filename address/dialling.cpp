@@ -23,6 +23,13 @@ bool CanDialAddress() { return !ADR.Tel.blank(); }
 
 bool CanDialFurtherNumber() { return ADR2.KommTyp == 1 && !ADR2.Nummer.blank(); }
 
+bool CanDialSelectedRow(const BrowseList& list, std::size_t telColumn) {
+  const PageQueue& page = list.Page();
+  const int row = list.Selected();
+  return row >= 1 && static_cast<std::size_t>(row) <= page.size() &&
+         !text::IsBlank(text::ToText(page[static_cast<std::size_t>(row)].values[telColumn]));
+}
+
 void DialAddress() { DialNumber(ADR.Tel); }
 
 void DialFurtherNumber() { DialNumber(ADR2.Nummer); }

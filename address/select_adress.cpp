@@ -122,15 +122,9 @@ class AddressSelect : public ListProcedure {
   void OnEvent(const ui::Event& e) override {
     ListProcedure::OnEvent(e);
     if (e.code == ui::ev::NewSelection && e.control == kList) {
-      const PageQueue& page = List().Page();
-      const int row = List().Selected();
-      Window()[kDial].enabled = row >= 1 && static_cast<std::size_t>(row) <= page.size() &&
-                                !text::IsBlank(text::ToText(page[static_cast<std::size_t>(row)].values[kTelColumn]));
+      Window()[kDial].enabled = CanDialSelectedRow(List(), kTelColumn);
     } else if (e.code == ui::ev::Accepted && e.control == kCategoryButton) {
-      List().RereadSelected();
-      CallWindow(4, SelectAdressKategorie);
-      CurrentRequest = EntryRequest();
-      RunRefresh();
+      PickFilter(SelectAdressKategorie);
     } else if (e.code == ui::ev::Accepted && e.control == kDial) {
       List().RereadSelected();
       DialAddress();

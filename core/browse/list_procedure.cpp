@@ -15,4 +15,11 @@ void ListProcedure::OnClose(bool) { list_.RereadSelected(); }
 
 void ListProcedure::OnReturn() { list_.Close(); }
 
+void ListProcedure::PickFilter(const std::function<void()>& selectList) {
+  list_.RereadSelected();
+  CallWindow(4, selectList);
+  CurrentRequest = EntryRequest();
+  RunRefresh();
+}
+
 }  // namespace lrd

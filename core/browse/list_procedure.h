@@ -5,6 +5,8 @@
 //   p.Run();
 #pragma once
 
+#include <functional>
+
 #include "core/browse/browse_list.h"
 #include "core/browse/list_settings.h"
 #include "core/window/window_procedure.h"
@@ -16,6 +18,11 @@ class ListProcedure : public WindowProcedure {
   ListProcedure(WindowSettings window, ListSettings list);
 
   BrowseList& List() { return list_; }
+
+  // A filter button: the highlighted row re-read, the filter's select list called with
+  // request 4 (its answer does not matter: the category it leaves highlighted is the
+  // filter), the request restored and the list refreshed on the new filter.
+  void PickFilter(const std::function<void()>& selectList);
 
  protected:
   void AfterWindowOpens() override;
