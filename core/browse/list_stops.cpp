@@ -1,6 +1,7 @@
 // What a list reads beyond its page after a rebuild: the first and last key for the
 // thumb stops, the sums of a totals list, and the borrower of a lent item.
 #include "core/browse/browse_list.h"
+#include "core/form/record_copy.h"
 #include "core/messages/standard_message.h"
 #include "core/store/address_files.h"
 #include "platform/store/error.h"
@@ -15,18 +16,14 @@ namespace {
 // The whole record buffer, put back after reads that are not meant to change it.
 class SavedBuffer {
  public:
-  explicit SavedBuffer(const store::Declaration& d) : d_(d) {
-    for (const auto& f : d.fields()) values_.push_back(f.get(d.buffer()));
-  }
-  ~SavedBuffer() {
-    for (std::size_t i = 0; i < values_.size(); ++i) d_.fields()[i].set(d_.buffer(), values_[i]);
-  }
+  explicit SavedBuffer(const store::Declaration& d) : d_(d), copy_(TakeCopy(d)) {}
+  ~SavedBuffer() { RestoreCopy(d_, copy_); }
   SavedBuffer(const SavedBuffer&) = delete;
   SavedBuffer& operator=(const SavedBuffer&) = delete;
 
  private:
   const store::Declaration& d_;
-  std::vector<text::Value> values_;
+  const RecordCopy copy_;
 };
 
 std::string Clip(std::string_view s) { return std::string(text::TrimRight(s)); }
