@@ -17,7 +17,6 @@ namespace lrd {
 namespace {
 
 constexpr int kRowHeight = 10;  // dialog units of one list row, used until a renderer reports the page size
-constexpr std::size_t kLocatorChars = 30;
 
 bool HasHeaders(const std::string& format) { return format.find('~') != std::string::npos; }
 

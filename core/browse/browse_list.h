@@ -55,6 +55,9 @@ class BrowseList {
   int Selected() const { return selected_; }
 
  private:
+  // The typed locator text is kept to this many characters (a number field has no width).
+  static constexpr std::size_t kLocatorChars = 30;
+
   int VisibleRows() const;
   const SortOrderSetting& Order() const { return s_.orders.at(static_cast<std::size_t>(order_ - 1)); }
   const store::KeyDef& KeyOf(const SortOrderSetting& o) const;

@@ -174,7 +174,7 @@ void BrowseList::Incremental(const runtime::Event& e) {
     return;
   }
   const store::FieldDef& f = LocatorField(Order());
-  typed = text::CutTo(typed, f.IsText() ? static_cast<std::size_t>(f.size) : 30);
+  typed = text::CutTo(typed, f.IsText() ? static_cast<std::size_t>(f.size) : kLocatorChars);
   SetLocatorField(typed);
   Locate(2);
 }
@@ -205,7 +205,7 @@ void BrowseList::LocatorEntry(const SortOrderSetting& o) {
   const std::string shown(text::TrimRight(text::ToText(typed)));
   if (LocatorField(o).IsText() ? shown.empty() : text::ToInt(typed) == 0) return;
   Locate(2);
-  locator_[static_cast<std::size_t>(order_ - 1)] = text::CutTo(shown, 30);
+  locator_[static_cast<std::size_t>(order_ - 1)] = text::CutTo(shown, kLocatorChars);
   window_->Select(s_.list);
   PostNewSelection();
 }
