@@ -34,8 +34,6 @@ class EventQueue {
   void SetTimer(int hundredths, int timerEvent);
   int Timer() const;
 
-  int OwnerThread() const { return owner_; }
-
  private:
   friend struct SchedulerAccess;
   int owner_ = 0;

@@ -61,9 +61,7 @@ void ThrowIfEndingLocked(Guard& guard);
 
 struct SchedulerAccess {
   static std::deque<Event>& Events(EventQueue& q) { return q.events_; }
-  static int& Owner(EventQueue& q) { return q.owner_; }
   static int Period(const EventQueue& q) { return q.timerPeriod_; }
-  static int TimerEvent(const EventQueue& q) { return q.timerEvent_; }
   static std::int64_t& Due(EventQueue& q) { return q.timerDue_; }
 };
 

@@ -30,11 +30,6 @@ void UseRealTimerClock() {
   Change([] { TheState().testClock = false; });
 }
 
-bool TestTimerClockActive() {
-  Guard guard(TheState().mutex);
-  return TheState().testClock;
-}
-
 void AdvanceTimerClock(std::int64_t hundredths) {
   Change([&] { TheState().testNow += hundredths; });
 }

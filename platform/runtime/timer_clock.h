@@ -10,7 +10,6 @@ namespace lrd::runtime {
 std::int64_t TimerNow();
 void UseTestTimerClock();
 void UseRealTimerClock();
-bool TestTimerClockActive();
 // Moves the test clock forward and wakes waiting threads so due timers fire.
 void AdvanceTimerClock(std::int64_t hundredths);
 // Earliest due time after `after` of any window timer, if any timer runs.

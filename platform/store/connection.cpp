@@ -126,10 +126,6 @@ Connection* Connection::For(const std::string& storePath) {
   return c;
 }
 
-void Connection::ForEach(void (*fn)(Connection&)) {
-  for (auto& [path, c] : connections) fn(*c);
-}
-
 Connection::~Connection() {
   for (auto& [sql, s] : cache_) sqlite3_finalize(s);
   sqlite3_close(db_);

@@ -18,7 +18,6 @@ class Connection {
   // when needed; nullptr with the error set when the store cannot be opened.
   static Connection* For(const std::string& storePath);
   // Every connection of the calling thread (for rollback without a file).
-  static void ForEach(void (*fn)(Connection&));
 
   ~Connection();
   sqlite3* db() const { return db_; }

@@ -28,12 +28,6 @@ std::string_view TypeWord(ControlType type) {
   return {};
 }
 
-std::optional<ControlType> TypeOfWord(std::string_view word) {
-  for (const auto& [t, w] : kWords)
-    if (w == word) return t;
-  return std::nullopt;
-}
-
 bool IsField(ControlType type) {
   switch (type) {
     case ControlType::Entry:
@@ -43,19 +37,6 @@ bool IsField(ControlType type) {
     case ControlType::Spin:
     case ControlType::Check:
     case ControlType::Option:
-      return true;
-    default:
-      return false;
-  }
-}
-
-bool IsContainer(ControlType type) {
-  switch (type) {
-    case ControlType::Sheet:
-    case ControlType::Tab:
-    case ControlType::Option:
-    case ControlType::Group:
-    case ControlType::Menu:
       return true;
     default:
       return false;

@@ -1,7 +1,6 @@
 // Control kinds, with the type words the tips and the resizer use.
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 namespace lrd::ui {
@@ -14,11 +13,8 @@ enum class ControlType {
 // "BUTTON", "ENTRY", "LIST", ... ; a drop list reports "LIST" as the platform's LIST
 // with a drop part does.
 std::string_view TypeWord(ControlType type);
-std::optional<ControlType> TypeOfWord(std::string_view word);
 
 // Controls that hold a value the user edits and that the accept-all pass validates.
 bool IsField(ControlType type);
-// Controls whose disabled or hidden state covers the controls inside them.
-bool IsContainer(ControlType type);
 
 }  // namespace lrd::ui

@@ -7,7 +7,6 @@
 namespace lrd::ui {
 namespace {
 std::atomic<int> beeps{0};
-std::atomic<bool> waitCursor{false};
 }  // namespace
 
 void Beep() {
@@ -18,10 +17,7 @@ void Beep() {
 int BeepCount() { return beeps; }
 
 void SetWaitCursor(bool on) {
-  waitCursor = on;
   NotifyObservers([on](Observer& o) { o.WaitCursor(on); });
 }
-
-bool WaitCursorShown() { return waitCursor; }
 
 }  // namespace lrd::ui

@@ -9,6 +9,5 @@ int BeepCount();
 
 // The wait cursor over every window of the program.
 void SetWaitCursor(bool on);
-bool WaitCursorShown();
 
 }  // namespace lrd::ui
