@@ -32,8 +32,8 @@ bool QueryOne(Connection& c, const std::string& sql, const std::vector<Cell>& pa
   return rc == SQLITE_DONE || SqlFail(rc, c.db());
 }
 
-bool TableExists(Connection& c, const Declaration& d, bool* exists) {
-  return QueryOne(c, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", {d.table()}, nullptr, exists);
+bool TableExists(Connection& c, const std::string& table, bool* exists) {
+  return QueryOne(c, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", {table}, nullptr, exists);
 }
 
 // The integrity check of one table: 46 when an index is damaged, 90 when the table is.
@@ -69,7 +69,7 @@ bool CheckedOnce(Connection& c, const Declaration& d) {
 
 bool OpenChecks(Connection& c, const Declaration& d) {
   bool exists = false;
-  if (!TableExists(c, d, &exists)) return false;
+  if (!TableExists(c, d.table(), &exists)) return false;
   if (!exists) {
     SetError(2);
     return false;
@@ -77,8 +77,7 @@ bool OpenChecks(Connection& c, const Declaration& d) {
   Cell sig;
   bool found = false;
   bool layoutTable = false;
-  if (!QueryOne(c, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = '_layout'", {}, nullptr, &layoutTable))
-    return false;
+  if (!TableExists(c, "_layout", &layoutTable)) return false;
   if (layoutTable && !QueryOne(c, std::string("SELECT signature FROM ") + kLayoutTable + " WHERE name = ?", {d.table()},
                                &sig, &found))
     return false;

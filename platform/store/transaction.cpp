@@ -68,10 +68,7 @@ bool Commit() {
   }
   // Commit faults name no table: the first armed one of any table of this store fires.
   if (FaultFires(Operation::Commit, "")) return false;
-  char* err = nullptr;
-  int rc = sqlite3_exec(active->db(), "COMMIT", nullptr, nullptr, &err);
-  sqlite3_free(err);
-  if (rc != SQLITE_OK) return SqlFail(rc, active->db());
+  if (!active->Exec("COMMIT")) return false;
   EndTransaction();
   return true;
 }
