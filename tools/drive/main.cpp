@@ -4,7 +4,6 @@
 #include <fstream>
 #include <iostream>
 
-#include "platform/runtime/procedures.h"
 #include "platform/testing/sample_window.h"
 #include "platform/testing/script.h"
 
