@@ -231,7 +231,7 @@ void BrowseList::ResetCheck() {
   }
   if (o.filter) resetCopy_[i] = store::GetField(*o.filter->liveFile, o.filter->liveField);
   RereadSelected();
-  OpenView();
+  // The rebuild and the locate open the view for the new order themselves.
   if ((previous == 0 && owner_.EntryRequest() != 4) || filterChanged) {
     page_.clear();
     Rebuild(3);

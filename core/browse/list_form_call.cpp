@@ -17,7 +17,7 @@ void BrowseList::CallForm(int request) {
   owner_.CurrentRequest = request;
   view_.reset();
   const std::int32_t answer = CallWindow(request, s_.form);
-  OpenView();
+  // The locate and the rebuild open the view again.
   if (answer == 1 && request != 3) {
     Locate(3);
   } else {
