@@ -4,17 +4,13 @@
 #include <unordered_map>
 
 #include "platform/store/error.h"
+#include "platform/store/file.h"
 #include "platform/store/schema.h"
 
 namespace lrd::store::detail {
 
 namespace {
 thread_local std::unordered_map<const Declaration*, Instance> instances;
-
-void ClearBuffer(const Declaration& d) {
-  void* r = d.buffer();
-  for (const auto& f : d.fields()) f.clear(r);
-}
 
 // The seek from an anchor (k1, ..., kn, _id), one level at a time: level i holds the
 // components before i equal and moves component i strictly on. Each level is a plain
@@ -90,18 +86,17 @@ bool AnchorAt(const Declaration& d, Instance& in, const KeyDef* order, std::int6
   }
   if (rc != SQLITE_ROW) return SqlFail(rc, in.conn->db());
   // Read into a scratch copy of the values only: the buffer must stay as it is.
-  std::vector<Cell> row;
-  for (std::size_t f = 0; f < d.fields().size(); ++f) row.push_back(ColumnCell(s, static_cast<int>(f) + 2));
+  const ReadRow row = CaptureRow(d, s);
   // The anchor changes only when it is whole: a half one would seek without key values.
   *out = {true, {}, rowid, Anchor::At};
   if (order)
-    for (std::size_t i = 0; i < order->parts.size(); ++i) out->vals.push_back(KeyValueOfCell(d, *order, i, row[order->fieldIndex[i]]));
+    for (std::size_t i = 0; i < order->parts.size(); ++i) out->vals.push_back(KeyValueOfCell(d, *order, i, row.cells[order->fieldIndex[i]]));
   return true;
 }
 
 Instance& InstanceOf(const Declaration& d) {
   auto [it, fresh] = instances.try_emplace(&d);
-  if (fresh) ClearBuffer(d);
+  if (fresh) Clear(d);
   return it->second;
 }
 
