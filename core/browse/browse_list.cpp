@@ -4,12 +4,12 @@
 #include <stdexcept>
 
 #include "core/messages/standard_message.h"
+#include "core/window/wait_cursor.h"
 #include "platform/store/error.h"
 #include "platform/store/field_access.h"
 #include "platform/store/file.h"
 #include "platform/store/position.h"
 #include "platform/ui/events.h"
-#include "platform/ui/feedback.h"
 #include "platform/ui/keys.h"
 
 namespace lrd {
@@ -19,12 +19,6 @@ namespace {
 constexpr int kRowHeight = 10;  // dialog units of one list row, used until a renderer reports the page size
 
 bool HasHeaders(const std::string& format) { return format.find('~') != std::string::npos; }
-
-// The wait cursor for the length of a page rebuild.
-struct WaitCursor {
-  WaitCursor() { ui::SetWaitCursor(true); }
-  ~WaitCursor() { ui::SetWaitCursor(false); }
-};
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "core/form/history_record.h"
 #include "core/messages/saved_error.h"
 #include "core/messages/standard_message.h"
+#include "core/window/wait_cursor.h"
 #include "platform/runtime/thread_globals.h"
 #include "platform/store/error.h"
 #include "platform/store/field_access.h"
@@ -26,12 +27,6 @@ constexpr int kDelete = 3;
 constexpr int kDuplicateKey = 40;
 
 std::string_view FieldName(std::string_view use) { return use.starts_with('?') ? use.substr(1) : use; }
-
-// The wait cursor for the length of a save.
-struct WaitCursor {
-  WaitCursor() { ui::SetWaitCursor(true); }
-  ~WaitCursor() { ui::SetWaitCursor(false); }
-};
 
 WindowSettings SettingsOf(const FormSpec& spec) {
   return WindowSettings{
