@@ -7,7 +7,6 @@
 #include "core/store/address_files.h"
 #include "core/store/family_files.h"
 #include "platform/runtime/procedures.h"
-#include "platform/text/text.h"
 #include "platform/ui/events.h"
 #include "platform/ui/keys.h"
 

@@ -3,7 +3,6 @@
 
 #include "core/browse/browse_list.h"
 #include "core/browse/popup_text.h"
-#include "platform/store/field_access.h"
 #include "platform/text/text.h"
 #include "platform/ui/events.h"
 #include "platform/ui/keys.h"

@@ -2,7 +2,6 @@
 // thumb stops, the sums of a totals list, and the borrower of a lent item.
 #include "core/browse/browse_list.h"
 #include "core/form/record_copy.h"
-#include "core/messages/standard_message.h"
 #include "core/store/address_files.h"
 #include "platform/store/error.h"
 #include "platform/store/field_access.h"
