@@ -164,11 +164,7 @@ ListSettings AddressList() {
       o.locatorEntry = entry;
       o.focusBackToList = t.focusBackToList;
     } else {
-      o.filter = ListFilterSetting{.expression = "UPPER(ADR:Kategorie) = UPPER(BRW1::Sort1:Reset:ADR1:Kategorie)",
-                                   .resetName = "BRW1::Sort1:Reset:ADR1:Kategorie",
-                                   .keyField = "ADR:Kategorie",
-                                   .liveFile = &db::AdressKategorie,
-                                   .liveField = "ADR1:Kategorie"};
+      o.filter = AddressCategoryFilter();
     }
     entry += 2;
     s.orders.push_back(std::move(o));

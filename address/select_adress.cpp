@@ -67,11 +67,7 @@ SortOrderSetting Order(const char* key, StopsKind stops, int length, int tab) {
 ListSettings SelectList() {
   SortOrderSetting category{
       .key = "ADR:KEYKATEGORIE",
-      .filter = ListFilterSetting{.expression = "UPPER(ADR:Kategorie) = UPPER(BRW1::Sort1:Reset:ADR1:Kategorie)",
-                                  .resetName = "BRW1::Sort1:Reset:ADR1:Kategorie",
-                                  .keyField = "ADR:Kategorie",
-                                  .liveFile = &db::AdressKategorie,
-                                  .liveField = "ADR1:Kategorie"},
+      .filter = AddressCategoryFilter(),
       .stops = StopsKind::Text,
       .stopsLength = 20,
       .tab = 2};

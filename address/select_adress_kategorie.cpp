@@ -43,6 +43,14 @@ const runtime::ProcedureRegistration registration{"SelectAdressKategorie", Selec
 
 }  // namespace
 
+ListFilterSetting AddressCategoryFilter() {
+  return {.expression = "UPPER(ADR:Kategorie) = UPPER(BRW1::Sort1:Reset:ADR1:Kategorie)",
+          .resetName = "BRW1::Sort1:Reset:ADR1:Kategorie",
+          .keyField = "ADR:Kategorie",
+          .liveFile = &db::AdressKategorie,
+          .liveField = "ADR1:Kategorie"};
+}
+
 void SelectAdressKategorie() {
   ListProcedure p({.procedure = "SelectAdressKategorie",
                    .window = CategoryWindow(),
