@@ -209,12 +209,7 @@ class AddressBrowse : public ListProcedure {
         PickFilter(SelectAdressKategorie);
         SetTitle(CategoryTitle());
         break;
-      case kFurtherNumbers:
-        List().RereadSelected();
-        CallWindow(0, BrowseRufnummern);
-        CurrentRequest = EntryRequest();
-        RunRefresh();
-        break;
+      case kFurtherNumbers: CallFromList(0, BrowseRufnummern); break;
       case kDial:
         List().RereadSelected();
         DialAddress();

@@ -15,9 +15,9 @@ void ListProcedure::OnClose(bool) { list_.RereadSelected(); }
 
 void ListProcedure::OnReturn() { list_.Close(); }
 
-void ListProcedure::PickFilter(const std::function<void()>& selectList) {
+void ListProcedure::CallFromList(std::int32_t request, const std::function<void()>& procedure) {
   list_.RereadSelected();
-  CallWindow(4, selectList);
+  CallWindow(request, procedure);
   CurrentRequest = EntryRequest();
   RunRefresh();
 }

@@ -5,6 +5,7 @@
 //   p.Run();
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "core/browse/browse_list.h"
@@ -19,10 +20,13 @@ class ListProcedure : public WindowProcedure {
 
   BrowseList& List() { return list_; }
 
-  // A filter button: the highlighted row re-read, the filter's select list called with
-  // request 4 (its answer does not matter: the category it leaves highlighted is the
-  // filter), the request restored and the list refreshed on the new filter.
-  void PickFilter(const std::function<void()>& selectList);
+  // A window called from one of the list's buttons: the highlighted row re-read, the
+  // window called under the request, the list's own request restored and the list
+  // refreshed on what the window left.
+  void CallFromList(std::int32_t request, const std::function<void()>& procedure);
+  // A filter button: the filter's select list called with request 4 (its answer does
+  // not matter: the category it leaves highlighted is the filter).
+  void PickFilter(const std::function<void()>& selectList) { CallFromList(4, selectList); }
 
  protected:
   void AfterWindowOpens() override;
