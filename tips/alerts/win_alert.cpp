@@ -56,11 +56,6 @@ std::optional<int> MappedEvent(std::int32_t message) {
   }
 }
 
-bool HasEntry(NativeHandle h) {
-  const auto& q = State().queue;
-  return std::any_of(q.begin(), q.end(), [h](const AlertEntry& e) { return e.handle == h; });
-}
-
 const AlertEntry* FirstEntryOf(NativeHandle h) {
   for (const AlertEntry& e : State().queue)
     if (e.handle == h) return &e;
@@ -134,8 +129,8 @@ void RemoveAlerts(NativeHandle h) {
 
 void AddAlerts(const Alertable& target, std::int32_t first, std::int32_t last, std::int32_t action) {
   AlertState& s = State();
-  NativeProcedure returnTo = HasEntry(target.handle) ? FirstEntryOf(target.handle)->returnTo
-                                                     : ExchangeProcedure(target.handle, TheAlertProcedure());
+  const AlertEntry* entry = FirstEntryOf(target.handle);
+  NativeProcedure returnTo = entry ? entry->returnTo : ExchangeProcedure(target.handle, TheAlertProcedure());
   for (std::int64_t m = first; m <= last; ++m) {
     const auto message = static_cast<std::int32_t>(m);
     auto it = std::find_if(s.queue.begin(), s.queue.end(),
