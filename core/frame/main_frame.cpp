@@ -9,6 +9,7 @@
 #include "core/placement/window_placement.h"
 #include "core/store/family_files.h"
 #include "core/store/use_counter.h"
+#include "core/window/window_settings.h"
 #include "platform/runtime/event_queue.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/thread_globals.h"
@@ -30,7 +31,6 @@ using ui::ControlType;
 constexpr int kAreaStack = 25000;
 constexpr int kDefaultStack = 20000;
 constexpr int kFrameTimer = 4500;  // 45 seconds
-constexpr char kIni[] = "LRD.INI";
 
 std::string S(std::string_view v) { return std::string(v); }
 
@@ -116,16 +116,13 @@ void Main() {
   store::BindingScope names;
   RequestCode = 0;
   ResponseCode = 0;
-  const std::int32_t localResponse = 2;
   SetDateLanguage("german");
   if (ui::KeyCode() == ui::key::MouseRight) ui::SetKeyCode(0);
 
   UseFile(db::Familie);
   names.Bind(db::Familie);
-  const bool openedFamilie = true;
   frame.Open();
-  const bool windowOpen = true;
-  RestoreWindowPlacement(frame, "Main", kIni);
+  RestoreWindowPlacement(frame, "Main", kPlacementIni);
   const int background = runtime::Start(AppFrameBackground, kDefaultStack, "APPFRAME:BACKGROUND");
   for (int n = -1; n >= frame.FirstNumber(); --n) frame[n].alertKeys.insert(ui::key::MouseRight);
   RegisterTipWindow(0, 1, 0, "|");
@@ -161,17 +158,17 @@ void Main() {
     }
     // The tip check: a right click on a toolbar button offers that button's tip.
     if (const std::int32_t tip = TipRequestedControl(1, ""); tip < 0 && frame.Find(tip))
-      ShowTip("Larido.tpx", "Main", frame[tip].use, "BUTTON");
+      ShowTip(kTipFile, "Main", frame[tip].use, "BUTTON");
     ui::SetKeyCode(0);
     if (e->code == ui::ev::Accepted && e->control < 0 && commands.contains(e->control))
       Perform(frame, *commands.at(e->control));
   }
 
-  if (openedFamilie) ReleaseFile(db::Familie);
+  ReleaseFile(db::Familie);
   RemoveTipAlerts();
-  if (windowOpen) SaveWindowPlacement(frame, "Main", kIni);
+  SaveWindowPlacement(frame, "Main", kPlacementIni);
   frame.Close();
-  ResponseCode = localResponse;
+  ResponseCode = 2;
 }
 
 void AppFrameBackground() {
