@@ -5,6 +5,7 @@
 #include "platform/text/clock.h"
 #include "platform/text/day.h"
 #include "platform/text/picture_kinds.h"
+#include "platform/text/text.h"
 
 namespace lrd::text::picture_detail {
 

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/text/text.h"
+
 namespace lrd::text {
 
 namespace {
@@ -55,9 +57,8 @@ Decimal Decimal::Overflowed() {
 }
 
 std::optional<Decimal> Decimal::FromText(std::string_view text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return std::nullopt;
-  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  text = Trim(text);
+  if (text.empty()) return std::nullopt;
   bool negative = false;
   if (text[0] == '-' || text[0] == '+') {
     negative = text[0] == '-';

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/text/picture_kinds.h"
+#include "platform/text/text.h"
 
 namespace lrd::text::picture_detail {
 

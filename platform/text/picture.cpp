@@ -139,14 +139,4 @@ std::optional<Value> Deformat(std::string_view typed, std::string_view picture) 
   return p ? Deformat(typed, *p) : std::optional<Value>(Value{std::string(typed)});
 }
 
-namespace picture_detail {
-
-std::string_view Trim(std::string_view typed) {
-  const size_t first = typed.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return typed.substr(first, typed.find_last_not_of(' ') - first + 1);
-}
-
-}  // namespace picture_detail
-
 }  // namespace lrd::text

@@ -21,7 +21,4 @@ std::optional<Value> ReadTime(std::string_view typed, const Picture& p);
 std::string FormatPattern(int64_t number, const Picture& p);
 std::optional<Value> ReadPattern(std::string_view typed, const Picture& p);
 
-// typed without blanks on either side.
-std::string_view Trim(std::string_view typed);
-
 }  // namespace lrd::text::picture_detail

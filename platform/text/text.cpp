@@ -105,6 +105,11 @@ std::string_view TrimRight(std::string_view s) {
   return end == std::string_view::npos ? std::string_view{} : s.substr(0, end + 1);
 }
 
+std::string_view Trim(std::string_view s) {
+  const size_t first = s.find_first_not_of(' ');
+  return first == std::string_view::npos ? std::string_view{} : s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
 bool IsBlank(std::string_view s) { return TrimRight(s).empty(); }
 
 char32_t UpperChar(char32_t c) {

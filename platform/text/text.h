@@ -16,6 +16,8 @@ std::string CutTo(std::string_view s, size_t chars);
 
 // s without trailing blanks.
 std::string_view TrimRight(std::string_view s);
+// s without blanks on either side.
+std::string_view Trim(std::string_view s);
 
 // True when s is empty after cutting trailing blanks.
 bool IsBlank(std::string_view s);
