@@ -8,6 +8,8 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/text/text.h"
+
 extern char** environ;
 
 namespace lrd::os {
@@ -27,8 +29,6 @@ bool KeepsAsIs(unsigned char c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '+' || c == '-' ||
          c == '.' || c == '(' || c == ')' || c == '*';
 }
-
-bool Blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
 
 // Starts the handler with the address as its only argument; a thread of its own reaps it.
 void StartHandler(const std::string& program, const std::string& uri) {
@@ -74,7 +74,7 @@ void RequestMakeCall(const CallRequest& request) {
     }
     program = HandlerProgram();
   }
-  if (Blank(request.destination)) return;
+  if (text::IsBlank(request.destination)) return;
   StartHandler(program, TelUri(request.destination));
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/store/error.h"
 #include "platform/store/position.h"
+#include "platform/text/text.h"
 
 namespace lrd::store {
 
@@ -12,7 +13,7 @@ using namespace detail;
 bool View::SetFilter(std::string_view expression) {
   ClearError();
   filter_.reset();
-  if (expression.find_first_not_of(' ') == std::string_view::npos) return true;
+  if (text::IsBlank(expression)) return true;
   filter_ = ParseFilter(expression);
   return filter_ != nullptr;
 }
