@@ -28,11 +28,4 @@ Procedure FindProcedure(std::string_view name) {
   return it == TheRegistry().procedures.end() ? Procedure{} : it->second;
 }
 
-std::vector<std::string> ProcedureNames() {
-  std::lock_guard lock(TheRegistry().mutex);
-  std::vector<std::string> names;
-  for (const auto& [name, p] : TheRegistry().procedures) names.push_back(name);
-  return names;
-}
-
 }  // namespace lrd::runtime

@@ -5,7 +5,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace lrd::runtime {
 
@@ -14,7 +13,6 @@ using Procedure = std::function<void()>;
 void RegisterProcedure(std::string name, Procedure procedure);
 // Nothing when no procedure has that name.
 Procedure FindProcedure(std::string_view name);
-std::vector<std::string> ProcedureNames();
 
 // Registers at static initialisation: `static ProcedureRegistration r{"Name", Fn};`
 struct ProcedureRegistration {

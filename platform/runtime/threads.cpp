@@ -167,10 +167,4 @@ bool WaitForAllThreads(std::chrono::milliseconds timeout) {
   return true;
 }
 
-bool RunProgram(std::function<void()> main, std::string name) {
-  if (Start(std::move(main), 0, std::move(name)) == 0) return false;
-  WaitForAllThreads(std::chrono::hours(24 * 365));
-  return !Halted();
-}
-
 }  // namespace lrd::runtime

@@ -36,8 +36,4 @@ int RunningThreads();
 // Waits until every program thread has ended; false when the time ran out.
 bool WaitForAllThreads(std::chrono::milliseconds timeout);
 
-// Runs the program: starts main on the first program thread and waits for it and every
-// thread started meanwhile. Returns false when a halt ended the program.
-bool RunProgram(std::function<void()> main, std::string name = "ProgramMain");
-
 }  // namespace lrd::runtime
