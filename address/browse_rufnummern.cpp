@@ -17,7 +17,6 @@ using ui::ControlType;
 
 constexpr int kList = 1;
 constexpr int kDial = 8;
-constexpr std::int32_t kYellow = 0x00FFFF;
 
 ui::WindowDef NumbersWindow() {
   return {.label = "BROWSERUFNUMMERN$QUICKWINDOW",
@@ -52,7 +51,7 @@ ListSettings NumbersList() {
           .columns = {{.field = "ADR2:AdressNr", .picture = "@n-13"},
                       {.field = "ADR2:Bezeichnung",
                        .picture = "@s15",
-                       .colours = [] { return std::array<std::int32_t, 4>{-1, ADR2.KommTyp == 1 ? kYellow : -1, -1, -1}; }},
+                       .colours = FurtherNumberColours},
                       {.field = "ADR2:Nummer", .picture = "@s30"}},
           .hiddenFields = {"ADR2:KommTyp"},
           .orders = {{.key = "ADR2:KEYADRESSNR",

@@ -10,6 +10,9 @@
 namespace lrd {
 namespace {
 
+constexpr std::int32_t kYellow = 0x00FFFF;
+constexpr std::int32_t kTelephone = 1;  // ADR2:KommTyp "Telefon"
+
 // Each text fits a buffer of `size` characters with its terminator.
 std::string Part(std::string_view text, std::size_t size) { return text::CutTo(text::TrimRight(text), size - 1); }
 
@@ -21,7 +24,9 @@ void DialNumber(std::string_view number) {
 
 bool CanDialAddress() { return !ADR.Tel.blank(); }
 
-bool CanDialFurtherNumber() { return ADR2.KommTyp == 1 && !ADR2.Nummer.blank(); }
+bool CanDialFurtherNumber() { return ADR2.KommTyp == kTelephone && !ADR2.Nummer.blank(); }
+
+std::array<std::int32_t, 4> FurtherNumberColours() { return {-1, ADR2.KommTyp == kTelephone ? kYellow : -1, -1, -1}; }
 
 bool CanDialSelectedRow(const BrowseList& list, std::size_t telColumn) {
   const PageQueue& page = list.Page();

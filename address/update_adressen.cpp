@@ -1,6 +1,5 @@
 #include "address/update_adressen.h"
 
-#include <array>
 #include <memory>
 #include <string>
 
@@ -27,7 +26,6 @@ constexpr int kChangeNumber = 31;
 constexpr int kDeleteNumber = 32;
 constexpr int kDialNumber = 33;
 
-constexpr std::int32_t kYellow = 0x00FFFF;
 constexpr std::int32_t kGrey = 0xC0C0C0;
 
 struct AddressField {
@@ -131,7 +129,7 @@ ListSettings NumbersList() {
           .columns = {{.field = "ADR2:Bezeichnung", .picture = "@s15"},
                       {.field = "ADR2:Nummer",
                        .picture = "@s30",
-                       .colours = [] { return std::array<std::int32_t, 4>{-1, ADR2.KommTyp == 1 ? kYellow : -1, -1, -1}; }}},
+                       .colours = FurtherNumberColours}},
           .hiddenFields = {"ADR2:KommTyp", "ADR2:AdressNr"},
           .orders = {{.key = "ADR2:KEYADRESSNR",
                       .filter = ListFilterSetting{.expression = "ADR2:AdressNr = BRW2::Sort1:Reset:ADR:AdressNr",
