@@ -264,8 +264,8 @@ void ControlSet::Update(View& view, const ui::Control& c, const WindowSnapshot& 
     case ControlType::Button: {
       auto* b = static_cast<QPushButton*>(w);
       b->setText(Q(c.caption));
-      const QIcon icon = c.icon.empty() ? QIcon() : IconOf(c.icon);
-      b->setIcon(icon);
+      // The icon lookup searches the theme and the resources: only for a new name.
+      if (!before || before->icon != c.icon) b->setIcon(c.icon.empty() ? QIcon() : IconOf(c.icon));
       b->setDefault(c.isDefault);
       break;
     }
