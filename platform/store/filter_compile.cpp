@@ -156,13 +156,20 @@ class Compiler {
     return d_.fieldIndex(name);
   }
 
-  bool CompileCall(const FilterNode& n, Part* out) {
-    std::vector<Part> args(n.args.size());
-    bool allValues = true;
+  // Each argument compiled; allValues when every one is a value known now.
+  bool CompileArgs(const FilterNode& n, std::vector<Part>* args, bool* allValues) {
+    args->resize(n.args.size());
     for (std::size_t i = 0; i < n.args.size(); ++i) {
-      if (!Compile(n.args[i], &args[i])) return false;
-      allValues = allValues && args[i].isValue;
+      if (!Compile(n.args[i], &(*args)[i])) return false;
+      *allValues = *allValues && (*args)[i].isValue;
     }
+    return true;
+  }
+
+  bool CompileCall(const FilterNode& n, Part* out) {
+    std::vector<Part> args;
+    bool allValues = true;
+    if (!CompileArgs(n, &args, &allValues)) return false;
     if (allValues) {
       std::vector<text::Value> vals;
       for (auto& a : args) vals.push_back(a.value);
@@ -183,12 +190,9 @@ class Compiler {
   }
 
   bool CompileOperator(const FilterNode& n, Part* out) {
-    std::vector<Part> args(n.args.size());
+    std::vector<Part> args;
     bool allValues = true;
-    for (std::size_t i = 0; i < n.args.size(); ++i) {
-      if (!Compile(n.args[i], &args[i])) return false;
-      allValues = allValues && args[i].isValue;
-    }
+    if (!CompileArgs(n, &args, &allValues)) return false;
     if (allValues) return Evaluate(n, &out->value);
     for (auto& a : args) AsSql(a);
     out->isValue = false;
