@@ -53,7 +53,8 @@ void BookList() {
   p.Run();
 }
 
-void CashList() {
+// The cash book's amounts in one order, with that order and those totals.
+void RunCashList(SortOrderSetting order, TotalsSetting totals) {
   ListProcedure p({.procedure = "TestKasse",
                    .window = {.label = "TESTKASSE$QUICKWINDOW",
                               .controls = {{.type = ControlType::List, .use = "?Browse:1", .at = {0, 0, 150, 40},
@@ -62,29 +63,25 @@ void CashList() {
                   {.file = &db::Kasse,
                    .fileLabel = "Kasse",
                    .columns = {{.field = "KAS:Betrag", .picture = "@n10.2"}},
-                   .orders = {{.key = "KAS:KEYKASSENR"}},
-                   .totals = {.kind = TotalsKind::SumByType, .field = "KAS:Betrag", .typeField = "KAS:Typ",
-                              .show = [](const ListTotals& t) { shownTotals = t; }}});
+                   .orders = {std::move(order)},
+                   .totals = std::move(totals)});
   p.Run();
+}
+
+void CashList() {
+  RunCashList({.key = "KAS:KEYKASSENR"}, {.kind = TotalsKind::SumByType, .field = "KAS:Betrag", .typeField = "KAS:Typ",
+                                          .show = [](const ListTotals& t) { shownTotals = t; }});
 }
 
 // A filter naming a variable nobody bound.
 void BadFilterList() {
-  ListProcedure p({.procedure = "TestKasse",
-                   .window = {.label = "TESTKASSE$QUICKWINDOW",
-                              .controls = {{.type = ControlType::List, .use = "?Browse:1", .at = {0, 0, 150, 40},
-                                            .format = "40R@n10.2@"}}},
-                   .files = {&db::Kasse}},
-                  {.file = &db::Kasse,
-                   .fileLabel = "Kasse",
-                   .columns = {{.field = "KAS:Betrag", .picture = "@n10.2"}},
-                   .orders = {{.key = "KAS:KEYKASSENR",
-                               .filter = ListFilterSetting{.expression = "KAS:Typ = Unbound",
-                                                           .resetName = "BRW1::Sort1:Reset:KAS:Typ",
-                                                           .keyField = "KAS:Typ",
-                                                           .liveFile = &db::Kasse,
-                                                           .liveField = "KAS:Typ"}}}});
-  p.Run();
+  RunCashList({.key = "KAS:KEYKASSENR",
+               .filter = ListFilterSetting{.expression = "KAS:Typ = Unbound",
+                                           .resetName = "BRW1::Sort1:Reset:KAS:Typ",
+                                           .keyField = "KAS:Typ",
+                                           .liveFile = &db::Kasse,
+                                           .liveField = "KAS:Typ"}},
+              {});
 }
 
 class ListHooksTest : public ::testing::Test {
