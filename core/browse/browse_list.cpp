@@ -89,6 +89,10 @@ void BrowseList::CopyLiveIntoKeyField() {
   store::SetField(*s_.file, o.filter->keyField, store::GetField(*o.filter->liveFile, o.filter->liveField));
 }
 
+void BrowseList::RestoreLiveFilter() {
+  if (const auto& f = Order().filter) store::SetField(*f->liveFile, f->liveField, resetCopy_[OrderIndex()]);
+}
+
 void BrowseList::OpenView() {
   const SortOrderSetting& o = Order();
   view_ = std::make_unique<store::View>(*s_.file);
@@ -126,8 +130,7 @@ int BrowseList::Fill(int count, bool forward, bool add) {
   while (count > 0) {
     if (!(forward ? view_->Next() : view_->Previous())) {
       if (store::ErrorCode() == 33) {
-        if (const auto& f = Order().filter)
-          store::SetField(*f->liveFile, f->liveField, resetCopy_[static_cast<std::size_t>(order_ - 1)]);
+        RestoreLiveFilter();
       } else {
         ReadFailed();
       }
@@ -213,7 +216,7 @@ void BrowseList::Locate(int mode) {
 void BrowseList::ResetCheck() {
   const int previous = order_;
   order_ = OrderFromTab();
-  const std::size_t i = static_cast<std::size_t>(order_ - 1);
+  const std::size_t i = OrderIndex();
   const SortOrderSetting& o = Order();
   bool filterChanged = false;
   // The first check keeps the buffer: in select mode it holds the caller's record.
@@ -243,7 +246,7 @@ void BrowseList::Refresh() {
   ResetCheck();
   if (failed_) return;
   List().thumb = thumb_;
-  if (Order().locator == LocatorKind::Incremental) SetLocatorField(locator_[static_cast<std::size_t>(order_ - 1)]);
+  if (Order().locator == LocatorKind::Incremental) SetLocatorField(locator_[OrderIndex()]);
 }
 
 void BrowseList::Close() {

@@ -59,7 +59,9 @@ class BrowseList {
   static constexpr std::size_t kLocatorChars = 30;
 
   int VisibleRows() const;
-  const SortOrderSetting& Order() const { return s_.orders.at(static_cast<std::size_t>(order_ - 1)); }
+  // The current sort order's place in the per-order tables.
+  std::size_t OrderIndex() const { return static_cast<std::size_t>(order_ - 1); }
+  const SortOrderSetting& Order() const { return s_.orders.at(OrderIndex()); }
   const store::KeyDef& KeyOf(const SortOrderSetting& o) const;
   const store::FieldDef& LocatorField(const SortOrderSetting& o) const;
   ui::Control& List() const { return (*window_)[s_.list]; }
@@ -77,6 +79,8 @@ class BrowseList {
   void SetLocatorField(const text::Value& value);
   void ClearLocator(int order, bool clearField);
   void CopyLiveIntoKeyField();
+  // A filtered order's live filter variable back to the value the page was built for.
+  void RestoreLiveFilter();
   void ReadFailed();
   int OrderFromTab() const;
 

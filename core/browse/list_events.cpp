@@ -88,7 +88,7 @@ void BrowseList::ThumbDrag() {
   } else if (t >= ThumbStops::Count) {
     window_->Post(ui::ev::ScrollBottom, s_.list);
   } else {
-    const ThumbStops& stops = stops_[static_cast<std::size_t>(order_ - 1)];
+    const ThumbStops& stops = stops_[OrderIndex()];
     if (Order().stops == StopsKind::None || stops.empty()) return;
     if (stops.IsText()) SetLocatorField(stops.TextAt(t));
     else SetLocatorField(stops.NumberAt(t));
@@ -112,7 +112,7 @@ void BrowseList::NewSelection(int keyCode) {
     list.scrollBar = false;
   } else {
     list.scrollBar = true;
-    const ThumbStops& stops = stops_[static_cast<std::size_t>(order_ - 1)];
+    const ThumbStops& stops = stops_[OrderIndex()];
     if (o.stops != StopsKind::None && !stops.empty()) {
       const text::Value key = LocatorField(o).get(s_.file->buffer());
       const int p = stops.IsText() ? stops.PositionOf(text::ToText(key)) : stops.PositionOf(text::ToInt(key));
@@ -159,7 +159,7 @@ void BrowseList::ListKey(const runtime::Event& e) {
 }
 
 void BrowseList::Incremental(const runtime::Event& e) {
-  std::string& typed = locator_[static_cast<std::size_t>(order_ - 1)];
+  std::string& typed = locator_[OrderIndex()];
   if (e.keyCode == ui::key::BackSpace) {
     if (typed.empty()) return;
     std::u32string chars = text::ToCodePoints(typed);
@@ -204,7 +204,7 @@ void BrowseList::LocatorEntry(const SortOrderSetting& o) {
   const std::string shown(text::TrimRight(text::ToText(typed)));
   if (LocatorField(o).IsText() ? shown.empty() : text::ToInt(typed) == 0) return;
   Locate(2);
-  locator_[static_cast<std::size_t>(order_ - 1)] = text::CutTo(shown, kLocatorChars);
+  locator_[OrderIndex()] = text::CutTo(shown, kLocatorChars);
   window_->Select(s_.list);
   PostNewSelection();
 }

@@ -11,7 +11,7 @@ void BrowseList::CallForm(int request) {
     store::Clear(*s_.file);
     // A new record belongs to the group the list shows.
     if (const auto& f = Order().filter)
-      store::SetField(*s_.file, f->keyField, resetCopy_[static_cast<std::size_t>(order_ - 1)]);
+      store::SetField(*s_.file, f->keyField, resetCopy_[OrderIndex()]);
     if (s_.childList) store::SetField(*s_.file, s_.childList->linkField, s_.childList->parentKey());
   }
   owner_.CurrentRequest = request;

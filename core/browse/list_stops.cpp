@@ -48,7 +48,7 @@ void BrowseList::BuildStops() {
   if (!high) return;
   const std::optional<text::Value> low = ReadKeyValue(false);
   if (!low) return;
-  ThumbStops& stops = stops_[static_cast<std::size_t>(order_ - 1)];
+  ThumbStops& stops = stops_[OrderIndex()];
   if (o.stops == StopsKind::Text)
     stops = ThumbStops::ForText(o.stopsLength, text::ToText(*low), text::ToText(*high));
   else if (o.stops == StopsKind::Number)
@@ -73,8 +73,7 @@ void BrowseList::ComputeTotals() {
     ReadFailed();
     return;
   }
-  if (const auto& f = Order().filter)
-    store::SetField(*f->liveFile, f->liveField, resetCopy_[static_cast<std::size_t>(order_ - 1)]);
+  RestoreLiveFilter();
   if (s_.totals.show) s_.totals.show(sums);
 }
 
