@@ -41,17 +41,6 @@ bool NamesControl(const Control& c, std::string_view name) {
   return (!c.caption.empty() && WithoutAmpersands(c.caption) == plain) || (!c.tip.empty() && c.tip == name);
 }
 
-// The first tab position of a sheet that is this tab.
-int TabPosition(const ui::Window& w, const Control& tab) {
-  int position = 0;
-  for (const Control& c : w.Controls())
-    if (c.parent == tab.parent && c.type == ControlType::Tab) {
-      ++position;
-      if (c.number == tab.number) return position;
-    }
-  return 0;
-}
-
 std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
 }  // namespace
@@ -236,7 +225,7 @@ void Driver::ChooseTab(std::string_view tab) {
     if (!w.TabChoosable(t.number)) throw DriverError("tab " + Quoted(tab) + " is disabled or hidden");
     Control& sheet = w[t.parent];
     PostTo(w, ui::ev::TabChanging, sheet.number);
-    sheet.value = TabPosition(w, t);
+    sheet.value = w.TabPosition(t.number);
     PostTo(w, ui::ev::NewSelection, sheet.number);
   }
   Settle();

@@ -251,17 +251,22 @@ bool Window::Visible(int number) const {
   for (const Control* c = Find(number); c; c = c->parent ? Find(c->parent) : nullptr) {
     if (c->hidden) return false;
     // A tab's own header shows; what is on it shows only while it is selected.
-    if (c->type == ControlType::Tab && c->parent && c->number != number) {
-      const Control& sheet = (*this)[c->parent];
-      int position = 0;
-      for (const Control& t : controls_)
-        if (t.parent == sheet.number && t.type == ControlType::Tab) {
-          ++position;
-          if (t.number == c->number && position != sheet.value) return false;
-        }
-    }
+    if (c->type == ControlType::Tab && c->parent && c->number != number && TabPosition(c->number) != (*this)[c->parent].value)
+      return false;
   }
   return Find(number) != nullptr;
+}
+
+int Window::TabPosition(int tab) const {
+  const Control* t = Find(tab);
+  if (!t || t->type != ControlType::Tab || !t->parent) return 0;
+  int position = 0;
+  for (const Control& c : controls_)
+    if (c.parent == t->parent && c.type == ControlType::Tab) {
+      ++position;
+      if (c.number == tab) return position;
+    }
+  return 0;
 }
 
 bool Window::TabChoosable(int tab) const {

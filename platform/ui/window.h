@@ -94,6 +94,8 @@ class Window {
   // A tab can be chosen while it shows and is itself enabled, even on a disabled sheet:
   // a disabled sheet still shows each page, and what is on it stays disabled.
   bool TabChoosable(int tab) const;
+  // A tab's position among its sheet's tabs, from 1; 0 for no tab.
+  int TabPosition(int tab) const;
 
   // Formats bound variables into control texts (0 = every control).
   void Display(int number = 0);
