@@ -67,7 +67,6 @@ void WindowProcedure::OpenRoutine() {
     ++filesCounted_;
     bindings_->Bind(*file);
   }
-  filesOpened_ = true;
   BeforeWindowOpens();
   window_.Open();
   windowOpened_ = true;

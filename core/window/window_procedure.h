@@ -40,13 +40,7 @@ class WindowProcedure {
   // Makes the next refresh rebuild rather than redraw; cleared by each refresh.
   bool ForceRefresh = false;
 
-  bool FilesOpened() const { return filesOpened_; }
-  bool WindowOpened() const { return windowOpened_; }
-  bool WindowInitialized() const { return windowInitialized_; }
-
   ui::Window& Window() { return window_; }
-  const WindowSettings& Settings() const { return settings_; }
-  WindowResizer& Resizer() { return resizer_; }
   // The procedure's names for filter expressions; valid from the entry to the return.
   store::BindingScope& Bindings() { return *bindings_; }
 
@@ -90,7 +84,6 @@ class WindowProcedure {
   std::optional<store::BindingScope> bindings_;
   std::int32_t entryRequest_ = 0;
   std::size_t filesCounted_ = 0;
-  bool filesOpened_ = false;
   bool windowOpened_ = false;
   bool windowInitialized_ = false;
   bool running_ = false;
