@@ -1,6 +1,6 @@
 // What the frame asks of the desktop beyond the window model: the MDI arrangements
 // and the help file. The renderer installs the handler; without one (headless runs)
-// the requests are only counted.
+// the requests go nowhere.
 #pragma once
 
 #include <functional>
@@ -13,7 +13,6 @@ enum class FrameService { Tile, Cascade, ArrangeIcons, HelpContents, HelpOnHelp 
 
 void SetFrameServiceHandler(std::function<void(FrameService)> handler);
 void RequestFrameService(FrameService service);
-int FrameServiceRequests(FrameService service);
 
 // The program's help file ("TRUV.HLP"), named once at start.
 void SetHelpFile(std::string_view name);
