@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/form/control_field.h"
 #include "core/messages/standard_message.h"
 #include "core/window/window_procedure.h"
 #include "platform/runtime/procedures.h"
@@ -18,8 +19,6 @@ namespace lrd {
 namespace {
 
 constexpr int kEndOfFile = 33;
-
-std::string FieldOfControl(std::string_view use) { return std::string(use.starts_with('?') ? use.substr(1) : use); }
 
 std::string RecordText(const store::Declaration& record, const DropLookup& lookup) {
   return std::string(text::TrimRight(text::ToText(store::GetField(record, FieldOfControl(lookup.control)))));

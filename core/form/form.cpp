@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/form/control_field.h"
 #include "core/form/duplicate_key.h"
 #include "core/form/history_record.h"
 #include "core/messages/saved_error.h"
@@ -23,8 +24,6 @@ constexpr int kInsert = 1;
 constexpr int kChange = 2;
 constexpr int kDelete = 3;
 constexpr int kDuplicateKey = 40;
-
-std::string_view FieldName(std::string_view use) { return use.starts_with('?') ? use.substr(1) : use; }
 
 WindowSettings SettingsOf(const FormSpec& spec) {
   return WindowSettings{
@@ -73,12 +72,12 @@ void Form::AfterWindowOpens() {
     if (ui::Control* sheet = w.Find(spec_.sheetControl)) sheet->enabled = false;
   }
   for (ui::Control& c : w.Controls()) {
-    const int field = c.bound ? file_.fieldIndex(FieldName(c.use)) : -1;
+    const int field = c.bound ? file_.fieldIndex(FieldOfControl(c.use)) : -1;
     if (field >= 0 && Protected(field)) c.readOnly = true;
   }
   for (const std::string& use : spec_.historyFields) {
     ui::Control* c = w.Find(use);
-    if (c && !Protected(file_.fieldIndex(FieldName(use)))) c->alertKeys.insert(ui::key::CtrlQuote);
+    if (c && !Protected(file_.fieldIndex(FieldOfControl(use)))) c->alertKeys.insert(ui::key::CtrlQuote);
   }
   for (auto& child : children_) child->Attach();
   Title();
@@ -282,7 +281,7 @@ int Form::DeleteLoop() {
 
 void Form::RestoreFromHistory(int control) {
   const ui::Control* c = Window().Find(control);
-  const int field = c ? file_.fieldIndex(FieldName(c->use)) : -1;
+  const int field = c ? file_.fieldIndex(FieldOfControl(c->use)) : -1;
   if (field < 0 || Protected(field) || file_.fields()[field].IsMemo()) return;
   RestoreField(file_, HistoryRecord(spec_.procedure, file_), field);
   Window().Display();
