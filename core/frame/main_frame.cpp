@@ -116,7 +116,7 @@ void Main() {
   store::BindingScope names;
   RequestCode = 0;
   ResponseCode = 0;
-  SetDateLanguage("german");
+  SetDateLanguage(kDateLanguage);
   if (ui::KeyCode() == ui::key::MouseRight) ui::SetKeyCode(0);
 
   UseFile(db::Familie);

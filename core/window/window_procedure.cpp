@@ -20,8 +20,6 @@ namespace {
 // Thrown by ReturnNow and caught by Run: the procedure's exit point.
 struct ProcedureReturn {};
 
-constexpr const char* kDateLanguage = "german";
-
 }  // namespace
 
 WindowProcedure::WindowProcedure(WindowSettings settings)

@@ -32,8 +32,10 @@ struct WindowSettings {
   FirstFocus firstFocus = 1;
 };
 
-// The INI file the placements are kept in and the tip file every window names.
+// The INI file the placements are kept in, the tip file every window names and the
+// language of the date names every window loads.
 inline constexpr const char* kPlacementIni = "LRD.INI";
 inline constexpr const char* kTipFile = "Larido.tpx";
+inline constexpr const char* kDateLanguage = "german";
 
 }  // namespace lrd
