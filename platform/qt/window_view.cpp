@@ -72,6 +72,11 @@ void WindowView::Report(const QRect& normal, bool maximized, bool minimized, boo
   });
 }
 
+void WindowView::ReportTopLevel(const QWidget* w, bool sized) {
+  const bool maximized = w->isMaximized(), minimized = w->isMinimized();
+  Report(maximized || minimized ? w->normalGeometry() : w->geometry(), maximized, minimized, sized);
+}
+
 void WindowView::Close() { link_.Post(id_, ui::ev::CloseWindow); }
 
 void WindowView::Activated(bool active) {
@@ -218,10 +223,6 @@ void FrameView::ArrangeIcons() {
     }
 }
 
-void FrameView::ReportGeometry(bool sized) {
-  Report(isMaximized() || isMinimized() ? normalGeometry() : geometry(), isMaximized(), isMinimized(), sized);
-}
-
 void FrameView::ReportClient() {
   const QSize size = area_->viewport()->size();
   if (size == client_) return;
@@ -245,15 +246,15 @@ void FrameView::closeEvent(QCloseEvent* event) {
 }
 void FrameView::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  ReportGeometry(false);  // Sized comes with the client area's new size
+  ReportTopLevel(this, false);  // Sized comes with the client area's new size
 }
 void FrameView::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
-  ReportGeometry(false);
+  ReportTopLevel(this, false);
 }
 void FrameView::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::WindowStateChange) ReportGeometry(true);
+  if (event->type() == QEvent::WindowStateChange) ReportTopLevel(this, true);
   if (event->type() == QEvent::ActivationChange) Activated(isActiveWindow());
 }
 
@@ -328,21 +329,17 @@ void StandAloneView::ApplyWindow(const WindowSnapshot& s, bool first) {
   if (first) show();
 }
 
-void StandAloneView::ReportGeometry(bool sized) {
-  Report(isMaximized() || isMinimized() ? normalGeometry() : geometry(), isMaximized(), isMinimized(), sized);
-}
-
 void StandAloneView::closeEvent(QCloseEvent* event) {
   event->ignore();
   Close();
 }
 void StandAloneView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  ReportGeometry(true);
+  ReportTopLevel(this, true);
 }
 void StandAloneView::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
-  ReportGeometry(false);
+  ReportTopLevel(this, false);
 }
 void StandAloneView::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);

@@ -48,6 +48,8 @@ class WindowView {
   // The window's normal rectangle (position and client size) in pixels, as the user
   // left it; reported to the model when it differs from what the model holds.
   void Report(const QRect& normal, bool maximized, bool minimized, bool sized);
+  // Report for a top-level widget, whose geometry is its client area's.
+  void ReportTopLevel(const QWidget* w, bool sized);
   void ApplyState(QWidget* w, const WindowSnapshot& s);
   void Close();
   // The window became the active one or stopped being it: GainFocus or LoseFocus.
@@ -88,7 +90,6 @@ class FrameView : public QMainWindow, public WindowView {
   void BuildMenus(const WindowSnapshot& s);
   void BuildToolbar(const WindowSnapshot& s);
   void FillWindowList(QMenu* menu);
-  void ReportGeometry(bool sized);
   // The MDI area's size goes into the model (children centre in it) with Sized.
   void ReportClient();
 
@@ -134,9 +135,6 @@ class StandAloneView : public QWidget, public WindowView {
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void changeEvent(QEvent* event) override;
-
- private:
-  void ReportGeometry(bool sized);
 };
 
 }  // namespace lrd::qt
