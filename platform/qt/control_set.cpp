@@ -17,6 +17,7 @@
 #include <QSpinBox>
 #include <QTabBar>
 
+#include "platform/qt/colour.h"
 #include "platform/qt/key_codes.h"
 #include "platform/qt/list_view.h"
 #include "platform/qt/pictures.h"
@@ -54,7 +55,7 @@ void SetBackground(QWidget* w, std::int32_t colour) {
     w->setAutoFillBackground(false);
     return;
   }
-  const QColor c(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+  const QColor c = ColourOfBgr(colour);
   QPalette p = w->palette();
   p.setColor(QPalette::Base, c);    // entries, texts, spins, combos
   p.setColor(QPalette::Window, c);  // strings, prompts, boxes

@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/qt/colour.h"
 #include "platform/qt/key_codes.h"
 #include "platform/qt/list_cells.h"
 #include "platform/qt/list_header.h"
@@ -49,7 +50,7 @@ std::optional<QColor> ColourOf(const std::vector<std::string>& row, int field) {
   long long v = -1;
   const auto [end, ec] = std::from_chars(s->data(), s->data() + s->size(), v);
   if (ec != std::errc{} || end != s->data() + s->size() || v < 0 || v > 0xFFFFFF) return std::nullopt;
-  return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>((v >> 16) & 0xFF));
+  return ColourOfBgr(v);
 }
 
 void SetColour(QTableWidgetItem* item, int role, const std::optional<QColor>& colour) {
