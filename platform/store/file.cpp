@@ -197,14 +197,26 @@ bool Add(const Declaration& d) {
   return true;
 }
 
-bool Put(const Declaration& d) {
+namespace {
+
+// The instance whose current record a rewrite or delete acts on; nullptr (with the
+// error set) when the write is refused or no record is current.
+Instance* CurrentRecordFor(Operation op, const Declaration& d) {
   ClearError();
   Instance* in;
-  if (WriteFails(Operation::Put, d, in)) return false;
+  if (WriteFails(op, d, in)) return nullptr;
   if (!in->rowid) {
     SetError(33);
-    return false;
+    return nullptr;
   }
+  return in;
+}
+
+}  // namespace
+
+bool Put(const Declaration& d) {
+  Instance* in = CurrentRecordFor(Operation::Put, d);
+  if (!in) return false;
   sqlite3_stmt* s = in->conn->Prepare(UpdateSql(d, in->checkVersion));
   if (!s) return false;
   StmtGuard guard(s);
@@ -225,13 +237,8 @@ bool Put(const Declaration& d) {
 }
 
 bool Delete(const Declaration& d) {
-  ClearError();
-  Instance* in;
-  if (WriteFails(Operation::Delete, d, in)) return false;
-  if (!in->rowid) {
-    SetError(33);
-    return false;
-  }
+  Instance* in = CurrentRecordFor(Operation::Delete, d);
+  if (!in) return false;
   std::string sql = "DELETE FROM " + Quote(d.table()) + " WHERE \"_id\" = ?";
   if (in->checkVersion) sql += " AND \"_version\" = ?";
   sqlite3_stmt* s = in->conn->Prepare(sql);

@@ -23,43 +23,31 @@ struct KontakteRecord {
 inline thread_local KontakteRecord KON;
 inline thread_local KontakteRecord KON2;
 
-inline const store::Declaration Kontakte{
-    {.label = "Kontakte", .prefix = "KON", .name = "LD\\!KONTAKTE.KDB", .recordBytes = 56},
-    {
-        store::Field("Nr", &KontakteRecord::Nr),
-        store::Field("Name", &KontakteRecord::Name),
-        store::Field("Ort", &KontakteRecord::Ort),
-        store::Field("Datum", &KontakteRecord::Datum),
-        store::Field("Typ", &KontakteRecord::Typ),
-        store::Field("Betrag", &KontakteRecord::Betrag),
-        store::Memo("Notizen", &KontakteRecord::Notizen, 100),
-    },
-    {
-        store::Key("KEYNR", {"Nr"}, store::P),
-        store::Key("KEYNAME", {"Name"}, store::DWithoutO),
-        store::Key("KEYORT", {"Ort"}, store::D),
-        store::Key("KEYTYPDATUM", {"Typ", store::Descending("Datum")}, store::D),
-    },
-    [] { return &KON; }};
+// The fields and keys of the table, for a declaration with its own label, prefix and buffer.
+inline store::Declaration KontakteDeclaration(const char* label, const char* prefix, KontakteRecord* (*buffer)()) {
+  return store::Declaration{
+      {.label = label, .prefix = prefix, .name = "LD\\!KONTAKTE.KDB", .recordBytes = 56},
+      {
+          store::Field("Nr", &KontakteRecord::Nr),
+          store::Field("Name", &KontakteRecord::Name),
+          store::Field("Ort", &KontakteRecord::Ort),
+          store::Field("Datum", &KontakteRecord::Datum),
+          store::Field("Typ", &KontakteRecord::Typ),
+          store::Field("Betrag", &KontakteRecord::Betrag),
+          store::Memo("Notizen", &KontakteRecord::Notizen, 100),
+      },
+      {
+          store::Key("KEYNR", {"Nr"}, store::P),
+          store::Key("KEYNAME", {"Name"}, store::DWithoutO),
+          store::Key("KEYORT", {"Ort"}, store::D),
+          store::Key("KEYTYPDATUM", {"Typ", store::Descending("Datum")}, store::D),
+      },
+      buffer};
+}
+
+inline const store::Declaration Kontakte = KontakteDeclaration("Kontakte", "KON", [] { return &KON; });
 
 // A second declaration of the same table, as a second current record.
-inline const store::Declaration Kontakte2{
-    {.label = "Kontakte2", .prefix = "KON2", .name = "LD\\!KONTAKTE.KDB", .recordBytes = 56},
-    {
-        store::Field("Nr", &KontakteRecord::Nr),
-        store::Field("Name", &KontakteRecord::Name),
-        store::Field("Ort", &KontakteRecord::Ort),
-        store::Field("Datum", &KontakteRecord::Datum),
-        store::Field("Typ", &KontakteRecord::Typ),
-        store::Field("Betrag", &KontakteRecord::Betrag),
-        store::Memo("Notizen", &KontakteRecord::Notizen, 100),
-    },
-    {
-        store::Key("KEYNR", {"Nr"}, store::P),
-        store::Key("KEYNAME", {"Name"}, store::DWithoutO),
-        store::Key("KEYORT", {"Ort"}, store::D),
-        store::Key("KEYTYPDATUM", {"Typ", store::Descending("Datum")}, store::D),
-    },
-    [] { return &KON2; }};
+inline const store::Declaration Kontakte2 = KontakteDeclaration("Kontakte2", "KON2", [] { return &KON2; });
 
 }  // namespace lrd::db
