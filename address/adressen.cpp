@@ -215,7 +215,7 @@ class AddressBrowse : public ListProcedure {
         DialAddress();
         break;
       case kLabels:
-      case kReport: StartReport(e.control == kLabels ? kLabelProcedure : kReportProcedure); break;
+      case kReport: StartAReport(e.control == kLabels ? kLabelProcedure : kReportProcedure); break;
       default: break;
     }
   }
@@ -230,10 +230,10 @@ class AddressBrowse : public ListProcedure {
   }
 
   // Both report buttons hand the sort tab over; the report runs on its own thread.
-  void StartReport(const char* procedure) {
+  void StartAReport(const char* procedure) {
     List().RereadSelected();
     ReportTab = Window()[kSheet].value;
-    if (runtime::Procedure p = runtime::FindProcedure(procedure)) runtime::Start(std::move(p), kReportStack, procedure);
+    StartReport(procedure, kReportStack);
   }
 
   void SetTitle(const std::string& text) { Window().title = "Adressen " + text; }

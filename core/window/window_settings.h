@@ -22,6 +22,8 @@ struct WindowSettings {
   // Opened in this order through the use counters, and bound by name for filters.
   std::vector<const store::Declaration*> files;
   bool tips = true;
+  // The window's place and size are restored from and saved to the placement file.
+  bool placement = true;
   std::string tipExclusions = "|";  // "29|1||" leaves out controls 29 and 1
   // Only the frame: its toolbar buttons have negative numbers.
   bool tipAcceptsNegative = false;
