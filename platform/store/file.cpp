@@ -95,7 +95,7 @@ bool WriteFails(Operation op, const Declaration& d, Instance*& in) {
 
 }  // namespace
 
-bool Open(const Declaration& d, int) {
+bool Open(const Declaration& d, int mode) {
   ClearError();
   Instance& in = InstanceOf(d);
   if (in.open) {
@@ -103,13 +103,15 @@ bool Open(const Declaration& d, int) {
     return false;
   }
   if (FaultFires(Operation::Open, d.table())) return false;
-  Connection* c = Connection::For(d.storePath());
+  // A pending "Recover=" wait applies from the first lock the open meets, also the one
+  // met while the connection itself opens.
+  const int busyMs = in.recoverMs ? in.recoverMs : kDefaultBusyMs;
+  in.recoverMs = 0;
+  Connection* c = Connection::For(d.storePath(), {.busyMs = busyMs, .readOnly = (mode & kAccessMask) == kReadOnly});
   if (!c) return false;
   c->Acquire();
-  if (in.recoverMs) c->SetBusyMs(in.recoverMs);
   bool ok = OpenChecks(*c, d);
-  if (in.recoverMs) c->SetBusyMs(kDefaultBusyMs);
-  in.recoverMs = 0;
+  c->SetBusyMs(kDefaultBusyMs);
   if (!ok) {
     c->Release();
     return false;
@@ -142,7 +144,7 @@ bool Create(const Declaration& d) {
     return false;
   }
   if (FaultFires(Operation::Create, d.table())) return false;
-  Connection* c = Connection::For(d.storePath());
+  Connection* c = Connection::For(d.storePath(), {.createStore = true});
   if (!c) return false;
   c->Acquire();
   bool own = !c->inTransaction;

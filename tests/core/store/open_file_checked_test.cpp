@@ -9,6 +9,9 @@
 #include <functional>
 #include <sstream>
 #include <thread>
+#include <atomic>
+#include <cstdio>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "core/store/files.h"
@@ -16,6 +19,7 @@
 #include "platform/store/error.h"
 #include "platform/store/fault.h"
 #include "platform/store/file.h"
+#include "platform/store/lock_wait.h"
 #include "platform/testing/driver.h"
 
 namespace lrd {
@@ -147,24 +151,67 @@ TEST_F(OpenFileCheckedTest, LockedStoreIsRetriedOnceAfterAWait) {
   EXPECT_TRUE(opened);
 }
 
-// A lock held by another program past the first open's wait: the recovery wait outlasts
-// it and the retry opens the file.
-TEST_F(OpenFileCheckedTest, RealLockOutlastingTheFirstOpen) {
+// Another program's exclusive lock on the store, met while the connection opens.
+class HeldLock {
+ public:
+  HeldLock() {
+    EXPECT_EQ(sqlite3_open("LD.db", &db_), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+  }
+  ~HeldLock() { Release(); }
+  void Release() {
+    if (!db_) return;
+    sqlite3_exec(db_, "COMMIT;", nullptr, nullptr, nullptr);
+    sqlite3_close(db_);
+    db_ = nullptr;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+// Lock waits pass on a counted clock instead of sleeping; the lock goes at `releaseAt`.
+struct LockClock {
+  static inline std::atomic<int> waitedMs{0};
+  static inline int releaseAtMs = 0;
+  static inline HeldLock* lock = nullptr;
+  static void Sleep(int ms) {
+    if ((waitedMs += ms) >= releaseAtMs && lock) lock->Release();
+  }
+  LockClock(HeldLock* held, int releaseAt) {
+    waitedMs = 0;
+    releaseAtMs = releaseAt;
+    lock = held;
+    store::SetLockSleep(Sleep);
+  }
+  ~LockClock() {
+    store::SetLockSleep(nullptr);
+    lock = nullptr;
+  }
+};
+
+// The recovery wait applies from the connection's own open: a lock held for eight
+// seconds is outlasted (the first open waits two seconds, the recovery ten more).
+TEST_F(OpenFileCheckedTest, RecoveryWaitOutlastsALockMetWhileConnecting) {
   AddAddresses(1);
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open("LD.db", &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  std::thread release([other] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
-    sqlite3_exec(other, "COMMIT;", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
-  });
-  driver.timeout = std::chrono::milliseconds(15000);
+  HeldLock held;
+  LockClock clock(&held, 8000);
   StartOpen(db::Adressen);
-  release.join();
-  EXPECT_FALSE(driver.PendingModal());
+  EXPECT_FALSE(driver.PendingModal()) << PendingBox(driver).text;
   EXPECT_TRUE(opened);
+  EXPECT_GE(LockClock::waitedMs.load(), 8000);
+}
+
+TEST_F(OpenFileCheckedTest, LockHeldPastTheRecoveryWaitEndsAfterTwelveSeconds) {
+  AddAddresses(1);
+  HeldLock held;
+  LockClock clock(nullptr, 0);
+  StartOpen(db::Adressen);
+  EXPECT_EQ(PendingBox(driver).caption, "File Access Error");
+  driver.AnswerMessage("OK");
+  EXPECT_EQ(driver.HaltText(), "Disk Error");
+  EXPECT_NEAR(LockClock::waitedMs.load(), 12000, 500);
 }
 
 TEST_F(OpenFileCheckedTest, DamagedKeysAreRebuiltOnYes) {
@@ -264,18 +311,48 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
-TEST_F(OpenFileCheckedTest, ReadOnlyFolderEndsWithAMessage) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+// Runs `body` in a child process as an unprivileged user (root writes into read-only
+// folders); the child's exit code, or -1 when it cannot give up its rights.
+int AsUnprivileged(const std::function<int()>& body) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    if (geteuid() == 0) {
+      std::filesystem::permissions(".", std::filesystem::perms::owner_all | std::filesystem::perms::others_exec);
+      if (setgid(65534) != 0 || setuid(65534) != 0) _exit(77);
+    }
+    _exit(body());
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) == 77) return -1;
+  return WEXITSTATUS(status);
+}
+
+// A store missing in a folder the program cannot write to fails as a failed creation.
+TEST_F(OpenFileCheckedTest, MissingStoreInAReadOnlyFolderIsAFailedCreation) {
   std::filesystem::create_directory("ro");
-  std::filesystem::current_path("ro");
-  std::filesystem::permissions(".", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  StartOpen(db::Adressen);
-  auto box = PendingBox(driver);
-  EXPECT_TRUE(box.caption == "File Creation Error" || box.caption == "File Access Error") << box.caption;
-  driver.AnswerMessage("OK");
-  EXPECT_TRUE(driver.Halted());
-  std::filesystem::permissions(".", std::filesystem::perms::owner_all);
-  std::filesystem::current_path("..");
+  std::filesystem::permissions("ro", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                         std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+  int result = AsUnprivileged([] {
+    if (chdir("ro") != 0) return 10;
+    testing::Driver child;
+    bool opened = false;
+    child.Start([&] {
+      OpenFileChecked(db::Adressen, 1, 0, 0, 1);
+      opened = store::IsOpen(db::Adressen);
+    });
+    auto box = PendingBox(child);
+    if (box.caption != "File Creation Error") {
+      std::fprintf(stderr, "box: %s / %s\n", box.caption.c_str(), box.text.c_str());
+      return 1;
+    }
+    child.AnswerMessage("OK");
+    if (!child.Halted() || child.HaltText() != "File Creation Error!") return 2;
+    if (opened || std::filesystem::exists("LD.db")) return 3;
+    return 0;
+  });
+  if (result < 0) GTEST_SKIP() << "cannot run as an unprivileged user here";
+  EXPECT_EQ(result, 0);
 }
 
 }  // namespace
