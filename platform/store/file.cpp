@@ -88,6 +88,14 @@ bool OpenChecks(Connection& c, const Declaration& d) {
   return CheckedOnce(c, d);
 }
 
+// A pending "Recover=" wait applies from the first lock the next open or creation
+// meets, also the one met while the connection itself opens.
+int TakeRecoverWait(Instance& in) {
+  const int ms = in.recoverMs ? in.recoverMs : kDefaultBusyMs;
+  in.recoverMs = 0;
+  return ms;
+}
+
 bool WriteFails(Operation op, const Declaration& d, Instance*& in) {
   in = OpenInstance(d);
   return !in || FaultFires(op, d.table());
@@ -103,10 +111,7 @@ bool Open(const Declaration& d, int mode) {
     return false;
   }
   if (FaultFires(Operation::Open, d.table())) return false;
-  // A pending "Recover=" wait applies from the first lock the open meets, also the one
-  // met while the connection itself opens.
-  const int busyMs = in.recoverMs ? in.recoverMs : kDefaultBusyMs;
-  in.recoverMs = 0;
+  const int busyMs = TakeRecoverWait(in);
   Connection* c = Connection::For(d.storePath(), {.busyMs = busyMs, .readOnly = (mode & kAccessMask) == kReadOnly});
   if (!c) return false;
   c->Acquire();
@@ -139,12 +144,14 @@ bool IsOpen(const Declaration& d) { return InstanceOf(d).open; }
 
 bool Create(const Declaration& d) {
   ClearError();
-  if (InstanceOf(d).open) {
+  Instance& in = InstanceOf(d);
+  if (in.open) {
     SetError(52);
     return false;
   }
   if (FaultFires(Operation::Create, d.table())) return false;
-  Connection* c = Connection::For(d.storePath(), {.createStore = true});
+  const int busyMs = TakeRecoverWait(in);
+  Connection* c = Connection::For(d.storePath(), {.busyMs = busyMs, .createStore = true});
   if (!c) return false;
   c->Acquire();
   bool own = !c->inTransaction;
@@ -172,6 +179,7 @@ bool Create(const Declaration& d) {
       SetError(e.code, e.text, e.fileCode, e.fileText);
     }
   }
+  c->SetBusyMs(kDefaultBusyMs);
   c->Release();
   return ok;
 }

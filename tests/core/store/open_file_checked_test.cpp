@@ -9,7 +9,6 @@
 #include <functional>
 #include <sstream>
 #include <thread>
-#include <atomic>
 #include <cstdio>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,8 +18,8 @@
 #include "platform/store/error.h"
 #include "platform/store/fault.h"
 #include "platform/store/file.h"
-#include "platform/store/lock_wait.h"
 #include "platform/testing/driver.h"
+#include "platform/testing/store_lock.h"
 
 namespace lrd {
 namespace {
@@ -151,67 +150,28 @@ TEST_F(OpenFileCheckedTest, LockedStoreIsRetriedOnceAfterAWait) {
   EXPECT_TRUE(opened);
 }
 
-// Another program's exclusive lock on the store, met while the connection opens.
-class HeldLock {
- public:
-  HeldLock() {
-    EXPECT_EQ(sqlite3_open("LD.db", &db_), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
-              SQLITE_OK);
-  }
-  ~HeldLock() { Release(); }
-  void Release() {
-    if (!db_) return;
-    sqlite3_exec(db_, "COMMIT;", nullptr, nullptr, nullptr);
-    sqlite3_close(db_);
-    db_ = nullptr;
-  }
-
- private:
-  sqlite3* db_ = nullptr;
-};
-
-// Lock waits pass on a counted clock instead of sleeping; the lock goes at `releaseAt`.
-struct LockClock {
-  static inline std::atomic<int> waitedMs{0};
-  static inline int releaseAtMs = 0;
-  static inline HeldLock* lock = nullptr;
-  static void Sleep(int ms) {
-    if ((waitedMs += ms) >= releaseAtMs && lock) lock->Release();
-  }
-  LockClock(HeldLock* held, int releaseAt) {
-    waitedMs = 0;
-    releaseAtMs = releaseAt;
-    lock = held;
-    store::SetLockSleep(Sleep);
-  }
-  ~LockClock() {
-    store::SetLockSleep(nullptr);
-    lock = nullptr;
-  }
-};
-
 // The recovery wait applies from the connection's own open: a lock held for eight
 // seconds is outlasted (the first open waits two seconds, the recovery ten more).
 TEST_F(OpenFileCheckedTest, RecoveryWaitOutlastsALockMetWhileConnecting) {
   AddAddresses(1);
-  HeldLock held;
-  LockClock clock(&held, 8000);
+  testing::StoreLock held("LD.db", true);
+  ASSERT_TRUE(held.held());
+  testing::LockClock clock(&held, 8000);
   StartOpen(db::Adressen);
   EXPECT_FALSE(driver.PendingModal()) << PendingBox(driver).text;
   EXPECT_TRUE(opened);
-  EXPECT_GE(LockClock::waitedMs.load(), 8000);
+  EXPECT_GE(testing::LockClock::waitedMs(), 8000);
 }
 
 TEST_F(OpenFileCheckedTest, LockHeldPastTheRecoveryWaitEndsAfterTwelveSeconds) {
   AddAddresses(1);
-  HeldLock held;
-  LockClock clock(nullptr, 0);
+  testing::StoreLock held("LD.db", true);
+  testing::LockClock clock;
   StartOpen(db::Adressen);
   EXPECT_EQ(PendingBox(driver).caption, "File Access Error");
   driver.AnswerMessage("OK");
   EXPECT_EQ(driver.HaltText(), "Disk Error");
-  EXPECT_NEAR(LockClock::waitedMs.load(), 12000, 500);
+  EXPECT_NEAR(testing::LockClock::waitedMs(), 12000, 500);
 }
 
 TEST_F(OpenFileCheckedTest, DamagedKeysAreRebuiltOnYes) {
