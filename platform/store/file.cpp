@@ -88,6 +88,14 @@ bool OpenChecks(Connection& c, const Declaration& d) {
   return CheckedOnce(c, d);
 }
 
+// A pending "Recover=" wait applies from the first lock the next open or creation
+// meets, also the one met while the connection itself opens.
+int TakeRecoverWait(Instance& in) {
+  const int ms = in.recoverMs ? in.recoverMs : kDefaultBusyMs;
+  in.recoverMs = 0;
+  return ms;
+}
+
 bool WriteFails(Operation op, const Declaration& d, Instance*& in) {
   in = OpenInstance(d);
   return !in || FaultFires(op, d.table());
@@ -95,7 +103,7 @@ bool WriteFails(Operation op, const Declaration& d, Instance*& in) {
 
 }  // namespace
 
-bool Open(const Declaration& d, int) {
+bool Open(const Declaration& d, int mode) {
   ClearError();
   Instance& in = InstanceOf(d);
   if (in.open) {
@@ -103,13 +111,12 @@ bool Open(const Declaration& d, int) {
     return false;
   }
   if (FaultFires(Operation::Open, d.table())) return false;
-  Connection* c = Connection::For(d.storePath());
+  const int busyMs = TakeRecoverWait(in);
+  Connection* c = Connection::For(d.storePath(), {.busyMs = busyMs, .readOnly = (mode & kAccessMask) == kReadOnly});
   if (!c) return false;
   c->Acquire();
-  if (in.recoverMs) c->SetBusyMs(in.recoverMs);
   bool ok = OpenChecks(*c, d);
-  if (in.recoverMs) c->SetBusyMs(kDefaultBusyMs);
-  in.recoverMs = 0;
+  c->SetBusyMs(kDefaultBusyMs);
   if (!ok) {
     c->Release();
     return false;
@@ -137,12 +144,14 @@ bool IsOpen(const Declaration& d) { return InstanceOf(d).open; }
 
 bool Create(const Declaration& d) {
   ClearError();
-  if (InstanceOf(d).open) {
+  Instance& in = InstanceOf(d);
+  if (in.open) {
     SetError(52);
     return false;
   }
   if (FaultFires(Operation::Create, d.table())) return false;
-  Connection* c = Connection::For(d.storePath());
+  const int busyMs = TakeRecoverWait(in);
+  Connection* c = Connection::For(d.storePath(), {.busyMs = busyMs, .createStore = true});
   if (!c) return false;
   c->Acquire();
   bool own = !c->inTransaction;
@@ -170,6 +179,7 @@ bool Create(const Declaration& d) {
       SetError(e.code, e.text, e.fileCode, e.fileText);
     }
   }
+  c->SetBusyMs(kDefaultBusyMs);
   c->Release();
   return ok;
 }

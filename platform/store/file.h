@@ -13,8 +13,12 @@ namespace lrd::store {
 
 inline constexpr int kStandardMode = 0x42;  // read/write, deny none
 inline constexpr int kViewMode = 0x22;
+inline constexpr int kReadOnlyMode = 0x40;  // read only, deny none: the file is never changed
+// The access part of an open mode: 0 read only, 1 write only, 2 read/write.
+inline constexpr int kAccessMask = 0x0F;
+inline constexpr int kReadOnly = 0;
 
-// Open: 2 table missing (create it), 47 stored layout differs, 46 damaged index,
+// Open: 2 table or store missing (create it), 5 a write to a file opened read only, 47 stored layout differs, 46 damaged index,
 // 52 already open on this thread, 32 locked, 5 access denied, 90 other.
 bool Open(const Declaration& d, int mode = kStandardMode);
 bool Close(const Declaration& d);
@@ -81,8 +85,8 @@ std::int64_t BytesRead(const Declaration& d);
 
 // Key rebuild: REINDEX, then the integrity check (46 when an index is still damaged).
 bool Build(const Declaration& d);
-// Driver commands: "Recover=n" waits up to n seconds for the lock at the next open;
-// "QUICKSCAN=on" / "QUICKSCAN=off" are accepted. The answer is always empty.
+// Driver commands: "Recover=n" waits up to n seconds for the lock at the next open or
+// creation; "QUICKSCAN=on" / "QUICKSCAN=off" are accepted. The answer is always empty.
 std::string Send(const Declaration& d, std::string_view command);
 
 // A transaction over the thread's store: 56 when one is active, 57 when the lock is not
