@@ -32,6 +32,7 @@ namespace {
 using ui::ControlType;
 
 constexpr char kNumberProperty[] = "lrdControl";
+constexpr char kPartProperty[] = "lrdControlPart";
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -74,8 +75,8 @@ int ControlSet::NumberAt(const QWidget* w) const {
   for (; w && w != client_; w = w->parentWidget()) {
     const QVariant property = w->property(kNumberProperty);
     if (!property.isValid()) continue;
-    auto it = views_.find(property.toInt());
-    return it != views_.end() && it->second.widget == w ? it->first : 0;
+    // A control of a window inside this one (a child in the frame's area) is not ours.
+    if (auto it = views_.find(property.toInt()); it != views_.end() && it->second.widget == w) return it->first;
   }
   return 0;
 }
@@ -133,14 +134,27 @@ void ControlSet::Send(int number, const std::function<void(ui::Control&)>& chang
 void ControlSet::WatchInput(QWidget* widget, int number) {
   widget->setProperty(kNumberProperty, number);
   widget->installEventFilter(this);
+  // The mouse meets the editing part inside an editable combo, a spin or a memo.
+  QWidget* part = nullptr;
+  if (auto* box = qobject_cast<QComboBox*>(widget)) part = box->lineEdit();
+  else if (qobject_cast<QSpinBox*>(widget)) part = widget->findChild<QLineEdit*>();
+  else if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) part = text->viewport();
+  if (!part) return;
+  part->setProperty(kPartProperty, number);
+  part->installEventFilter(this);
 }
 
 bool ControlSet::eventFilter(QObject* watched, QEvent* event) {
-  const QVariant property = watched->property(kNumberProperty);
+  const QVariant part = watched->property(kPartProperty);
+  const QVariant property = part.isValid() ? part : watched->property(kNumberProperty);
   if (!property.isValid()) return false;
   const int number = property.toInt();
   const ui::Control* c = FindControl(current_, number);
   if (!c) return false;
+  // The program's own popup wins over the widget's context menu.
+  if (event->type() == QEvent::ContextMenu) return c->Alerted(ui::key::MouseRight);
+  if (part.isValid() && event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+    return false;
   if (event->type() == QEvent::FocusOut && c->type == ControlType::Text) {
     auto* text = static_cast<QPlainTextEdit*>(WidgetOf(number));
     if (text && text->document()->isModified()) {

@@ -1,6 +1,7 @@
 #include "platform/qt/window_view.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
@@ -19,7 +20,8 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-QIcon WindowIcon(const std::string& name) { return name.empty() ? QIcon() : IconOf(name); }
+// Its own icon, else the program's: never the toolkit's.
+QIcon WindowIcon(const std::string& name) { return name.empty() ? QApplication::windowIcon() : IconOf(name); }
 
 // The definition's size, or a usable one when it gives none.
 QSize SizeOr(const QRect& r, QSize fallback) { return r.width() > 0 && r.height() > 0 ? r.size() : fallback; }

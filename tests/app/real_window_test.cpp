@@ -7,10 +7,17 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QContextMenuEvent>
+#include <atomic>
+#include <memory>
 
 #include "core/store/address_files.h"
 #include "platform/runtime/global_lock.h"
 #include "platform/store/file.h"
+#include "platform/ui/observer.h"
 #include "platform/ui/window.h"
 #include "tests/app/program_harness.h"
 #include "tests/platform/qt/qt_pump.h"
@@ -132,6 +139,109 @@ TEST(RealWindow, ANewCategoryLeftWithTabOpensTheCategoryFormAndReturnAndEscapeAc
   EXPECT_EQ(code, 0);
   EXPECT_EQ(StoredCategories(), std::vector<std::string>{"Verein"});
   EXPECT_TRUE(StoredAddresses().empty()) << "the closed form saved nothing";
+}
+
+// Every popup menu showing now.
+std::vector<QMenu*> ShownPopups() {
+  std::vector<QMenu*> out;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible()) out.push_back(m);
+  return out;
+}
+
+TEST(RealWindow, ARightClickOnAnEntryShowsOnlyTheProgramsTipPopupAndQtsOwnTextsAreGerman) {
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    qt::WindowView* form = OpenAddressForm(r, frame);
+    ASSERT_TRUE(form);
+    auto* name = qobject_cast<QLineEdit*>(ControlWidget(r, *form, "?ADR:Name"));
+    ASSERT_TRUE(name);
+    const std::unique_ptr<QMenu> standard(name->createStandardContextMenu());
+    EXPECT_EQ(standard->actions().value(0)->text().section('\t', 0, 0).toStdString(), "&Rückgängig")
+        << "Qt's German translations are loaded";
+    // A right click as the window system delivers it: the press, then the context menu request.
+    const QPoint at = name->rect().center();
+    QTest::mousePress(name, Qt::RightButton, Qt::NoModifier, at);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, name->mapToGlobal(at));
+    QApplication::sendEvent(name, &request);
+    QTest::mouseRelease(name, Qt::RightButton, Qt::NoModifier, at);
+    ASSERT_TRUE(qt::testing::PumpUntil([] { return !ShownPopups().empty(); }));
+    ASSERT_TRUE(qt::testing::Settle());
+    const std::vector<QMenu*> popups = ShownPopups();
+    ASSERT_EQ(popups.size(), 1u);
+    ASSERT_EQ(popups[0]->actions().size(), 1);
+    EXPECT_EQ(popups[0]->actions()[0]->text(), "&Hilfe!");
+    popups[0]->close();
+  });
+  EXPECT_EQ(code, 0);
+}
+
+// Counts the events the program's windows take (each is followed by one mirror step).
+class EventCount : public ui::Observer {
+ public:
+  EventCount() { ui::AddObserver(this); }
+  ~EventCount() override { ui::RemoveObserver(this); }
+  void Settle(const ui::Window&) override { ++count_; }
+  int Count() const { return count_; }
+
+ private:
+  std::atomic<int> count_ = 0;
+};
+
+// The open windows with that label, oldest first.
+std::vector<qt::ChildView*> ChildrenLabelled(qt::FrameView& frame, std::string_view label) {
+  std::vector<qt::ChildView*> out;
+  for (QMdiSubWindow* sub : frame.Area()->subWindowList(QMdiArea::CreationOrder))
+    if (auto* child = dynamic_cast<qt::ChildView*>(sub); child && child->Last().label == label) out.push_back(child);
+  return out;
+}
+
+// Chooses the window titled so in the frame's window list, by mouse as a person does.
+void ChooseInWindowMenu(qt::FrameView& frame, qt::ChildView& window) {
+  QAction* top = nullptr;
+  for (QAction* a : frame.menuBar()->actions())
+    if (a->text() == "&Fenster") top = a;
+  ASSERT_TRUE(top);
+  QMenu* menu = top->menu();
+  QTest::mouseClick(frame.menuBar(), Qt::LeftButton, Qt::NoModifier, frame.menuBar()->actionGeometry(top).center());
+  ASSERT_TRUE(qt::testing::PumpUntil([&] { return menu->isVisible(); }));
+  // The list names the windows in the area's order, the background picture left out.
+  int place = 0;
+  for (QMdiSubWindow* sub : frame.Area()->subWindowList()) {
+    if (sub == &window) break;
+    place += !sub->property("lrdOsDisabled").toBool();
+  }
+  QAction* entry = nullptr;
+  for (QAction* a : menu->actions())
+    if (a->property("lrdWindowList").toBool() && !a->isSeparator() && place-- == 0) entry = a;
+  ASSERT_TRUE(entry);
+  ASSERT_TRUE(entry->text().endsWith(window.windowTitle()));
+  QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+}
+
+TEST(RealWindow, TwoBrowsesOneMadeSmallerSwitchTwentyTimesThroughTheWindowMenuAndTheProgramSettlesEachTime) {
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    QAction* entry = MenuEntry(frame, "Lar&ido", "&Adressen");
+    ASSERT_TRUE(entry);
+    entry->trigger();
+    ASSERT_TRUE(WaitForWindow(r, kBrowse));
+    entry->trigger();
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return ChildrenLabelled(frame, kBrowse).size() == 2; }));
+    ASSERT_TRUE(qt::testing::Settle());
+    std::vector<qt::ChildView*> browses = ChildrenLabelled(frame, kBrowse);
+    // Titles tell them apart in the window list.
+    browses[1]->resize(browses[1]->width() * 2 / 3, browses[1]->height() * 2 / 3);
+    ASSERT_TRUE(qt::testing::Settle());
+    EventCount events;
+    for (int i = 0; i < 20; ++i) {
+      qt::ChildView* other = frame.Area()->activeSubWindow() == browses[0] ? browses[1] : browses[0];
+      ChooseInWindowMenu(frame, *other);
+      ASSERT_TRUE(qt::testing::Settle()) << "switch " << i << " never settled";
+      ASSERT_EQ(frame.Area()->activeSubWindow(), other) << "switch " << i;
+    }
+    // Each switch is a LoseFocus and a GainFocus with the refreshes they cause.
+    EXPECT_LT(events.Count(), 20 * 12);
+  });
+  EXPECT_EQ(code, 0);
 }
 
 }  // namespace
