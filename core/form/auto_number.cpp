@@ -51,7 +51,7 @@ Reservation ReserveNumber(const store::Declaration& file, const store::KeyDef& k
                           RecordCopy& saved) {
   for (int failed = 0;;) {
     switch (TryOnce(file, key, numberField, saved)) {
-      case Attempt::Added: return {true, store::Position(file)};
+      case Attempt::Added: return {true, store::Identity(file)};
       case Attempt::ReadError:
         ShowStandardMessage(35, file.label());
         RestoreCopy(file, saved);

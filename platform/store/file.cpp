@@ -199,9 +199,12 @@ bool Add(const Declaration& d) {
   StmtGuard guard(s);
   BindRecord(d, s, d.buffer());
   int rc = sqlite3_step(s);
+  if (rc == SQLITE_ROW) {
+    in->version = sqlite3_column_int64(s, 0);
+    rc = sqlite3_step(s);
+  }
   if (rc != SQLITE_DONE) return SqlFail(rc, in->conn->db());
   in->rowid = sqlite3_last_insert_rowid(in->conn->db());
-  in->version = 1;
   in->checkVersion = false;
   in->readOrder = in->order;
   in->readKey = OrderValues(d, in->order);
@@ -330,7 +333,10 @@ std::string Position(const Declaration& d) {
   return EncodePosition(in->rowid, in->readKey);
 }
 
-bool Reget(const Declaration& d, std::string_view position) {
+namespace {
+
+// The record of a position into the buffer; with `version`, only while it has that version.
+bool RegetRow(const Declaration& d, std::string_view position, const std::int64_t* version) {
   ClearError();
   Instance* in = OpenInstance(d);
   if (!in || FaultFires(Operation::Reget, d.table())) return false;
@@ -341,8 +347,36 @@ bool Reget(const Declaration& d, std::string_view position) {
   }
   ReadRow row;
   if (!ReadById(d, *in, in->order, p.rowid, &row)) return false;
+  if (version && row.version != *version) {
+    SetError(kRecordNotFound);
+    return false;
+  }
   TakeRow(d, *in, in->order, row, in->anchor);
   return true;
+}
+
+}  // namespace
+
+bool Reget(const Declaration& d, std::string_view position) { return RegetRow(d, position, nullptr); }
+
+bool Reget(const Declaration& d, const RecordIdentity& identity) {
+  return RegetRow(d, identity.position, &identity.version);
+}
+
+std::string PositionIn(const Declaration& d, const KeyDef& key) {
+  const Instance& in = InstanceOf(d);
+  return in.rowid ? EncodePosition(in.rowid, OrderValues(d, &key)) : std::string();
+}
+
+std::int64_t Version(const Declaration& d) {
+  const Instance& in = InstanceOf(d);
+  return in.rowid ? in.version : 0;
+}
+
+RecordIdentity Identity(const Declaration& d) {
+  std::string position = Position(d);
+  if (position.empty()) return {};
+  return {std::move(position), InstanceOf(d).version};
 }
 
 bool ResetTo(const Declaration& d, std::string_view position) {
