@@ -1,12 +1,10 @@
 #include "platform/store/connection.h"
 
 #include <cerrno>
-#include <map>
-#include <mutex>
-#include <set>
 #include <filesystem>
 #include <unistd.h>
 
+#include "platform/store/checks.h"
 #include "platform/store/error.h"
 #include "platform/store/names.h"
 #include "platform/text/day.h"
@@ -16,21 +14,6 @@ namespace lrd::store::detail {
 namespace {
 
 thread_local std::unordered_map<std::string, std::unique_ptr<Connection>> connections;
-
-// Per store file: the process's open connections and the tables checked meanwhile.
-struct StoreChecks {
-  int connections = 0;
-  std::set<std::string> tables;
-};
-struct ProcessChecks {
-  std::mutex mutex;
-  std::map<std::string, StoreChecks> stores;
-};
-// Never destroyed: a thread's connections may close after the statics are gone.
-ProcessChecks& Checks() {
-  static auto* checks = new ProcessChecks;
-  return *checks;
-}
 
 // Functions filters use over columns; only queries call them, so the file stays
 // readable without them.
@@ -87,6 +70,12 @@ bool SqlFail(int rc, sqlite3* db) {
     case SQLITE_READONLY:
     case SQLITE_PERM:
     case SQLITE_AUTH: code = 5; break;
+    case SQLITE_CORRUPT:
+      // Damage found while the file is in use: the next open checks the whole table and
+      // offers the key rebuild for a damaged index.
+      if (ext == SQLITE_CORRUPT_INDEX) code = 46;
+      if (db) MarkSuspect(sqlite3_db_filename(db, "main"));
+      break;
     default: break;
   }
   SetError(code, {}, std::to_string(ext), msg);
@@ -119,31 +108,19 @@ Connection* Connection::For(const std::string& storePath) {
   }
   auto* c = new Connection(db, path);
   connections.emplace(path, std::unique_ptr<Connection>(c));
-  {
-    std::lock_guard lock(Checks().mutex);
-    ++Checks().stores[path].connections;
-  }
+  NoteConnected(path, db);
   return c;
 }
 
 Connection::~Connection() {
   for (auto& [sql, s] : cache_) sqlite3_finalize(s);
+  ClosingConnection closing(path_, db_);
   sqlite3_close(db_);
-  std::lock_guard lock(Checks().mutex);
-  auto& stores = Checks().stores;
-  if (auto it = stores.find(path_); it != stores.end() && --it->second.connections <= 0) stores.erase(it);
 }
 
-bool Connection::Checked(const std::string& table) const {
-  std::lock_guard lock(Checks().mutex);
-  auto it = Checks().stores.find(path_);
-  return it != Checks().stores.end() && it->second.tables.count(table) != 0;
-}
+bool Connection::Checked(const std::string& table) const { return TableTrusted(path_, table); }
 
-void Connection::MarkChecked(const std::string& table) {
-  std::lock_guard lock(Checks().mutex);
-  Checks().stores[path_].tables.insert(table);
-}
+void Connection::MarkChecked(const std::string& table) { MarkTableChecked(path_, table); }
 
 sqlite3_stmt* Connection::Prepare(const std::string& sql) {
   auto it = cache_.find(sql);
