@@ -87,13 +87,14 @@ void LeaveStamp(const std::string& path, const std::string& schema) {
 
 std::string StampPath(const std::string& path) { return path + "-checked"; }
 
-void NoteConnected(const std::string& path, sqlite3* db) {
+void NoteConnected(const std::string& path, sqlite3* db, bool readOnly) {
   std::lock_guard lock(State().mutex);
   StoreState& s = State().stores[path];
-  if (s.connections++ == 0) s.trusted = TakeStamp(path, db);
+  if (s.connections++ == 0) s.trusted = !readOnly && TakeStamp(path, db);
 }
 
-ClosingConnection::ClosingConnection(const std::string& path, sqlite3* db) : path_(path) {
+ClosingConnection::ClosingConnection(const std::string& path, sqlite3* db, bool readOnly) : path_(path) {
+  if (readOnly) return;
   {
     std::lock_guard lock(State().mutex);
     auto it = State().stores.find(path_);

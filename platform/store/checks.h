@@ -13,12 +13,13 @@
 
 namespace lrd::store::detail {
 
-// A connection to the store at `path` (absolute) was opened.
-void NoteConnected(const std::string& path, sqlite3* db);
+// A connection to the store at `path` (absolute) was opened. Files opened for reading
+// only are never stamped: nothing beside them is written.
+void NoteConnected(const std::string& path, sqlite3* db, bool readOnly);
 // A connection is about to close: the last one of the process stamps the file.
 class ClosingConnection {
  public:
-  ClosingConnection(const std::string& path, sqlite3* db);
+  ClosingConnection(const std::string& path, sqlite3* db, bool readOnly);
   ~ClosingConnection();  // after sqlite3_close: counts down, and stamps the file if last
 
  private:
