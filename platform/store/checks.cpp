@@ -100,7 +100,11 @@ ClosingConnection::ClosingConnection(const std::string& path, sqlite3* db, bool 
     auto it = State().stores.find(path_);
     stamp_ = it != State().stores.end() && it->second.connections == 1 && !it->second.suspect;
   }
-  if (stamp_) schema_ = SchemaPrint(db);
+  if (!stamp_) return;
+  // Closing never waits for another station's lock: a locked file is simply not stamped.
+  sqlite3_busy_handler(db, nullptr, nullptr);
+  schema_ = SchemaPrint(db);
+  stamp_ = !schema_.empty();
 }
 
 ClosingConnection::~ClosingConnection() {
