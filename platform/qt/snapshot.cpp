@@ -23,6 +23,10 @@ WindowSnapshot Snapshot(const ui::Window& w) {
   s.minHeight = w.minHeight;
   s.focus = w.Focus();
   s.statusZones = w.statusZones;
+  s.onTop = w.onTop;
+  s.hidden = w.hidden;
+  s.toolWindow = w.toolWindow;
+  s.raised = w.raised;
   s.controls = w.Controls();
   return s;
 }

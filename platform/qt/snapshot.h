@@ -35,6 +35,10 @@ struct WindowSnapshot {
   int minHeight = 0;
   int focus = 0;
   std::vector<std::string> statusZones;
+  bool onTop = false;
+  bool hidden = false;
+  bool toolWindow = false;
+  int raised = 0;
   std::vector<ui::Control> controls;  // menus and controls in number order, then the toolbar
 };
 
