@@ -67,10 +67,19 @@ int Update(const store::Declaration& file, std::uint8_t fromForm) {
 }
 
 int Delete(const store::Declaration& file) {
-  const std::string position = store::Position(file);
+  // The record as the form loaded it: a version changed since is another station's work.
+  const store::RecordIdentity loaded = store::Identity(file);
   OpenedFiles opened(FilesToOpen(file, Operation::Delete));
   if (!opened.ok() || !Frame(file, Operation::Delete)) return Fail(34, "Delete", file.label());
-  if (!store::Reget(file, position)) return Fail(35, file.label());
+  store::Watch(file);
+  if (!store::Reget(file, loaded.position)) return Fail(35, file.label());
+  if (store::Version(file) != loaded.version) {
+    store::SetError(store::kChangedByAnotherStation);
+    SaveFileError();
+    ShowStandardMessage(38);
+    TakeLinkSnapshot(file);
+    return kChangedElsewhere;
+  }
   for (const Relation* r : RelationsOf(file))
     if (!ApplyDeleteRule(*r, ParentValue(*r))) return kFailed;
   if (!store::Delete(file)) return Fail(17, file.label());

@@ -51,8 +51,27 @@ bool Previous(const Declaration& d);
 
 // The current record's identity, at most 512 characters.
 std::string Position(const Declaration& d);
+// The current record's version: it changes with every rewrite, and a new record starts
+// at one that no earlier record of the table had (0 without a current record).
+std::int64_t Version(const Declaration& d);
+// The current record's position in the order of `key`, with the buffer's values of that
+// key: where the record, as the buffer now holds it, stands in that order.
+std::string PositionIn(const Declaration& d, const KeyDef& key);
 // Reads the record of a position (35 when it no longer exists).
 bool Reget(const Declaration& d, std::string_view position);
+
+// A record exactly as it was read: its position and its version then. A record that took
+// a deleted one's place, or one rewritten since, is not the record of the identity.
+struct RecordIdentity {
+  std::string position;
+  std::int64_t version = 0;
+  bool empty() const { return position.empty(); }
+};
+// The current record's identity (empty without one).
+RecordIdentity Identity(const Declaration& d);
+// Reads the record of an identity while it still is that record; 35 (the buffer left as
+// it was) when it is gone, replaced or rewritten since.
+bool Reget(const Declaration& d, const RecordIdentity& identity);
 // Sequential reading continues at the position: Next reads that record or, when it is
 // gone, the one after it.
 bool ResetTo(const Declaration& d, std::string_view position);
