@@ -8,8 +8,9 @@
 #include "platform/store/error.h"
 #include "platform/store/field_access.h"
 #include "platform/store/file.h"
-#include "platform/store/position.h"
+#include "platform/store/integer_range.h"
 #include "platform/ui/events.h"
+#include "platform/ui/feedback.h"
 #include "platform/ui/keys.h"
 
 namespace lrd {
@@ -32,7 +33,24 @@ BrowseList::BrowseList(ListSettings settings, WindowProcedure& procedure)
     const SortOrderSetting& o = s_.orders[i];
     KeyOf(o);
     if (o.locator != LocatorKind::None) LocatorField(o);
+    c_.locatorEntry.push_back(ControlNamed(o.locatorEntry));
   }
+  c_.list = ControlNamed(s_.list);
+  if (!c_.list) throw std::invalid_argument("list of " + s_.file->label() + " without its list control");
+  c_.sheet = ControlNamed(s_.sheet);
+  c_.insert = ControlNamed(s_.insertButton);
+  c_.change = ControlNamed(s_.changeButton);
+  c_.remove = ControlNamed(s_.deleteButton);
+  c_.select = ControlNamed(s_.selectButton);
+  c_.close = ControlNamed(s_.closeButton);
+  if (s_.lentTab) c_.lentText = ControlNamed(s_.lentTab->textControl);
+}
+
+int BrowseList::ControlNamed(const std::string& use) const {
+  if (use.empty()) return 0;
+  const int n = window_->NumberOf(use);
+  if (!n) throw std::invalid_argument("list of " + s_.file->label() + ": no control " + use);
+  return n;
 }
 
 BrowseList::~BrowseList() = default;
@@ -63,9 +81,9 @@ void BrowseList::Attach() {
     list.visibleRows = std::max(1, (list.at.h - header) / kRowHeight);
   }
   // A sheet opens on its first tab unless the window chose another.
-  if (s_.sheet && (*window_)[s_.sheet].value == 0) (*window_)[s_.sheet].value = 1;
-  if (s_.selectButton) {
-    ui::Control& select = (*window_)[s_.selectButton];
+  if (c_.sheet && (*window_)[c_.sheet].value == 0) (*window_)[c_.sheet].value = 1;
+  if (c_.select) {
+    ui::Control& select = (*window_)[c_.select];
     select.enabled = owner_.EntryRequest() == 4;
     select.hidden = s_.hideSelectOutsideSelectMode && owner_.EntryRequest() != 4;
   }
@@ -76,8 +94,8 @@ int BrowseList::VisibleRows() const {
 }
 
 int BrowseList::OrderFromTab() const {
-  if (!s_.sheet) return 1;
-  const int tab = (*window_)[s_.sheet].value;
+  if (!c_.sheet) return 1;
+  const int tab = (*window_)[c_.sheet].value;
   for (std::size_t i = 0; i < s_.orders.size(); ++i)
     if (s_.orders[i].tab == tab) return static_cast<int>(i) + 1;
   return order_ ? order_ : 1;
@@ -142,7 +160,7 @@ int BrowseList::Fill(int count, bool forward, bool add) {
     }
     if (add) {
       if (page_.size() >= full) forward ? page_.DropFirst() : page_.DropLast();
-      PageRow row = rows_.FromBuffer(view_->Position());
+      PageRow row = rows_.FromBuffer(view_->Identity());
       forward ? page_.Append(std::move(row)) : page_.Prepend(std::move(row));
     }
     --count;
@@ -171,7 +189,6 @@ void BrowseList::Rebuild(int mode) {
     if (page_.empty()) OpenView();
     Fill(unread, mode == 4);
   }
-  const SortOrderSetting& o = Order();
   const bool rows = !page_.empty();
   if (rows) {
     if (anchor) {
@@ -185,7 +202,7 @@ void BrowseList::Rebuild(int mode) {
     store::Clear(*s_.file);
     selected_ = 0;
   }
-  for (int c : {o.locatorEntry, s_.changeButton, s_.deleteButton})
+  for (int c : {c_.locatorEntry[OrderIndex()], c_.change, c_.remove})
     if (c) (*window_)[c].enabled = rows;
   ShowPage();
 }
@@ -199,11 +216,9 @@ void BrowseList::Locate(int mode) {
   OpenFiltered(o);
   bool placed = false;
   if (mode == 3) {
-    // The exact place of the record in the buffer: its identity with its key values
-    // in this order, as it now stands.
-    store::detail::PositionData p;
-    if (store::detail::DecodePosition(store::Position(*s_.file), &p))
-      placed = view_->ResetTo(store::detail::EncodePosition(p.rowid, store::detail::OrderValues(*s_.file, &key)));
+    // The exact place of the record in the buffer, as it now stands in this order.
+    const std::string position = store::PositionIn(*s_.file, key);
+    placed = !position.empty() && view_->ResetTo(position);
   }
   if (!placed) view_->ResetFromBuffer();
   page_.clear();
@@ -254,14 +269,24 @@ void BrowseList::Close() {
   page_.clear();
 }
 
-void BrowseList::RereadSelected() {
-  if (page_.empty()) return;
+bool BrowseList::RereadSelected() {
+  if (page_.empty()) return true;
   const int chosen = List().value;
   if (chosen >= 1 && static_cast<std::size_t>(chosen) <= page_.size()) selected_ = chosen;
+  const PageRow& row = page_[static_cast<std::size_t>(selected_)];
   store::Watch(*s_.file);
-  // A record another station deleted keeps its row's copy until the next rebuild.
-  if (!store::Reget(*s_.file, page_[static_cast<std::size_t>(selected_)].position))
-    rows_.IntoBuffer(page_[static_cast<std::size_t>(selected_)]);
+  if (store::Reget(*s_.file, store::RecordIdentity{row.position, row.version})) return true;
+  // A record deleted or changed elsewhere keeps its row's copy until the next rebuild.
+  rows_.IntoBuffer(row);
+  return false;
+}
+
+bool BrowseList::RereadOrRebuild() {
+  if (RereadSelected()) return true;
+  ui::Beep();
+  Rebuild(2);
+  PostNewSelection();
+  return false;
 }
 
 void BrowseList::CopySelectedIntoBuffer() {
@@ -278,17 +303,18 @@ void BrowseList::ShowPage() {
 void BrowseList::PostNewSelection() {
   if (posted_) return;
   posted_ = true;
-  window_->Post(ui::ev::NewSelection, s_.list);
+  window_->Post(ui::ev::NewSelection, c_.list);
 }
 
-// The locator field takes the text (cut to its width), or the number it spells, and
-// the key's later components are cleared, so a locate starts at the first record.
+// The locator field takes the text (cut to its width), or the number it spells brought
+// into the field's range (a number too large goes to the end), and the key's later
+// components are cleared, so a locate starts at the first record.
 void BrowseList::SetLocatorField(const text::Value& value) {
   const SortOrderSetting& o = Order();
   const store::FieldDef& f = LocatorField(o);
   void* buffer = s_.file->buffer();
   if (f.IsText()) f.set(buffer, text::CutTo(text::ToText(value), static_cast<std::size_t>(f.size)));
-  else f.set(buffer, text::ToInt(value));
+  else f.set(buffer, store::Saturated(f.type, text::ToDouble(value)));
   const store::KeyDef& key = KeyOf(o);
   bool after = false;
   for (std::size_t index : key.fieldIndex) {

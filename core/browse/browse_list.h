@@ -47,8 +47,13 @@ class BrowseList {
   // The return routine: the view and the page are freed.
   void Close();
   // The selected row's full record into the buffer, with change watching; every
-  // button of the window does this before its own action.
-  void RereadSelected();
+  // button of the window does this before its own action. False when the record is no
+  // longer the one the row shows (deleted or changed elsewhere): the buffer then holds
+  // the row's copy.
+  bool RereadSelected();
+  // The re-read for an action on the selected record: when the record is not the one
+  // the row shows, a beep and the page rebuilt, and false (the action does not go on).
+  bool RereadOrRebuild();
 
   // The page and its selected row (1-based, 0 on an empty page), for the window's own code.
   const PageQueue& Page() const { return page_; }
@@ -64,7 +69,9 @@ class BrowseList {
   const SortOrderSetting& Order() const { return s_.orders.at(OrderIndex()); }
   const store::KeyDef& KeyOf(const SortOrderSetting& o) const;
   const store::FieldDef& LocatorField(const SortOrderSetting& o) const;
-  ui::Control& List() const { return (*window_)[s_.list]; }
+  ui::Control& List() const { return (*window_)[c_.list]; }
+  // A control of the settings by its USE name: 0 for an empty name.
+  int ControlNamed(const std::string& use) const;
 
   // Reading.
   void OpenView();
@@ -103,10 +110,17 @@ class BrowseList {
   bool ButtonEvent(int control);
   void CallForm(int request);
 
+  // The settings' controls by number, found once.
+  struct Controls {
+    int list = 0, sheet = 0, insert = 0, change = 0, remove = 0, select = 0, close = 0, lentText = 0;
+    std::vector<int> locatorEntry;  // per order
+  };
+
   ListSettings s_;
   WindowProcedure& owner_;
   RowMaker rows_;
   ui::Window* window_;
+  Controls c_;
   std::unique_ptr<store::View> view_;
   PageQueue page_;
   int selected_ = 0;

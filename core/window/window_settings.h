@@ -24,7 +24,8 @@ struct WindowSettings {
   bool tips = true;
   // The window's place and size are restored from and saved to the placement file.
   bool placement = true;
-  std::string tipExclusions = "|";  // "29|1||" leaves out controls 29 and 1
+  // USE names of the controls the tip library leaves alone (a list with its own popup).
+  std::vector<std::string> tipExclusions;
   // Only the frame: its toolbar buttons have negative numbers.
   bool tipAcceptsNegative = false;
   ResizerMode resizer = ResizerMode::Off;
