@@ -123,7 +123,11 @@ std::string InsertSql(const Declaration& d) {
     names += (i ? ", " : "") + cols[i];
     marks += i ? ", ?" : "?";
   }
-  return "INSERT INTO " + Quote(d.table()) + " (" + names + ") VALUES (" + marks + ")";
+  // A new record's version is drawn at random, so it is none that a deleted record of the
+  // same rowid had: a record identity never names a record that took another's place.
+  // Rewrites count up from it, far below the largest integer.
+  return "INSERT INTO " + Quote(d.table()) + " (\"_version\", " + names + ") VALUES ((random() & " +
+         "4611686018427387903) + 1, " + marks + ") RETURNING \"_version\"";
 }
 
 std::string UpdateSql(const Declaration& d, bool checkVersion) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/store/declaration.h"
+#include "platform/store/file.h"
 #include "platform/store/filter.h"
 #include "platform/store/instance.h"
 
@@ -44,6 +45,8 @@ class View {
   bool Previous() { return Read(false); }
   // The position of the record last read.
   std::string Position() const;
+  // The record last read exactly as it was read.
+  RecordIdentity Identity() const { return {Position(), version_}; }
 
  private:
   friend class ReadAhead;
@@ -59,6 +62,7 @@ class View {
   CompiledFilter compiled_;
   detail::Anchor anchor_;
   std::int64_t rowid_ = 0;                // the record last read
+  std::int64_t version_ = 0;
   std::vector<Cell> readKey_;
   detail::ReadQueries* queries_ = nullptr;  // of the order and filter, found at the first read
   std::size_t budget_ = 0;                  // reads the read-ahead scope still allows
