@@ -36,6 +36,8 @@ class Control {
   bool hidden = false;
   bool readOnly = false;
   bool isDefault = false;
+  int fontWeight = 0;  // 0: the window's font; 700 bold
+  bool underline = false;
   std::int32_t background = -1;  // colour 0x00BBGGRR (red in the low byte); -1 the default
   // Text in a font and colour of its own (a tip's pieces and links); unset: the window's.
   std::optional<Font> font;
