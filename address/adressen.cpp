@@ -224,7 +224,7 @@ class AddressBrowse : public ListProcedure {
   void StartAReport(const char* procedure) {
     List().RereadSelected();
     ReportTab = Window()[sheet_].value;
-    StartReport(procedure, kReportStack);
+    StartReportWithHandover(procedure, kReportStack);
   }
 
   void SetTitle(const std::string& text) { Window().title = "Adressen " + text; }

@@ -73,7 +73,7 @@ report::ReportDef AddressReport() {
 
 void ADRESSREPORT() {
   // The tab as text, compared with "1" to "9": any other value keeps the store's order.
-  const std::string tab = std::to_string(StartedHandover().tab);
+  const std::string tab = std::to_string(ReportTab);
   RunReport({.procedure = "ADRESSREPORT",
              .file = &db::Adressen,
              .fileLabel = "Adressen",

@@ -49,12 +49,11 @@ ListSettings LabelList() {
                       {.field = "LAB:SchriftGrad", .picture = "@n3"}},
           .orders = {{.key = "LAB:TYPE", .locator = LocatorKind::FirstLetter, .stops = StopsKind::Text,
                       .stopsLength = 20}},
-          .list = 1,
-          .insertButton = 3,
-          .changeButton = 4,
-          .deleteButton = 5,
-          .selectButton = 2,
-          .closeButton = 6,
+          .insertButton = "?Insert",
+          .changeButton = "?Change",
+          .deleteButton = "?Delete",
+          .selectButton = "?Select",
+          .closeButton = "?Close",
           .alertKeys = {ui::key::MouseLeft2, ui::key::Insert, ui::key::Delete, ui::key::CtrlEnter},
           .form = UpdateLabels};
 }

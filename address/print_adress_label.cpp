@@ -84,7 +84,7 @@ void BuildLines() {
 }  // namespace
 
 void PRINTADRESSLABEL() {
-  const std::int32_t tab = StartedHandover().tab & 0xFF;
+  const std::int32_t tab = ReportTab & 0xFF;
   RunReport({.procedure = "PRINTADRESSLABEL",
              .file = &db::Adressen,
              .fileLabel = "Adressen",

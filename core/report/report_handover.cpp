@@ -1,6 +1,5 @@
 #include "core/report/report_handover.h"
 
-#include <optional>
 #include <string>
 
 #include "platform/runtime/procedures.h"
@@ -9,22 +8,41 @@
 namespace lrd {
 
 std::int32_t ReportTab = 0;
+std::int32_t ReportDate = 0;
+std::uint8_t ReportWeek = 0;
+std::uint8_t ReportMonth = 0;
+std::int32_t ReportYear = 0;
 
 namespace {
-thread_local std::optional<ReportHandover> started;
-}
 
-bool StartReport(std::string_view procedure, int stackBytes) {
-  runtime::Procedure p = runtime::FindProcedure(procedure);
-  if (!p) return false;
-  const ReportHandover snapshot{.tab = ReportTab};
-  runtime::Start([p = std::move(p), snapshot] {
-    started = snapshot;
-    p();
-  }, stackBytes, std::string(procedure));
-  return true;
-}
+struct Handover {
+  std::int32_t tab = ReportTab;
+  std::int32_t date = ReportDate;
+  std::uint8_t week = ReportWeek;
+  std::uint8_t month = ReportMonth;
+  std::int32_t year = ReportYear;
 
-ReportHandover StartedHandover() { return started.value_or(ReportHandover{.tab = ReportTab}); }
+  void PutBack() const {
+    ReportTab = tab;
+    ReportDate = date;
+    ReportWeek = week;
+    ReportMonth = month;
+    ReportYear = year;
+  }
+};
+
+}  // namespace
+
+int StartReportWithHandover(std::string_view procedure, int stackBytes) {
+  runtime::Procedure report = runtime::FindProcedure(procedure);
+  if (!report) return 0;
+  const Handover values;
+  return runtime::Start(
+      [values, report = std::move(report)] {
+        values.PutBack();
+        report();
+      },
+      stackBytes, std::string(procedure));
+}
 
 }  // namespace lrd

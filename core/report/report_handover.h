@@ -1,7 +1,6 @@
 #pragma once
-// The values a browse hands to the report it starts: plain globals shared by all
-// threads (only touched under the global lock). A report started through StartReport
-// reads them as they were at its start, whatever a browse writes later.
+// The values a browse hands to the report it starts; plain globals shared by all
+// threads (only touched under the global lock).
 #include <cstdint>
 #include <string_view>
 
@@ -10,16 +9,16 @@ namespace lrd {
 // The sort tab of the browse that last changed its tab or started a report.
 extern std::int32_t ReportTab;
 
-struct ReportHandover {
-  std::int32_t tab = 0;
-};
+// The appointment window's period: its day, week number, month and year.
+extern std::int32_t ReportDate;
+extern std::uint8_t ReportWeek;
+extern std::uint8_t ReportMonth;
+extern std::int32_t ReportYear;
 
-// Starts the registered report procedure on a new thread with a snapshot of the
-// hand-over globals; false when no procedure has that name.
-bool StartReport(std::string_view procedure, int stackBytes);
-
-// The snapshot the calling thread was started with (the globals as they are now on a
-// thread that was not started by StartReport).
-ReportHandover StartedHandover();
+// Starts a registered report on a new thread with the hand-over values as they are now:
+// the new thread puts them back before the report reads them, so whatever the starter
+// changes meanwhile does not reach the report. 0 when the report is not registered or
+// the start was refused.
+int StartReportWithHandover(std::string_view procedure, int stackBytes);
 
 }  // namespace lrd
