@@ -3,5 +3,6 @@
 namespace lrd {
 
 std::int32_t ReportTab = 0;
+std::uint8_t ReportCashMonth = 0;
 
 }  // namespace lrd

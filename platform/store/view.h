@@ -5,9 +5,11 @@
 // anchor, so a view holds no statement and no read transaction between reads. A page
 // fill may read ahead (ReadAhead): one query gives the page's records, taken one by one.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/store/declaration.h"
@@ -44,6 +46,10 @@ class View {
   bool Previous() { return Read(false); }
   // The position of the record last read.
   std::string Position() const;
+  // Per value of the whole-number field `group` (empty: one group 0), the sum of the money field `amount` in
+  // whole cents over every record the view passes: one aggregate query over the order's
+  // key range, the buffer untouched. The file must be open and the view opened.
+  bool SumCents(std::string_view amount, std::string_view group, std::vector<std::pair<std::int64_t, std::int64_t>>* sums);
 
  private:
   friend class ReadAhead;
