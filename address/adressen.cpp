@@ -201,6 +201,8 @@ class AddressBrowse : public ListProcedure {
     ListProcedure::OnEvent(e);
     if (e.code == ui::ev::NewSelection && e.control == kList) {
       Window()[kDial].enabled = CanDialSelectedRow(List(), kTelColumn);
+      // Further numbers belong to an address: none while no address is selected.
+      Window()[kFurtherNumbers].enabled = !List().Page().empty();
       return;
     }
     if (e.code != ui::ev::Accepted) return;
@@ -209,10 +211,11 @@ class AddressBrowse : public ListProcedure {
         PickFilter(SelectAdressKategorie);
         SetTitle(CategoryTitle());
         break;
-      case kFurtherNumbers: CallFromList(0, BrowseRufnummern); break;
+      case kFurtherNumbers:
+        if (!List().Page().empty()) CallForSelected(0, BrowseRufnummern);
+        break;
       case kDial:
-        List().RereadSelected();
-        DialAddress();
+        if (List().RereadOrRebuild()) DialAddress();
         break;
       case kLabels:
       case kReport: StartReport(e.control == kLabels ? kLabelProcedure : kReportProcedure); break;

@@ -89,8 +89,7 @@ class NumbersBrowse : public ListProcedure {
     if (e.code == ui::ev::NewSelection && e.control == kList) {
       Window()[kDial].enabled = !List().Page().empty() && CanDialFurtherNumber();
     } else if (e.code == ui::ev::Accepted && e.control == kDial) {
-      List().RereadSelected();
-      DialFurtherNumber();
+      if (List().RereadOrRebuild()) DialFurtherNumber();
     }
   }
 };

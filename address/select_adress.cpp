@@ -121,8 +121,7 @@ class AddressSelect : public ListProcedure {
     } else if (e.code == ui::ev::Accepted && e.control == kCategoryButton) {
       PickFilter(SelectAdressKategorie);
     } else if (e.code == ui::ev::Accepted && e.control == kDial) {
-      List().RereadSelected();
-      DialAddress();
+      if (List().RereadOrRebuild()) DialAddress();
     }
   }
 };

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "app/application_setup.h"
 #include "app/frame_services_qt.h"
 #include "core/frame/main_frame.h"
 #include "platform/qt/renderer.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
   std::istream& script = path == "-" ? std::cin : file;
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
+  lrd::app::SetUpApplication(app);
   app.setQuitOnLastWindowClosed(false);
   lrd::testing::RegisterSampleWindow();
   lrd::qt::Renderer renderer({.windowListMenu = std::string(lrd::kWindowListMenu), .showModals = false});

@@ -1,5 +1,6 @@
 #include "app/larido_program.h"
 
+#include "app/application_setup.h"
 #include "app/frame_services_qt.h"
 #include "app/qt_program.h"
 #include "core/frame/main_frame.h"
@@ -7,6 +8,7 @@
 namespace lrd::app {
 
 int RunLarido(QApplication& app, std::function<void(qt::Renderer&)> started) {
+  SetUpApplication(app);
   qt::RendererOptions options{.windowListMenu = std::string(kWindowListMenu)};
   const int code = RunWithQt(app, ProgramMain, options, [&](qt::Renderer& renderer) {
     InstallFrameServices(renderer);

@@ -1,6 +1,8 @@
 // Build tool: writes the date-name file DATETIME into the current directory from its
 // text source (one name a line: language, subject, number, name, abbreviation, tab-
 // separated; "#" starts a comment line).
+#include <sqlite3.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -63,7 +65,13 @@ bool Generate(const char* source) {
     if (!lrd::store::Add(file))
       return Fail(std::string(source) + ":" + std::to_string(number) + ": " + lrd::store::Error());
   }
-  return lrd::store::Close(file) || Fail("cannot close DATETIME: " + lrd::store::Error());
+  if (!lrd::store::Close(file)) return Fail("cannot close DATETIME: " + lrd::store::Error());
+  // The program reads the file without writing to it: one self-contained file, no log.
+  sqlite3* db = nullptr;
+  bool ok = sqlite3_open(file.storePath().c_str(), &db) == SQLITE_OK &&
+            sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_close(db);
+  return ok || Fail("cannot finish DATETIME");
 }
 
 }  // namespace

@@ -8,8 +8,9 @@
 #include "platform/store/error.h"
 #include "platform/store/field_access.h"
 #include "platform/store/file.h"
-#include "platform/store/position.h"
+#include "platform/store/integer_range.h"
 #include "platform/ui/events.h"
+#include "platform/ui/feedback.h"
 #include "platform/ui/keys.h"
 
 namespace lrd {
@@ -142,7 +143,7 @@ int BrowseList::Fill(int count, bool forward, bool add) {
     }
     if (add) {
       if (page_.size() >= full) forward ? page_.DropFirst() : page_.DropLast();
-      PageRow row = rows_.FromBuffer(view_->Position());
+      PageRow row = rows_.FromBuffer(view_->Identity());
       forward ? page_.Append(std::move(row)) : page_.Prepend(std::move(row));
     }
     --count;
@@ -199,11 +200,9 @@ void BrowseList::Locate(int mode) {
   OpenFiltered(o);
   bool placed = false;
   if (mode == 3) {
-    // The exact place of the record in the buffer: its identity with its key values
-    // in this order, as it now stands.
-    store::detail::PositionData p;
-    if (store::detail::DecodePosition(store::Position(*s_.file), &p))
-      placed = view_->ResetTo(store::detail::EncodePosition(p.rowid, store::detail::OrderValues(*s_.file, &key)));
+    // The exact place of the record in the buffer, as it now stands in this order.
+    const std::string position = store::PositionIn(*s_.file, key);
+    placed = !position.empty() && view_->ResetTo(position);
   }
   if (!placed) view_->ResetFromBuffer();
   page_.clear();
@@ -254,14 +253,24 @@ void BrowseList::Close() {
   page_.clear();
 }
 
-void BrowseList::RereadSelected() {
-  if (page_.empty()) return;
+bool BrowseList::RereadSelected() {
+  if (page_.empty()) return true;
   const int chosen = List().value;
   if (chosen >= 1 && static_cast<std::size_t>(chosen) <= page_.size()) selected_ = chosen;
+  const PageRow& row = page_[static_cast<std::size_t>(selected_)];
   store::Watch(*s_.file);
-  // A record another station deleted keeps its row's copy until the next rebuild.
-  if (!store::Reget(*s_.file, page_[static_cast<std::size_t>(selected_)].position))
-    rows_.IntoBuffer(page_[static_cast<std::size_t>(selected_)]);
+  if (store::Reget(*s_.file, store::RecordIdentity{row.position, row.version})) return true;
+  // A record deleted or changed elsewhere keeps its row's copy until the next rebuild.
+  rows_.IntoBuffer(row);
+  return false;
+}
+
+bool BrowseList::RereadOrRebuild() {
+  if (RereadSelected()) return true;
+  ui::Beep();
+  Rebuild(2);
+  PostNewSelection();
+  return false;
 }
 
 void BrowseList::CopySelectedIntoBuffer() {
@@ -281,14 +290,15 @@ void BrowseList::PostNewSelection() {
   window_->Post(ui::ev::NewSelection, s_.list);
 }
 
-// The locator field takes the text (cut to its width), or the number it spells, and
-// the key's later components are cleared, so a locate starts at the first record.
+// The locator field takes the text (cut to its width), or the number it spells brought
+// into the field's range (a number too large goes to the end), and the key's later
+// components are cleared, so a locate starts at the first record.
 void BrowseList::SetLocatorField(const text::Value& value) {
   const SortOrderSetting& o = Order();
   const store::FieldDef& f = LocatorField(o);
   void* buffer = s_.file->buffer();
   if (f.IsText()) f.set(buffer, text::CutTo(text::ToText(value), static_cast<std::size_t>(f.size)));
-  else f.set(buffer, text::ToInt(value));
+  else f.set(buffer, store::Saturated(f.type, text::ToDouble(value)));
   const store::KeyDef& key = KeyOf(o);
   bool after = false;
   for (std::size_t index : key.fieldIndex) {

@@ -47,8 +47,13 @@ class BrowseList {
   // The return routine: the view and the page are freed.
   void Close();
   // The selected row's full record into the buffer, with change watching; every
-  // button of the window does this before its own action.
-  void RereadSelected();
+  // button of the window does this before its own action. False when the record is no
+  // longer the one the row shows (deleted or changed elsewhere): the buffer then holds
+  // the row's copy.
+  bool RereadSelected();
+  // The re-read for an action on the selected record: when the record is not the one
+  // the row shows, a beep and the page rebuilt, and false (the action does not go on).
+  bool RereadOrRebuild();
 
   // The page and its selected row (1-based, 0 on an empty page), for the window's own code.
   const PageQueue& Page() const { return page_; }

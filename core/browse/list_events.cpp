@@ -251,7 +251,10 @@ bool BrowseList::ButtonEvent(int control) {
   const bool select = control == s_.selectButton, close = control == s_.closeButton;
   const int request = control == s_.insertButton ? 1 : control == s_.changeButton ? 2 : control == s_.deleteButton ? 3 : 0;
   if (!select && !close && !request) return false;
-  RereadSelected();
+  // A change, delete or select acts only on the record the row shows; an insert and the
+  // close go on whatever became of it.
+  if (request == 1 || close) RereadSelected();
+  else if (!RereadOrRebuild()) return true;
   if (request) {
     CallForm(request);
   } else {

@@ -17,6 +17,14 @@ void ListProcedure::OnReturn() { list_.Close(); }
 
 void ListProcedure::CallFromList(std::int32_t request, const std::function<void()>& procedure) {
   list_.RereadSelected();
+  Call(request, procedure);
+}
+
+void ListProcedure::CallForSelected(std::int32_t request, const std::function<void()>& procedure) {
+  if (list_.RereadOrRebuild()) Call(request, procedure);
+}
+
+void ListProcedure::Call(std::int32_t request, const std::function<void()>& procedure) {
   CallWindow(request, procedure);
   CurrentRequest = EntryRequest();
   RunRefresh();

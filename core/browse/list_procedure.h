@@ -24,6 +24,9 @@ class ListProcedure : public WindowProcedure {
   // window called under the request, the list's own request restored and the list
   // refreshed on what the window left.
   void CallFromList(std::int32_t request, const std::function<void()>& procedure);
+  // The same for a window about the highlighted record: when that record is gone or
+  // changed elsewhere, a beep and the page rebuilt instead of the call.
+  void CallForSelected(std::int32_t request, const std::function<void()>& procedure);
   // A filter button: the filter's select list called with request 4 (its answer does
   // not matter: the category it leaves highlighted is the filter).
   void PickFilter(const std::function<void()>& selectList) { CallFromList(4, selectList); }
@@ -38,6 +41,8 @@ class ListProcedure : public WindowProcedure {
   void OnReturn() override;
 
  private:
+  void Call(std::int32_t request, const std::function<void()>& procedure);
+
   BrowseList list_;
 };
 

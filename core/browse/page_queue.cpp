@@ -16,9 +16,10 @@ RowMaker::RowMaker(const ListSettings& settings) : s_(settings) {
   for (const auto& h : s_.hiddenFields) add(h);
 }
 
-PageRow RowMaker::FromBuffer(std::string position) const {
+PageRow RowMaker::FromBuffer(store::RecordIdentity identity) const {
   PageRow row;
-  row.position = std::move(position);
+  row.position = std::move(identity.position);
+  row.version = identity.version;
   const void* buffer = s_.file->buffer();
   for (const store::FieldDef* f : fields_) row.values.push_back(f->get(buffer));
   for (std::size_t i = 0; i < s_.columns.size(); ++i) {

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/browse/list_settings.h"
+#include "platform/store/file.h"
 #include "platform/text/value.h"
 
 namespace lrd {
@@ -15,6 +17,7 @@ struct PageRow {
   std::vector<text::Value> values;  // columns, then hidden fields
   std::vector<std::string> cells;   // as the list control shows them (list format layout)
   std::string position;
+  std::int64_t version = 0;  // of the record as the row was read
 };
 
 // Builds rows from the thread's record buffer and copies them back into it.
@@ -22,7 +25,7 @@ class RowMaker {
  public:
   explicit RowMaker(const ListSettings& settings);
 
-  PageRow FromBuffer(std::string position) const;
+  PageRow FromBuffer(store::RecordIdentity identity) const;
   void IntoBuffer(const PageRow& row) const;
 
  private:

@@ -1,7 +1,5 @@
 #include "core/datenames/set_date_language.h"
 
-#include <filesystem>
-
 #include "core/datenames/date_name_file.h"
 #include "core/datenames/date_names.h"
 #include "platform/runtime/halt.h"
@@ -49,14 +47,8 @@ void TakeRecord() {
 
 void SetDateLanguage(std::string_view language) {
   const auto& file = db::DateTime;
-  // Opening would leave an empty store file behind, which a later start would take
-  // for the shipped one.
-  if (!std::filesystem::exists(file.storePath())) {
-    store::SetError(2);
-    StopBox();
-    return;
-  }
-  if (!store::Open(file, store::kStandardMode)) {
+  // The program's own file: read only, so it is never changed, not even an empty one.
+  if (!store::Open(file, store::kReadOnlyMode)) {
     StopBox();
     return;
   }

@@ -5,12 +5,13 @@
 
 #include "core/form/record_copy.h"
 #include "platform/store/declaration.h"
+#include "platform/store/file.h"
 
 namespace lrd {
 
 struct Reservation {
   bool reserved = false;
-  std::string position;  // of the reserved record
+  store::RecordIdentity identity;  // of the reserved record as it was added
 };
 
 // Up to three attempts, then message 25 (Retry: three more; Cancel: give up). Each

@@ -5,6 +5,7 @@
 #include "core/form/control_field.h"
 #include "core/form/duplicate_key.h"
 #include "core/form/history_record.h"
+#include "core/integrity/engine.h"
 #include "core/messages/saved_error.h"
 #include "core/messages/standard_message.h"
 #include "core/window/wait_cursor.h"
@@ -24,6 +25,10 @@ constexpr int kInsert = 1;
 constexpr int kChange = 2;
 constexpr int kDelete = 3;
 constexpr int kDuplicateKey = 40;
+
+// What the delete loop ends with besides the answer to message 18.
+constexpr int kDeleted = 0;
+constexpr int kShownAgain = -1;  // changed by another station: its version is shown
 
 WindowSettings SettingsOf(const FormSpec& spec) {
   return WindowSettings{
@@ -59,7 +64,7 @@ void Form::BeforeWindowOpens() {
     saved_ = TakeCopy(file_);
   }
   if (CurrentRequest == kDelete && spec_.deleteAtOpen) {
-    PendingResponse = DeleteLoop() == 0 ? 1 : 2;
+    PendingResponse = DeleteLoop() == kDeleted ? 1 : 2;
     ReturnNow();
   }
 }
@@ -119,11 +124,11 @@ void Form::OnWindowEvent(const ui::Event& e) {
 
 void Form::OnClose(bool) {
   if (!reservation_.reserved || EntryRequest() != kInsert || PendingResponse != 2) return;
-  // The reserved record, found by the number it was given, goes with its children.
+  // The reserved record goes with its children, but only while it still is the record
+  // this form added: another window may have deleted it and given its number anew.
   reservation_.reserved = false;
-  RestoreCopy(file_, saved_);
-  const store::KeyDef* key = file_.key(spec_.numbering->key);
-  if (key && store::Get(file_, *key) && spec_.remove) spec_.remove();
+  store::Watch(file_);
+  if (store::Reget(file_, reservation_.identity) && spec_.remove) spec_.remove();
 }
 
 void Form::OnEvent(const ui::Event& e) {
@@ -202,7 +207,8 @@ void Form::Insert() {
   if (reservation_.reserved) {
     // The reserved record becomes current again, whatever was read meanwhile.
     const RecordCopy edited = TakeCopy(file_);
-    const bool found = store::Reget(file_, reservation_.position);
+    store::Watch(file_);
+    const bool found = store::Reget(file_, reservation_.identity);
     RestoreCopy(file_, edited);
     written = found && store::Put(file_);
   } else {
@@ -215,7 +221,7 @@ void Form::Insert() {
   }
   const bool duplicate = store::ErrorCode() == kDuplicateKey;
   SaveFileError();
-  const store::KeyDef* key = duplicate ? DuplicatedKey(file_, reservation_.reserved ? reservation_.position : "") : nullptr;
+  const store::KeyDef* key = duplicate ? DuplicatedKey(file_, reservation_.reserved ? reservation_.identity.position : "") : nullptr;
   const std::string& ownName = spec_.uniqueKey.empty() && spec_.numbering ? spec_.numbering->key : spec_.uniqueKey;
   const store::KeyDef* own = ownName.empty() ? nullptr : file_.key(ownName);
   if (key && key == own) {
@@ -259,7 +265,7 @@ void Form::Change() {
 void Form::Delete() {
   ui::Window& w = Window();
   const int answer = DeleteLoop();
-  if (answer == 0) {
+  if (answer == kDeleted) {
     PendingResponse = 1;
     w.Post(ui::ev::CloseWindow);
   } else if (answer == ui::button::No) {
@@ -273,12 +279,14 @@ void Form::Delete() {
 int Form::DeleteLoop() {
   for (;;) {
     PendingResponse = 2;
-    int result = 0;
+    int result = integrity::kDone;
     {
       WaitCursor cursor;
       result = spec_.remove();
     }
-    if (result == 0) return 0;
+    if (result == integrity::kDone) return kDeleted;
+    // The other station's version is shown (message 38): the user decides again.
+    if (result == integrity::kChangedElsewhere) return kShownAgain;
     const int answer = ShowStandardMessage(18);
     if (answer != ui::button::Yes) return answer;
   }

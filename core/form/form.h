@@ -44,7 +44,8 @@ class Form : public WindowProcedure {
   void Insert();
   void Change();
   void Delete();
-  // The delete with message 18 after a failure (Yes tries again): 0 deleted, else the answer.
+  // The delete with message 18 after a failure (Yes tries again): deleted, the other
+  // station's version shown, or the answer to message 18.
   int DeleteLoop();
   void RestoreFromHistory(int control);
   void FocusAfterFailure();

@@ -10,13 +10,12 @@
 #include "core/integrity/opened_files.h"
 #include "core/messages/saved_error.h"
 #include "core/messages/standard_message.h"
+#include "platform/store/error.h"
 #include "platform/store/file.h"
 
 namespace lrd::integrity {
 
 namespace {
-
-constexpr int kChangedByAnotherStation = 89;
 
 // Saves the error (rolling the transaction back), shows the message, answers failure.
 int Fail(int message, std::string_view text1 = {}, std::string_view text2 = {}) {
@@ -42,11 +41,11 @@ void Snapshot(const store::Declaration& file) { TakeLinkSnapshot(file); }
 
 int Update(const store::Declaration& file, std::uint8_t fromForm) {
   OpenedFiles opened(FilesToOpen(file, Operation::Update));
-  if (!Frame(file, Operation::Update)) return Fail(34, "Update", file.label());
+  if (!opened.ok() || !Frame(file, Operation::Update)) return Fail(34, "Update", file.label());
   const std::string position = store::Position(file);
   if (!store::Put(file)) {
     SaveFileError();
-    if (SavedErrorCode != kChangedByAnotherStation) {
+    if (SavedErrorCode != store::kChangedByAnotherStation) {
       ShowStandardMessage(15, file.label());
       return kFailed;
     }
@@ -68,10 +67,19 @@ int Update(const store::Declaration& file, std::uint8_t fromForm) {
 }
 
 int Delete(const store::Declaration& file) {
-  const std::string position = store::Position(file);
+  // The record as the form loaded it: a version changed since is another station's work.
+  const store::RecordIdentity loaded = store::Identity(file);
   OpenedFiles opened(FilesToOpen(file, Operation::Delete));
-  if (!Frame(file, Operation::Delete)) return Fail(34, "Delete", file.label());
-  if (!store::Reget(file, position)) return Fail(35, file.label());
+  if (!opened.ok() || !Frame(file, Operation::Delete)) return Fail(34, "Delete", file.label());
+  store::Watch(file);
+  if (!store::Reget(file, loaded.position)) return Fail(35, file.label());
+  if (store::Version(file) != loaded.version) {
+    store::SetError(store::kChangedByAnotherStation);
+    SaveFileError();
+    ShowStandardMessage(38);
+    TakeLinkSnapshot(file);
+    return kChangedElsewhere;
+  }
   for (const Relation* r : RelationsOf(file))
     if (!ApplyDeleteRule(*r, ParentValue(*r))) return kFailed;
   if (!store::Delete(file)) return Fail(17, file.label());

@@ -22,7 +22,9 @@ void Snapshot(const store::Declaration& file);
 // `fromForm` 1 reports a concurrent change with message 38, 0 with message 15.
 int Update(const store::Declaration& file, std::uint8_t fromForm);
 
-// Deletes the record in the file's buffer after applying the delete rules.
+// Deletes the record in the file's buffer after applying the delete rules. A record
+// another station changed since it was read is not deleted: message 38, the buffer
+// holds the stored version (read with change watching), result 2.
 int Delete(const store::Declaration& file);
 
 }  // namespace lrd::integrity

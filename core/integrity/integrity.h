@@ -6,7 +6,8 @@
 //   IntegrityUpdate<label>(FromForm): 0 saved, 1 failed (message shown), 2 changed by
 //     another station (message 38, or 15 when FromForm is 0; the buffer holds the
 //     stored version).
-//   IntegrityDelete<label>(): 0 deleted, 1 failed (message shown).
+//   IntegrityDelete<label>(): 0 deleted, 1 failed (message shown), 2 changed by another
+//     station since it was read (message 38; the buffer holds the stored version).
 #include <cstdint>
 
 namespace lrd {

@@ -7,11 +7,11 @@
 namespace lrd::integrity {
 
 OpenedFiles::OpenedFiles(std::vector<const store::Declaration*> files) : files_(std::move(files)) {
-  for (const store::Declaration* d : files_) UseFile(*d);
+  while (opened_ < files_.size() && UseFileUnlessLocked(*files_[opened_])) ++opened_;
 }
 
 OpenedFiles::~OpenedFiles() {
-  for (auto it = files_.rbegin(); it != files_.rend(); ++it) ReleaseFile(**it);
+  while (opened_ > 0) ReleaseFile(*files_[--opened_]);
 }
 
 }  // namespace lrd::integrity

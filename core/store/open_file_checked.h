@@ -14,4 +14,9 @@ namespace lrd {
 void OpenFileChecked(const store::Declaration& file, std::uint8_t create, std::uint8_t missingFile,
                      std::uint8_t openMode, std::uint8_t standardMode);
 
+// The same with the standard settings for a file a save needs: a store still locked
+// after the recovery wait and the retry (also while a missing table is created) answers
+// false, so the save fails with its own message instead of ending the program.
+bool OpenFileUnlessLocked(const store::Declaration& file);
+
 }  // namespace lrd

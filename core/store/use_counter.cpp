@@ -18,6 +18,13 @@ void UseFile(const store::Declaration& file) {
   ++counter;
 }
 
+bool UseFileUnlessLocked(const store::Declaration& file) {
+  std::int32_t& counter = FileUseCounter(file);
+  if (counter == 0 && !OpenFileUnlessLocked(file)) return false;
+  ++counter;
+  return true;
+}
+
 void ReleaseFile(const store::Declaration& file) {
   std::int32_t& counter = FileUseCounter(file);
   if (counter <= 0) return;

@@ -14,6 +14,8 @@ std::int32_t& FileUseCounter(const store::Declaration& file);
 // Opens the file through OpenFileChecked when the thread's counter is 0, then counts
 // the use.
 void UseFile(const store::Declaration& file);
+// The same for a file a save needs: false (nothing counted) when the store stays locked.
+bool UseFileUnlessLocked(const store::Declaration& file);
 
 // Counts one use less and closes the file when no procedure of the thread uses it any
 // more. A file the thread does not use is left alone.

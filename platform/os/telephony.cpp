@@ -4,11 +4,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <cstdio>
 #include <mutex>
 #include <thread>
 
-#include "platform/text/text.h"
 
 extern char** environ;
 
@@ -25,9 +23,9 @@ std::string& HandlerProgram() {
   return program;
 }
 
-bool KeepsAsIs(unsigned char c) {
-  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '+' || c == '-' ||
-         c == '.' || c == '(' || c == ')' || c == '*';
+// What a telephone dials, and the separators people write between the digits.
+bool Dialable(char c) {
+  return (c >= '0' && c <= '9') || c == '+' || c == '*' || c == '#' || c == '-' || c == '.' || c == '(' || c == ')';
 }
 
 // Starts the handler with the address as its only argument; a thread of its own reaps it.
@@ -52,14 +50,9 @@ void StartHandler(const std::string& program, const std::string& uri) {
 
 std::string TelUri(std::string_view number) {
   std::string uri = "tel:";
-  for (unsigned char c : number) {
-    if (KeepsAsIs(c)) {
-      uri += static_cast<char>(c);
-    } else {
-      char hex[4];
-      std::snprintf(hex, sizeof hex, "%%%02X", c);
-      uri += hex;
-    }
+  for (char c : number) {
+    if (!Dialable(c)) continue;
+    uri += c == '#' ? std::string("%23") : std::string(1, c);  // '#' would start a fragment
   }
   return uri;
 }
@@ -74,8 +67,9 @@ void RequestMakeCall(const CallRequest& request) {
     }
     program = HandlerProgram();
   }
-  if (text::IsBlank(request.destination)) return;
-  StartHandler(program, TelUri(request.destination));
+  const std::string uri = TelUri(request.destination);
+  if (uri == "tel:") return;  // nothing to dial
+  StartHandler(program, uri);
 }
 
 CallRecorder::CallRecorder() {

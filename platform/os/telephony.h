@@ -18,12 +18,14 @@ struct CallRequest {
   bool operator==(const CallRequest&) const = default;
 };
 
-// "tel:" followed by the number, every byte outside digits, letters and "+-.()*"
-// percent-encoded, so no number can turn into another kind of address or an option.
+// "tel:" followed by the number's dialable characters only (digits, "+", "*", "#" as
+// "%23", and the separators "-", ".", "(", ")"): blanks, letters and anything else
+// are left out, so no number can turn into another kind of address or an option.
 std::string TelUri(std::string_view number);
 
 // Starts the handler for the request's number and returns at once; its outcome is not
-// examined (a missing handler changes nothing). A blank number requests nothing.
+// examined (a missing handler changes nothing). A number without a dialable character
+// requests nothing.
 void RequestMakeCall(const CallRequest& request);
 
 // While one exists, requests are recorded instead of started (for tests).

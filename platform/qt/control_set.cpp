@@ -1,5 +1,6 @@
 #include "platform/qt/control_set.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -31,6 +32,7 @@ namespace {
 using ui::ControlType;
 
 constexpr char kNumberProperty[] = "lrdControl";
+constexpr char kPartProperty[] = "lrdControlPart";
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -65,7 +67,56 @@ void SetBackground(QWidget* w, std::int32_t colour) {
 
 }  // namespace
 
-ControlSet::ControlSet(QWidget* client, WindowId id, ModelLink& link) : QObject(client), client_(client), id_(id), link_(link) {}
+ControlSet::ControlSet(QWidget* client, WindowId id, ModelLink& link) : QObject(client), client_(client), id_(id), link_(link) {
+  connect(qApp, &QApplication::focusChanged, this, &ControlSet::FocusChanged);
+}
+
+int ControlSet::NumberAt(const QWidget* w) const {
+  for (; w && w != client_; w = w->parentWidget()) {
+    const QVariant property = w->property(kNumberProperty);
+    if (!property.isValid()) continue;
+    // A control of a window inside this one (a child in the frame's area) is not ours.
+    if (auto it = views_.find(property.toInt()); it != views_.end() && it->second.widget == w) return it->first;
+  }
+  return 0;
+}
+
+void ControlSet::FocusChanged(QWidget* old, QWidget* now) {
+  if (const int left = NumberAt(old)) AcceptComboText(left);
+  // The program's own moves and what a snapshot's changes do to Qt's focus stay Qt's.
+  if (applying_) return;
+  if (const int number = NumberAt(now); number && number != focus_) {
+    focus_ = number;
+    link_.Edit(id_, [number](ui::Window& w) { w.FocusedByUser(number); });
+  }
+}
+
+void ControlSet::AcceptComboText(int number) {
+  View& view = views_.at(number);
+  auto* box = qobject_cast<QComboBox*>(view.widget.data());
+  if (!box || !box->isEditable() || box->currentText() == view.accepted) return;
+  view.accepted = box->currentText();
+  const std::string text = view.accepted.toStdString();
+  Send(number, [&](ui::Control& c) {
+    c.value = 0;
+    c.text = text;
+  }, ui::ev::Accepted);
+}
+
+void ControlSet::MoveFocus() {
+  QWidget* w = WidgetOf(focus_);
+  if (!w || !w->isVisible() || !w->isEnabled()) return;
+  focusPending_ = false;
+  if (w->hasFocus()) return;
+  const bool applying = applying_;
+  applying_ = true;
+  w->setFocus(Qt::OtherFocusReason);
+  applying_ = applying;
+}
+
+void ControlSet::Activated() {
+  if (focusPending_) MoveFocus();
+}
 
 QWidget* ControlSet::WidgetOf(int number) const {
   auto it = views_.find(number);
@@ -83,14 +134,27 @@ void ControlSet::Send(int number, const std::function<void(ui::Control&)>& chang
 void ControlSet::WatchInput(QWidget* widget, int number) {
   widget->setProperty(kNumberProperty, number);
   widget->installEventFilter(this);
+  // The mouse meets the editing part inside an editable combo, a spin or a memo.
+  QWidget* part = nullptr;
+  if (auto* box = qobject_cast<QComboBox*>(widget)) part = box->lineEdit();
+  else if (qobject_cast<QSpinBox*>(widget)) part = widget->findChild<QLineEdit*>();
+  else if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) part = text->viewport();
+  if (!part) return;
+  part->setProperty(kPartProperty, number);
+  part->installEventFilter(this);
 }
 
 bool ControlSet::eventFilter(QObject* watched, QEvent* event) {
-  const QVariant property = watched->property(kNumberProperty);
+  const QVariant part = watched->property(kPartProperty);
+  const QVariant property = part.isValid() ? part : watched->property(kNumberProperty);
   if (!property.isValid()) return false;
   const int number = property.toInt();
   const ui::Control* c = FindControl(current_, number);
   if (!c) return false;
+  // The program's own popup wins over the widget's context menu.
+  if (event->type() == QEvent::ContextMenu) return c->Alerted(ui::key::MouseRight);
+  if (part.isValid() && event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+    return false;
   if (event->type() == QEvent::FocusOut && c->type == ControlType::Text) {
     auto* text = static_cast<QPlainTextEdit*>(WidgetOf(number));
     if (text && text->document()->isModified()) {
@@ -108,12 +172,34 @@ bool ControlSet::eventFilter(QObject* watched, QEvent* event) {
     code = ui::key::MouseLeft2;
   else if (event->type() == QEvent::KeyPress)
     code = KeyCodeOf(*static_cast<QKeyEvent*>(event));
+  if (code == ui::key::Enter && !c->Alerted(code)) return PressedReturn(*c);
   if (code == 0 || !c->Alerted(code)) return false;
   std::string character;
   if (event->type() == QEvent::KeyPress && ui::IsPrintableKey(code))
     character = static_cast<QKeyEvent*>(event)->text().toStdString();
   link_.Post(id_, ui::ev::AlertKey, number, code, character);
   return true;
+}
+
+bool ControlSet::PressedReturn(const ui::Control& c) {
+  // Return presses the focused button, or from an entry, spin or check box the window's
+  // default button once the field has taken its text (the field sees the key first). In
+  // a combo or drop list it only takes the choice.
+  if (c.type == ControlType::Button) {
+    if (auto* b = qobject_cast<QPushButton*>(WidgetOf(c.number))) b->click();
+    return true;
+  }
+  if (c.type == ControlType::Text || c.type == ControlType::List || c.type == ControlType::Combo ||
+      c.type == ControlType::DropList)
+    return false;
+  for (const ui::Control& d : current_)
+    if (d.type == ControlType::Button && d.isDefault && ShownIn(current_, d.number) && EnabledIn(current_, d.number)) {
+      QMetaObject::invokeMethod(this, [this, n = d.number] {
+        if (auto* b = qobject_cast<QPushButton*>(WidgetOf(n)); b && b->isEnabled()) b->click();
+      }, Qt::QueuedConnection);
+      break;
+    }
+  return false;
 }
 
 QWidget* ControlSet::Create(const ui::Control& c) {
@@ -149,7 +235,13 @@ QWidget* ControlSet::Create(const ui::Control& c) {
     case ControlType::DropList: {
       auto* box = new QComboBox(client_);
       box->setEditable(c.type == ControlType::Combo);
+      if (box->isEditable()) {
+        // A new text stays the program's to judge; Return takes it as leaving the box does.
+        box->setInsertPolicy(QComboBox::NoInsert);
+        connect(box->lineEdit(), &QLineEdit::returnPressed, this, [this, n] { AcceptComboText(n); });
+      }
       connect(box, &QComboBox::activated, this, [this, n, box](int index) {
+        views_.at(n).accepted = box->itemText(index);
         const std::string text = box->itemText(index).toStdString();
         Send(n, [&](ui::Control& c) {
           c.value = index + 1;
@@ -232,7 +324,7 @@ QWidget* ControlSet::Create(const ui::Control& c) {
   return nullptr;
 }
 
-void ControlSet::Apply(const WindowSnapshot& s, const DialogUnits& units) {
+void ControlSet::Apply(const WindowSnapshot& s, const DialogUnits& units, bool active) {
   applying_ = true;
   current_ = s.controls;
   for (const ui::Control& c : s.controls) {
@@ -246,8 +338,14 @@ void ControlSet::Apply(const WindowSnapshot& s, const DialogUnits& units) {
     }
     if (it->second.widget) Update(it->second, c, s, units);
   }
-  if (const QWidget* focus = WidgetOf(s.focus); focus && !focus->hasFocus() && focus->isVisible())
-    const_cast<QWidget*>(focus)->setFocus(Qt::OtherFocusReason);
+  // Qt's focus follows the program's moves only: the user's own moves are in the model
+  // already, and a snapshot taken before one of them must not undo it.
+  focus_ = s.focus;
+  if (s.focusMoves != focusMoves_) {
+    focusMoves_ = s.focusMoves;
+    focusPending_ = true;
+  }
+  if (focusPending_ && active) MoveFocus();
   applying_ = false;
 }
 
@@ -303,8 +401,13 @@ void ControlSet::Update(View& view, const ui::Control& c, const WindowSnapshot& 
           box->addItem(cells.join("  "));
         }
       }
-      box->setCurrentIndex(c.value - 1);
-      if (box->isEditable() && c.value == 0) box->setEditText(Q(c.text));
+      // Text the user is typing stays until the program changes the control.
+      const bool typing = box->isEditable() && box->currentText() != view.accepted;
+      if (!typing || !before || before->value != c.value || before->text != c.text || before->rows != c.rows) {
+        box->setCurrentIndex(c.value - 1);
+        if (box->isEditable() && c.value == 0) box->setEditText(Q(c.text));
+        view.accepted = box->currentText();
+      }
       break;
     }
     case ControlType::Check: {

@@ -18,7 +18,10 @@ class ControlSet : public QObject {
  public:
   ControlSet(QWidget* client, WindowId id, ModelLink& link);
 
-  void Apply(const WindowSnapshot& s, const DialogUnits& units);
+  // active: the window is the active one, so a focus move of the program happens now;
+  // in an inactive window it waits for Activated (moving it would activate the window).
+  void Apply(const WindowSnapshot& s, const DialogUnits& units, bool active);
+  void Activated();
   // The widget showing a control; null for none (menus, tabs, hidden kinds).
   QWidget* WidgetOf(int number) const;
   // Makes a widget report right clicks and alerted keys as the control's AlertKey.
@@ -32,17 +35,30 @@ class ControlSet : public QObject {
     QPointer<QWidget> widget;
     ui::Control last;  // as last applied, to tell the program's changes from the user's
     bool applied = false;
+    QString accepted;  // an editable combo's text as the model last had it
   };
   QWidget* Create(const ui::Control& c);
   void Update(View& view, const ui::Control& c, const WindowSnapshot& s, const DialogUnits& units);
   // Sets the model control's text or value, then posts the event.
   void Send(int number, const std::function<void(ui::Control&)>& change, int event);
+  // The control whose widget holds w; 0 for none of this window's.
+  int NumberAt(const QWidget* w) const;
+  // Qt's focus moved: the user's move reaches the model, a combo left with new text is
+  // accepted as Return would.
+  void FocusChanged(QWidget* old, QWidget* now);
+  void AcceptComboText(int number);
+  void MoveFocus();
+  // Return that no one alerted: true when it was used up.
+  bool PressedReturn(const ui::Control& c);
 
   QWidget* client_;
   WindowId id_;
   ModelLink& link_;
   std::map<int, View> views_;
   std::vector<ui::Control> current_;
+  int focus_ = 0;
+  int focusMoves_ = -1;  // the program's focus moves as last applied
+  bool focusPending_ = false;
   bool applying_ = false;
 };
 

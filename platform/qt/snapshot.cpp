@@ -22,6 +22,7 @@ WindowSnapshot Snapshot(const ui::Window& w) {
   s.minWidth = w.minWidth;
   s.minHeight = w.minHeight;
   s.focus = w.Focus();
+  s.focusMoves = w.FocusMoves();
   s.statusZones = w.statusZones;
   s.controls = w.Controls();
   return s;

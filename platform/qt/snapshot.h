@@ -34,6 +34,7 @@ struct WindowSnapshot {
   int minWidth = 0;
   int minHeight = 0;
   int focus = 0;
+  int focusMoves = 0;  // the program's focus moves so far
   std::vector<std::string> statusZones;
   std::vector<ui::Control> controls;  // menus and controls in number order, then the toolbar
 };

@@ -1,10 +1,12 @@
 #include "platform/qt/window_view.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
 #include <QWindowStateChangeEvent>
@@ -18,7 +20,8 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-QIcon WindowIcon(const std::string& name) { return name.empty() ? QIcon() : IconOf(name); }
+// Its own icon, else the program's: never the toolkit's.
+QIcon WindowIcon(const std::string& name) { return name.empty() ? QApplication::windowIcon() : IconOf(name); }
 
 // The definition's size, or a usable one when it gives none.
 QSize SizeOr(const QRect& r, QSize fallback) { return r.width() > 0 && r.height() > 0 ? r.size() : fallback; }
@@ -36,7 +39,7 @@ void WindowView::Apply(const WindowSnapshot& s) {
   if (!controls_) controls_ = new ControlSet(Client(), id_, link_);
   Client()->setFont(QtFont(s.font));
   ApplyWindow(s, first);
-  controls_->Apply(s, units_);
+  controls_->Apply(s, units_, active_);
   last_ = s;
   applied_ = true;
   applying_ = false;
@@ -79,10 +82,17 @@ void WindowView::ReportTopLevel(const QWidget* w, bool sized) {
 
 void WindowView::Close() { link_.Post(id_, ui::ev::CloseWindow); }
 
+void WindowView::CloseOnEscape(QWidget* w) {
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), w, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+  QObject::connect(escape, &QShortcut::activated, w, [this] { Close(); });
+}
+
 void WindowView::Activated(bool active) {
-  if (active == active_ || !applied_) return;
+  if (active == active_) return;
   active_ = active;
-  link_.Post(id_, active ? ui::ev::GainFocus : ui::ev::LoseFocus);
+  if (active && controls_) controls_->Activated();
+  // A window's first activation comes with its opening, not as GainFocus.
+  if (applied_) link_.Post(id_, active ? ui::ev::GainFocus : ui::ev::LoseFocus);
 }
 
 // ---- frame ----
@@ -264,6 +274,7 @@ ChildView::ChildView(const WindowSnapshot& s, ModelLink& link, QMdiArea* area)
     : WindowView(s, link), client_(new QWidget) {
   setWidget(client_);
   setAttribute(Qt::WA_DeleteOnClose, false);
+  CloseOnEscape(client_);
   area->addSubWindow(this);
   connect(this, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates, Qt::WindowStates now) {
     Activated(now & Qt::WindowActive);
@@ -317,7 +328,9 @@ void ChildView::changeEvent(QEvent* event) {
 
 // ---- stand-alone ----
 
-StandAloneView::StandAloneView(const WindowSnapshot& s, ModelLink& link) : QWidget(nullptr, Qt::Window), WindowView(s, link) {}
+StandAloneView::StandAloneView(const WindowSnapshot& s, ModelLink& link) : QWidget(nullptr, Qt::Window), WindowView(s, link) {
+  CloseOnEscape(this);
+}
 
 void StandAloneView::ApplyWindow(const WindowSnapshot& s, bool first) {
   if (first || s.at != last_.at) {

@@ -54,6 +54,8 @@ class WindowView {
   void Close();
   // The window became the active one or stopped being it: GainFocus or LoseFocus.
   void Activated(bool active);
+  // Escape anywhere in the window acts as its close box.
+  void CloseOnEscape(QWidget* w);
 
   ModelLink& link_;
   WindowId id_;

@@ -1,6 +1,9 @@
 #include "platform/store/connection.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <set>
@@ -8,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/store/error.h"
+#include "platform/store/lock_wait.h"
 #include "platform/store/names.h"
 #include "platform/text/day.h"
 
@@ -53,6 +57,21 @@ void RegisterFunctions(sqlite3* db) {
   sqlite3_create_function_v2(db, "lrd_month", 1, flags, nullptr, DatePart<text::Month>, nullptr, nullptr, nullptr);
 }
 
+// The path as a URI path: the characters URIs reserve are escaped.
+std::string UriPath(const std::string& path) {
+  std::string out;
+  for (unsigned char ch : path) {
+    if (ch == '%' || ch == '?' || ch == '#') {
+      char buf[4];
+      std::snprintf(buf, sizeof buf, "%%%02X", ch);
+      out += buf;
+    } else {
+      out += static_cast<char>(ch);
+    }
+  }
+  return out;
+}
+
 std::string AbsolutePath(const std::string& path) {
   std::error_code ec;
   auto abs = std::filesystem::absolute(path, ec);
@@ -93,37 +112,61 @@ bool SqlFail(int rc, sqlite3* db) {
   return false;
 }
 
-Connection* Connection::For(const std::string& storePath) {
+Connection* Connection::For(const std::string& storePath, const ConnectionWish& wish) {
   std::string path = AbsolutePath(storePath);
-  auto it = connections.find(path);
-  if (it != connections.end()) return it->second.get();
+  std::string key = wish.readOnly ? path + "\n(read only)" : path;
+  if (auto it = connections.find(key); it != connections.end()) {
+    it->second->SetBusyMs(wish.busyMs);
+    return it->second.get();
+  }
+  std::error_code ec;
+  if (!wish.createStore && !std::filesystem::exists(path, ec)) {
+    SetError(2);
+    return nullptr;
+  }
+  // A file for reading only is opened immutable: no lock, no -wal or -shm beside it.
+  std::string uri = wish.readOnly ? "file:" + UriPath(path) + "?mode=ro&immutable=1" : path;
+  int flags = wish.readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                           nullptr);
+  int rc = sqlite3_open_v2(uri.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     OpenFailure(rc, db, path);
     sqlite3_close(db);
     return nullptr;
   }
-  sqlite3_extended_result_codes(db, 1);
-  sqlite3_busy_timeout(db, kDefaultBusyMs);
-  RegisterFunctions(db);
-  // WAL needs a write; a read-only or foreign file fails here already.
-  char* err = nullptr;
-  rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr, &err);
-  sqlite3_free(err);
-  if (rc != SQLITE_OK) {
-    OpenFailure(rc, db, path);
-    sqlite3_close(db);
-    return nullptr;
-  }
-  auto* c = new Connection(db, path);
-  connections.emplace(path, std::unique_ptr<Connection>(c));
+  auto c = std::unique_ptr<Connection>(new Connection(db, path, key));
   {
     std::lock_guard lock(Checks().mutex);
     ++Checks().stores[path].connections;
   }
-  return c;
+  c->SetBusyMs(wish.busyMs);
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_handler(db, WaitForLock, c.get());
+  RegisterFunctions(db);
+  // WAL needs a write; a read-only or foreign file fails here already.
+  if (!wish.readOnly) {
+    char* err = nullptr;
+    rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr, &err);
+    sqlite3_free(err);
+    if (rc != SQLITE_OK) {
+      OpenFailure(rc, db, path);
+      return nullptr;  // the connection closes with c
+    }
+  }
+  return connections.emplace(key, std::move(c)).first->second.get();
+}
+
+// Waits in growing steps, as SQLite's own busy timeout does, until the budget is spent.
+int Connection::WaitForLock(void* connection, int attempt) {
+  static constexpr int kSteps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+  auto* c = static_cast<Connection*>(connection);
+  if (attempt == 0) c->waitedMs_ = 0;
+  const int left = c->busyMs_ - c->waitedMs_;
+  if (left <= 0) return 0;
+  const int step = std::min(left, kSteps[std::min<std::size_t>(static_cast<std::size_t>(attempt), std::size(kSteps) - 1)]);
+  SleepForLock(step);
+  c->waitedMs_ += step;
+  return 1;
 }
 
 Connection::~Connection() {
@@ -172,7 +215,7 @@ void Connection::Release() {
 
 void Connection::CloseIfUnused() {
   if (users_ > 0 || inTransaction) return;
-  connections.erase(path_);  // destroys this
+  connections.erase(key_);  // destroys this
 }
 
 }  // namespace lrd::store::detail

@@ -12,12 +12,19 @@ namespace lrd::store::detail {
 
 inline constexpr int kDefaultBusyMs = 2000;
 
+// How a thread's connection to a store file is had.
+struct ConnectionWish {
+  int busyMs = kDefaultBusyMs;  // the lock wait, also while the connection opens
+  bool createStore = false;     // a missing store file is made (else error 2)
+  bool readOnly = false;        // opened for reading only: the file is never changed
+};
+
 class Connection {
  public:
   // The thread's connection to `storePath` (relative to the current directory), opened
-  // when needed; nullptr with the error set when the store cannot be opened.
-  static Connection* For(const std::string& storePath);
-  // Every connection of the calling thread (for rollback without a file).
+  // when needed; nullptr with the error set when the store cannot be opened. A
+  // connection for reading only is one of its own.
+  static Connection* For(const std::string& storePath, const ConnectionWish& wish = {});
 
   ~Connection();
   sqlite3* db() const { return db_; }
@@ -37,14 +44,19 @@ class Connection {
   // window does not read a whole table. With the last connection closed, it is forgotten.
   bool Checked(const std::string& table) const;
   void MarkChecked(const std::string& table);
-  void SetBusyMs(int ms) { sqlite3_busy_timeout(db_, ms); }
+  void SetBusyMs(int ms) { busyMs_ = ms; }
 
  private:
-  Connection(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
+  Connection(sqlite3* db, std::string path, std::string key)
+      : db_(db), path_(std::move(path)), key_(std::move(key)) {}
   void CloseIfUnused();
+  static int WaitForLock(void* connection, int attempt);
 
   sqlite3* db_;
   std::string path_;
+  std::string key_;  // its entry among the thread's connections
+  int busyMs_ = kDefaultBusyMs;
+  int waitedMs_ = 0;
   int users_ = 0;
   std::unordered_map<std::string, sqlite3_stmt*> cache_;
 };

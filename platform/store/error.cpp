@@ -22,28 +22,33 @@ void SetError(int code, std::string text, std::string fileCode, std::string file
 void ClearError() { current = ErrorState{}; }
 
 std::string_view ErrorTextOf(int code) {
-  switch (code) {
-    case 0: return "";
-    case 2: return "File Not Found";
-    case 3: return "Path Not Found";
-    case 4: return "Too Many Open Files";
-    case 5: return "Access Denied";
-    case 30: return "Entry Not Found";
-    case 32: return "File Is Already Locked";
-    case 33: return "Record Not Available";
-    case 35: return "Record Not Found";
-    case 37: return "File Not Open";
-    case 40: return "Creates Duplicate Key";
-    case 46: return "Key File Must Be Rebuilt";
-    case 47: return "Invalid Record Declaration";
-    case 52: return "File Already Open";
-    case 56: return "Transaction Already Active";
-    case 57: return "Transaction Timed Out";
-    case 89: return "Record Changed By Another Station";
-    case 90: return "File System Error";
-    case 801: return "Invalid Filter Expression";
-    default: return "Unknown Error";
-  }
+  static constexpr struct {
+    int code;
+    std::string_view text;
+  } kTexts[] = {
+      {kOk, ""},
+      {kFileNotFound, "File Not Found"},
+      {kPathNotFound, "Path Not Found"},
+      {kTooManyOpenFiles, "Too Many Open Files"},
+      {kAccessDenied, "Access Denied"},
+      {kEntryNotFound, "Entry Not Found"},
+      {kFileLocked, "File Is Already Locked"},
+      {kEndOfFile, "Record Not Available"},
+      {kRecordNotFound, "Record Not Found"},
+      {kFileNotOpen, "File Not Open"},
+      {kDuplicateKey, "Creates Duplicate Key"},
+      {kKeysMustBeRebuilt, "Key File Must Be Rebuilt"},
+      {kInvalidDeclaration, "Invalid Record Declaration"},
+      {kFileAlreadyOpen, "File Already Open"},
+      {kTransactionActive, "Transaction Already Active"},
+      {kTransactionTimedOut, "Transaction Timed Out"},
+      {kChangedByAnotherStation, "Record Changed By Another Station"},
+      {kFileSystemError, "File System Error"},
+      {kInvalidFilter, "Invalid Filter Expression"},
+  };
+  for (const auto& t : kTexts)
+    if (t.code == code) return t.text;
+  return "Unknown Error";
 }
 
 }  // namespace lrd::store

@@ -7,6 +7,27 @@
 
 namespace lrd::store {
 
+// The platform's error numbers; their texts are in ErrorTextOf.
+inline constexpr int kOk = 0;
+inline constexpr int kFileNotFound = 2;
+inline constexpr int kPathNotFound = 3;
+inline constexpr int kTooManyOpenFiles = 4;
+inline constexpr int kAccessDenied = 5;
+inline constexpr int kEntryNotFound = 30;
+inline constexpr int kFileLocked = 32;
+inline constexpr int kEndOfFile = 33;  // no next or previous record
+inline constexpr int kRecordNotFound = 35;
+inline constexpr int kFileNotOpen = 37;
+inline constexpr int kDuplicateKey = 40;
+inline constexpr int kKeysMustBeRebuilt = 46;
+inline constexpr int kInvalidDeclaration = 47;  // the stored layout differs from the declaration
+inline constexpr int kFileAlreadyOpen = 52;
+inline constexpr int kTransactionActive = 56;
+inline constexpr int kTransactionTimedOut = 57;
+inline constexpr int kChangedByAnotherStation = 89;
+inline constexpr int kFileSystemError = 90;  // the driver's own code and text tell more
+inline constexpr int kInvalidFilter = 801;
+
 struct ErrorState {
   int code = 0;
   std::string text;

@@ -5,6 +5,7 @@
 #include "platform/store/error.h"
 #include "platform/store/fault.h"
 #include "platform/store/instance.h"
+#include "platform/store/layout_check.h"
 #include "platform/store/position.h"
 #include "platform/store/schema.h"
 
@@ -82,10 +83,18 @@ bool OpenChecks(Connection& c, const Declaration& d) {
                                &sig, &found))
     return false;
   if (!found || CellText(sig) != d.Signature()) {
-    SetError(47);
+    SetError(kInvalidDeclaration);
     return false;
   }
-  return CheckedOnce(c, d);
+  return StoredLayoutMatches(c, d) && CheckedOnce(c, d);
+}
+
+// A pending "Recover=" wait applies from the first lock the next open or creation
+// meets, also the one met while the connection itself opens.
+int TakeRecoverWait(Instance& in) {
+  const int ms = in.recoverMs ? in.recoverMs : kDefaultBusyMs;
+  in.recoverMs = 0;
+  return ms;
 }
 
 bool WriteFails(Operation op, const Declaration& d, Instance*& in) {
@@ -95,7 +104,7 @@ bool WriteFails(Operation op, const Declaration& d, Instance*& in) {
 
 }  // namespace
 
-bool Open(const Declaration& d, int) {
+bool Open(const Declaration& d, int mode) {
   ClearError();
   Instance& in = InstanceOf(d);
   if (in.open) {
@@ -103,13 +112,12 @@ bool Open(const Declaration& d, int) {
     return false;
   }
   if (FaultFires(Operation::Open, d.table())) return false;
-  Connection* c = Connection::For(d.storePath());
+  const int busyMs = TakeRecoverWait(in);
+  Connection* c = Connection::For(d.storePath(), {.busyMs = busyMs, .readOnly = (mode & kAccessMask) == kReadOnly});
   if (!c) return false;
   c->Acquire();
-  if (in.recoverMs) c->SetBusyMs(in.recoverMs);
   bool ok = OpenChecks(*c, d);
-  if (in.recoverMs) c->SetBusyMs(kDefaultBusyMs);
-  in.recoverMs = 0;
+  c->SetBusyMs(kDefaultBusyMs);
   if (!ok) {
     c->Release();
     return false;
@@ -137,12 +145,14 @@ bool IsOpen(const Declaration& d) { return InstanceOf(d).open; }
 
 bool Create(const Declaration& d) {
   ClearError();
-  if (InstanceOf(d).open) {
+  Instance& in = InstanceOf(d);
+  if (in.open) {
     SetError(52);
     return false;
   }
   if (FaultFires(Operation::Create, d.table())) return false;
-  Connection* c = Connection::For(d.storePath());
+  const int busyMs = TakeRecoverWait(in);
+  Connection* c = Connection::For(d.storePath(), {.busyMs = busyMs, .createStore = true});
   if (!c) return false;
   c->Acquire();
   bool own = !c->inTransaction;
@@ -170,6 +180,7 @@ bool Create(const Declaration& d) {
       SetError(e.code, e.text, e.fileCode, e.fileText);
     }
   }
+  c->SetBusyMs(kDefaultBusyMs);
   c->Release();
   return ok;
 }
@@ -188,9 +199,12 @@ bool Add(const Declaration& d) {
   StmtGuard guard(s);
   BindRecord(d, s, d.buffer());
   int rc = sqlite3_step(s);
+  if (rc == SQLITE_ROW) {
+    in->version = sqlite3_column_int64(s, 0);
+    rc = sqlite3_step(s);
+  }
   if (rc != SQLITE_DONE) return SqlFail(rc, in->conn->db());
   in->rowid = sqlite3_last_insert_rowid(in->conn->db());
-  in->version = 1;
   in->checkVersion = false;
   in->readOrder = in->order;
   in->readKey = OrderValues(d, in->order);
@@ -319,7 +333,10 @@ std::string Position(const Declaration& d) {
   return EncodePosition(in->rowid, in->readKey);
 }
 
-bool Reget(const Declaration& d, std::string_view position) {
+namespace {
+
+// The record of a position into the buffer; with `version`, only while it has that version.
+bool RegetRow(const Declaration& d, std::string_view position, const std::int64_t* version) {
   ClearError();
   Instance* in = OpenInstance(d);
   if (!in || FaultFires(Operation::Reget, d.table())) return false;
@@ -328,21 +345,38 @@ bool Reget(const Declaration& d, std::string_view position) {
     SetError(35);
     return false;
   }
-  sqlite3_stmt* s = in->conn->Prepare(ByIdSql(d, *in));
-  if (!s) return false;
-  StmtGuard guard(s);
-  sqlite3_bind_int64(s, 1, p.rowid);
-  int rc = sqlite3_step(s);
-  if (rc == SQLITE_DONE) {
-    SetError(35);
+  ReadRow row;
+  if (!ReadById(d, *in, in->order, p.rowid, &row)) return false;
+  if (version && row.version != *version) {
+    SetError(kRecordNotFound);
     return false;
   }
-  if (rc != SQLITE_ROW) return SqlFail(rc, in->conn->db());
-  TakeRow(d, *in, s);
-  in->readOrder = in->order;
-  in->readKey = OrderValues(d, in->order);
-  in->anchor = {true, in->readKey, in->rowid, Anchor::After};
+  TakeRow(d, *in, in->order, row, in->anchor);
   return true;
+}
+
+}  // namespace
+
+bool Reget(const Declaration& d, std::string_view position) { return RegetRow(d, position, nullptr); }
+
+bool Reget(const Declaration& d, const RecordIdentity& identity) {
+  return RegetRow(d, identity.position, &identity.version);
+}
+
+std::string PositionIn(const Declaration& d, const KeyDef& key) {
+  const Instance& in = InstanceOf(d);
+  return in.rowid ? EncodePosition(in.rowid, OrderValues(d, &key)) : std::string();
+}
+
+std::int64_t Version(const Declaration& d) {
+  const Instance& in = InstanceOf(d);
+  return in.rowid ? in.version : 0;
+}
+
+RecordIdentity Identity(const Declaration& d) {
+  std::string position = Position(d);
+  if (position.empty()) return {};
+  return {std::move(position), InstanceOf(d).version};
 }
 
 bool ResetTo(const Declaration& d, std::string_view position) {

@@ -13,8 +13,12 @@ namespace lrd::store {
 
 inline constexpr int kStandardMode = 0x42;  // read/write, deny none
 inline constexpr int kViewMode = 0x22;
+inline constexpr int kReadOnlyMode = 0x40;  // read only, deny none: the file is never changed
+// The access part of an open mode: 0 read only, 1 write only, 2 read/write.
+inline constexpr int kAccessMask = 0x0F;
+inline constexpr int kReadOnly = 0;
 
-// Open: 2 table missing (create it), 47 stored layout differs, 46 damaged index,
+// Open: 2 table or store missing (create it), 5 a write to a file opened read only, 47 stored layout differs, 46 damaged index,
 // 52 already open on this thread, 32 locked, 5 access denied, 90 other.
 bool Open(const Declaration& d, int mode = kStandardMode);
 bool Close(const Declaration& d);
@@ -47,8 +51,27 @@ bool Previous(const Declaration& d);
 
 // The current record's identity, at most 512 characters.
 std::string Position(const Declaration& d);
+// The current record's version: it changes with every rewrite, and a new record starts
+// at one that no earlier record of the table had (0 without a current record).
+std::int64_t Version(const Declaration& d);
+// The current record's position in the order of `key`, with the buffer's values of that
+// key: where the record, as the buffer now holds it, stands in that order.
+std::string PositionIn(const Declaration& d, const KeyDef& key);
 // Reads the record of a position (35 when it no longer exists).
 bool Reget(const Declaration& d, std::string_view position);
+
+// A record exactly as it was read: its position and its version then. A record that took
+// a deleted one's place, or one rewritten since, is not the record of the identity.
+struct RecordIdentity {
+  std::string position;
+  std::int64_t version = 0;
+  bool empty() const { return position.empty(); }
+};
+// The current record's identity (empty without one).
+RecordIdentity Identity(const Declaration& d);
+// Reads the record of an identity while it still is that record; 35 (the buffer left as
+// it was) when it is gone, replaced or rewritten since.
+bool Reget(const Declaration& d, const RecordIdentity& identity);
 // Sequential reading continues at the position: Next reads that record or, when it is
 // gone, the one after it.
 bool ResetTo(const Declaration& d, std::string_view position);
@@ -62,8 +85,8 @@ std::int64_t BytesRead(const Declaration& d);
 
 // Key rebuild: REINDEX, then the integrity check (46 when an index is still damaged).
 bool Build(const Declaration& d);
-// Driver commands: "Recover=n" waits up to n seconds for the lock at the next open;
-// "QUICKSCAN=on" / "QUICKSCAN=off" are accepted. The answer is always empty.
+// Driver commands: "Recover=n" waits up to n seconds for the lock at the next open or
+// creation; "QUICKSCAN=on" / "QUICKSCAN=off" are accepted. The answer is always empty.
 std::string Send(const Declaration& d, std::string_view command);
 
 // A transaction over the thread's store: 56 when one is active, 57 when the lock is not

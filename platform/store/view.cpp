@@ -68,6 +68,7 @@ bool View::Read(bool forward) {
   }
   TakeRow(d_, *in, order_, ahead_[next_++], anchor_);
   rowid_ = in->rowid;
+  version_ = in->version;
   readKey_ = anchor_.vals;
   return true;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/store/declaration.h"
+#include "platform/store/file.h"
 #include "platform/store/filter.h"
 #include "platform/store/instance.h"
 
@@ -46,9 +47,11 @@ class View {
   bool Previous() { return Read(false); }
   // The position of the record last read.
   std::string Position() const;
-  // Per value of the whole-number field `group` (empty: one group 0), the sum of the money field `amount` in
-  // whole cents over every record the view passes: one aggregate query over the order's
-  // key range, the buffer untouched. The file must be open and the view opened.
+  // The record last read exactly as it was read.
+  RecordIdentity Identity() const { return {Position(), version_}; }
+  // Per value of the whole-number field `group` (empty: one group 0), the sum of the
+  // money field `amount` in whole cents over every record the view passes: one aggregate
+  // query over the order's key range, the buffer untouched. The view must be open.
   bool SumCents(std::string_view amount, std::string_view group, std::vector<std::pair<std::int64_t, std::int64_t>>* sums);
 
  private:
@@ -65,6 +68,7 @@ class View {
   CompiledFilter compiled_;
   detail::Anchor anchor_;
   std::int64_t rowid_ = 0;                // the record last read
+  std::int64_t version_ = 0;
   std::vector<Cell> readKey_;
   detail::ReadQueries* queries_ = nullptr;  // of the order and filter, found at the first read
   std::size_t budget_ = 0;                  // reads the read-ahead scope still allows

@@ -276,7 +276,14 @@ bool Window::TabChoosable(int tab) const {
 
 void Window::Select(int number) {
   focus_ = number;
+  ++focusMoves_;
   acceptAll_ = false;
+}
+
+void Window::FocusedByUser(int number) {
+  if (number == focus_ || !Find(number)) return;
+  focus_ = number;
+  Post(ev::Selected, number);
 }
 
 void Window::AcceptAll() {

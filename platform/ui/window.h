@@ -102,9 +102,15 @@ class Window {
   // Takes a control's text into its variable; false when it does not fit.
   bool Update(int number);
 
-  // Focus.
+  // Focus. Select is the program's move; the moves are counted, so a renderer moves its
+  // own focus only when the program did, never back over where the user put it.
   void Select(int number);
   int Focus() const { return focus_; }
+  int FocusMoves() const { return focusMoves_; }
+  // The user put the focus on a control: the model follows and the control receives
+  // Selected. A control that has the focus already receives nothing (a window that
+  // becomes active again gives its old focus back, which selects nothing anew).
+  void FocusedByUser(int number);
 
   // The accept-all pass: every field control in order receives Accepted (events posted
   // meanwhile first); the pass ends on a rejection or when a handler selects a control,
@@ -131,6 +137,7 @@ class Window {
   int thread_ = 0;
   Window* frame_ = nullptr;
   int focus_ = 0;
+  int focusMoves_ = 0;
   bool acceptAll_ = false;
   int passIndex_ = 0;
   int timerDefinition_ = 0;

@@ -10,6 +10,7 @@
 #include "platform/os/telephony.h"
 #include "platform/runtime/global_lock.h"
 #include "platform/store/file.h"
+#include "platform/testing/store_lock.h"
 #include "platform/ui/window.h"
 #include "update_form_calls.h"
 
@@ -206,6 +207,45 @@ TEST_F(UpdateAdressenTest, TheHistoryKeyRestoresTheLastSavedFieldsButNotTheNumbe
   EXPECT_EQ(driver.Text("?ADR:AdressNr"), "2");
   driver.Press("?OK");
   EXPECT_EQ(StoredAddressCount(), 2);
+}
+
+// Another station holds the store's write lock while a change is saved, and the save
+// would first create the tables its rules reach: it fails with the framing message
+// after the recovery wait and offers to try again; Cancel keeps the form open with what
+// was typed, and OK once the lock is gone saves it.
+TEST_F(UpdateAdressenTest, ASaveThatCannotGetTheLockKeepsTheFormAndItsValues) {
+  StoreAddresses({{.number = 1, .name = "Abel"}});
+  Call(2);
+  driver.Type("?ADR:Name", "Abelmann");
+  StoreLock lock;
+  ASSERT_TRUE(lock.held());
+  LockClock clock;
+  driver.Press("?OK");
+  auto pending = driver.PendingModal();
+  ASSERT_TRUE(pending);
+  auto* box = std::get_if<ui::MessageBoxRequest>(&pending->request);
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->caption, "Transaction Framing Error") << box->text;
+  EXPECT_GE(LockClock::waitedMs(), 12000);
+  driver.AnswerMessage("OK");
+  pending = driver.PendingModal();
+  ASSERT_TRUE(pending);
+  box = std::get_if<ui::MessageBoxRequest>(&pending->request);
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->caption, "Record Update Error");
+  driver.AnswerMessage("Cancel");
+  EXPECT_FALSE(driver.Halted());
+  EXPECT_EQ(driver.Title(), "Adresse bearbeiten  (Abel)");
+  EXPECT_EQ(driver.Text("?ADR:Name"), "Abelmann");
+  lock.Release();
+  driver.Press("?OK");
+  EXPECT_EQ(call.response, 1);
+  EXPECT_FALSE(driver.Running());
+  store::Open(db::Adressen);
+  ADR.AdressNr = 1;
+  ASSERT_TRUE(store::Get(db::Adressen, *db::Adressen.key("KEYADRESSNR")));
+  EXPECT_EQ(ADR.Name.str(), "Abelmann");
+  store::Close(db::Adressen);
 }
 
 }  // namespace

@@ -115,5 +115,42 @@ TEST(SetDateLanguageTest, UnreadableFileStopBox) {
   EXPECT_EQ(MonthName(1, 0), "Januari");
 }
 
+std::string Bytes(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The program's own file is only read: an empty one is not made into a store, and no
+// file is written beside it.
+TEST(SetDateLanguageTest, FileIsNeverChanged) {
+  struct Case {
+    const char* what;
+    bool shipped;
+    std::filesystem::perms perms;
+  };
+  for (const Case& c : {Case{"empty", false, std::filesystem::perms::owner_all},
+                        Case{"shipped, write-protected", true, std::filesystem::perms::owner_read}}) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove("DATETIME");
+    if (c.shipped) std::filesystem::copy_file(LARIDO_DATETIME_FILE, "DATETIME");
+    else std::ofstream("DATETIME").close();
+    std::filesystem::permissions("DATETIME", c.perms);
+    const std::string before = Bytes("DATETIME");
+    testing::Driver driver;
+    InitDateNames();
+    driver.Start([] { SetDateLanguage("german"); });
+    if (!c.shipped) {
+      EXPECT_EQ(PendingBox(driver).caption, "Stop");
+      driver.AnswerMessage("Ignore");
+    }
+    EXPECT_FALSE(driver.Running());
+    EXPECT_EQ(MonthName(3, 0), c.shipped ? "März" : "March");
+    EXPECT_EQ(Bytes("DATETIME"), before);
+    EXPECT_FALSE(std::filesystem::exists("DATETIME-wal"));
+    EXPECT_FALSE(std::filesystem::exists("DATETIME-shm"));
+    std::filesystem::permissions("DATETIME", std::filesystem::perms::owner_all);
+  }
+}
+
 }  // namespace
 }  // namespace lrd

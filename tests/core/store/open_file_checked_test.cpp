@@ -9,6 +9,8 @@
 #include <functional>
 #include <sstream>
 #include <thread>
+#include <cstdio>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "core/store/files.h"
@@ -17,6 +19,7 @@
 #include "platform/store/fault.h"
 #include "platform/store/file.h"
 #include "platform/testing/driver.h"
+#include "platform/testing/store_lock.h"
 
 namespace lrd {
 namespace {
@@ -147,24 +150,28 @@ TEST_F(OpenFileCheckedTest, LockedStoreIsRetriedOnceAfterAWait) {
   EXPECT_TRUE(opened);
 }
 
-// A lock held by another program past the first open's wait: the recovery wait outlasts
-// it and the retry opens the file.
-TEST_F(OpenFileCheckedTest, RealLockOutlastingTheFirstOpen) {
+// The recovery wait applies from the connection's own open: a lock held for eight
+// seconds is outlasted (the first open waits two seconds, the recovery ten more).
+TEST_F(OpenFileCheckedTest, RecoveryWaitOutlastsALockMetWhileConnecting) {
   AddAddresses(1);
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open("LD.db", &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  std::thread release([other] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
-    sqlite3_exec(other, "COMMIT;", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
-  });
-  driver.timeout = std::chrono::milliseconds(15000);
+  testing::StoreLock held("LD.db", true);
+  ASSERT_TRUE(held.held());
+  testing::LockClock clock(&held, 8000);
   StartOpen(db::Adressen);
-  release.join();
-  EXPECT_FALSE(driver.PendingModal());
+  EXPECT_FALSE(driver.PendingModal()) << PendingBox(driver).text;
   EXPECT_TRUE(opened);
+  EXPECT_GE(testing::LockClock::waitedMs(), 8000);
+}
+
+TEST_F(OpenFileCheckedTest, LockHeldPastTheRecoveryWaitEndsAfterTwelveSeconds) {
+  AddAddresses(1);
+  testing::StoreLock held("LD.db", true);
+  testing::LockClock clock;
+  StartOpen(db::Adressen);
+  EXPECT_EQ(PendingBox(driver).caption, "File Access Error");
+  driver.AnswerMessage("OK");
+  EXPECT_EQ(driver.HaltText(), "Disk Error");
+  EXPECT_NEAR(testing::LockClock::waitedMs(), 12000, 500);
 }
 
 TEST_F(OpenFileCheckedTest, DamagedKeysAreRebuiltOnYes) {
@@ -264,18 +271,48 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
-TEST_F(OpenFileCheckedTest, ReadOnlyFolderEndsWithAMessage) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+// Runs `body` in a child process as an unprivileged user (root writes into read-only
+// folders); the child's exit code, or -1 when it cannot give up its rights.
+int AsUnprivileged(const std::function<int()>& body) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    if (geteuid() == 0) {
+      std::filesystem::permissions(".", std::filesystem::perms::owner_all | std::filesystem::perms::others_exec);
+      if (setgid(65534) != 0 || setuid(65534) != 0) _exit(77);
+    }
+    _exit(body());
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) == 77) return -1;
+  return WEXITSTATUS(status);
+}
+
+// A store missing in a folder the program cannot write to fails as a failed creation.
+TEST_F(OpenFileCheckedTest, MissingStoreInAReadOnlyFolderIsAFailedCreation) {
   std::filesystem::create_directory("ro");
-  std::filesystem::current_path("ro");
-  std::filesystem::permissions(".", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  StartOpen(db::Adressen);
-  auto box = PendingBox(driver);
-  EXPECT_TRUE(box.caption == "File Creation Error" || box.caption == "File Access Error") << box.caption;
-  driver.AnswerMessage("OK");
-  EXPECT_TRUE(driver.Halted());
-  std::filesystem::permissions(".", std::filesystem::perms::owner_all);
-  std::filesystem::current_path("..");
+  std::filesystem::permissions("ro", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                         std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+  int result = AsUnprivileged([] {
+    if (chdir("ro") != 0) return 10;
+    testing::Driver child;
+    bool opened = false;
+    child.Start([&] {
+      OpenFileChecked(db::Adressen, 1, 0, 0, 1);
+      opened = store::IsOpen(db::Adressen);
+    });
+    auto box = PendingBox(child);
+    if (box.caption != "File Creation Error") {
+      std::fprintf(stderr, "box: %s / %s\n", box.caption.c_str(), box.text.c_str());
+      return 1;
+    }
+    child.AnswerMessage("OK");
+    if (!child.Halted() || child.HaltText() != "File Creation Error!") return 2;
+    if (opened || std::filesystem::exists("LD.db")) return 3;
+    return 0;
+  });
+  if (result < 0) GTEST_SKIP() << "cannot run as an unprivileged user here";
+  EXPECT_EQ(result, 0);
 }
 
 }  // namespace

@@ -41,21 +41,22 @@ TEST(Telephony, TheNumberBecomesATelAddressThatCannotTurnIntoAnythingElse) {
     const char* number;
     const char* uri;
   } cases[] = {
-      {"+49 (711) 123-45", "tel:+49%20(711)%20123-45"},
-      {"0711/12345", "tel:0711%2F12345"},
-      {"-x; rm -rf ~", "tel:-x%3B%20rm%20-rf%20%7E"},
-      {"1#2?3&4", "tel:1%232%3F3%264"},
-      {"über", "tel:%C3%BCber"},
+      {"+49 (711) 123-45", "tel:+49(711)123-45"},
+      {"0711/12345", "tel:071112345"},
+      {"-x; rm -rf ~", "tel:--"},
+      {"*31#0711.99", "tel:*31%230711.99"},
+      {"1#2?3&4", "tel:1%23234"},
+      {"über 0228\t5", "tel:02285"},
   };
   for (const Case& c : cases) EXPECT_EQ(TelUri(c.number), c.uri) << c.number;
 }
 
 TEST(Telephony, TheHandlerGetsTheAddressAsItsOnlyArgumentWithoutAShell) {
   SetCallHandlerProgram(WriteHandler().string());
-  RequestMakeCall({"0711 1234; touch pwned", "Meier", "Schmidt", "Eva"});
+  RequestMakeCall({"0711 1234; touch -pwned", "Meier", "Schmidt", "Eva"});
   const std::string seen = ReadWhenThere("seen.txt");
   SetCallHandlerProgram("xdg-open");
-  EXPECT_EQ(seen, "1\ntel:0711%201234%3B%20touch%20pwned\nend\n");
+  EXPECT_EQ(seen, "1\ntel:07111234-\nend\n");
   EXPECT_FALSE(std::filesystem::exists("pwned"));
 }
 
@@ -64,6 +65,7 @@ TEST(Telephony, AMissingHandlerOrABlankNumberChangesNothing) {
   RequestMakeCall({"0711", "", "", ""});
   SetCallHandlerProgram(WriteHandler().string());
   RequestMakeCall({"   ", "", "", ""});
+  RequestMakeCall({"Fax: keine", "", "", ""});
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   SetCallHandlerProgram("xdg-open");
   EXPECT_FALSE(std::filesystem::exists("seen.txt"));

@@ -227,6 +227,36 @@ TEST_F(FileTest, ChangedByAnotherStation) {
   EXPECT_TRUE(Put(Kontakte)) << Error();
 }
 
+// An identity names the record exactly as read: a rewrite, or a new record in a deleted
+// one's place (SQLite gives a new row the rowid of a deleted last one), is not it.
+TEST_F(FileTest, AnIdentityNamesOnlyTheRecordAsRead) {
+  AddRows({{1, "A", "", 0, 0}, {2, "B", "", 0, 0}});
+  const RecordIdentity b = Identity(Kontakte);
+  ASSERT_FALSE(b.empty());
+  ASSERT_TRUE(Reget(Kontakte, b));
+  EXPECT_EQ(KON.Name, "B");
+
+  KON.Name = "B2";
+  ASSERT_TRUE(Put(Kontakte));
+  const RecordIdentity rewritten = Identity(Kontakte);
+  EXPECT_EQ(rewritten.position, b.position);
+  KON.Name = "mine";
+  EXPECT_FALSE(Reget(Kontakte, b));
+  EXPECT_EQ(ErrorCode(), 35);
+  EXPECT_EQ(KON.Name, "mine");  // the buffer is left as it was
+  ASSERT_TRUE(Reget(Kontakte, rewritten));
+  EXPECT_EQ(KON.Name, "B2");
+
+  ASSERT_TRUE(Delete(Kontakte));
+  AddRows({{2, "C", "", 0, 0}});
+  const RecordIdentity c = Identity(Kontakte);
+  ASSERT_EQ(c.position, rewritten.position);  // the same rowid
+  EXPECT_FALSE(Reget(Kontakte, rewritten));
+  EXPECT_EQ(ErrorCode(), 35);
+  EXPECT_TRUE(Reget(Kontakte, c));
+  EXPECT_TRUE(Reget(Kontakte, c.position));  // a plain position still finds whatever is there
+}
+
 TEST_F(FileTest, Transactions) {
   Rollback();  // none open: a no-op
   EXPECT_EQ(ErrorCode(), 0);

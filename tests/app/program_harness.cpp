@@ -1,0 +1,84 @@
+#include "tests/app/program_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+
+#include "app/larido_program.h"
+#include "platform/runtime/idle.h"
+#include "platform/runtime/timer_clock.h"
+#include "platform/ui/window.h"
+#include "tests/platform/qt/qt_environment.h"
+#include "tests/platform/qt/qt_pump.h"
+
+namespace lrd::app::testing {
+
+namespace {
+constexpr char kFrameTitle[] = "Larido  1.0";
+}  // namespace
+
+int RunProgram(const std::function<void(qt::Renderer&, qt::FrameView&)>& steps) {
+  QApplication& app = qt::testing::TestApplication();
+  std::filesystem::copy_file(std::filesystem::path(LARIDO_GENERATED_DATA) / "DATETIME", "DATETIME",
+                             std::filesystem::copy_options::skip_existing);
+  runtime::ResetRuntime();
+  runtime::UseTestTimerClock();
+  qt::Renderer* renderer = nullptr;
+  QTimer::singleShot(0, &app, [&] {
+    auto* frame = static_cast<qt::FrameView*>(WaitForWindow(*renderer, kFrameTitle));
+    if (!frame) {
+      ADD_FAILURE() << "the frame never showed";
+      QApplication::exit(2);
+      return;
+    }
+    frame->activateWindow();
+    EXPECT_TRUE(qt::testing::PumpUntil([&] { return frame->isActiveWindow(); })) << "the frame never became active";
+    steps(*renderer, *frame);
+    if (qt::testing::Settle() && renderer->ViewOf(kFrameTitle)) frame->close();
+  });
+  const int code = RunLarido(app, [&](qt::Renderer& r) { renderer = &r; });
+  runtime::UseRealTimerClock();
+  return code;
+}
+
+qt::WindowView* WaitForWindow(qt::Renderer& renderer, std::string_view name) {
+  qt::WindowView* view = nullptr;
+  qt::testing::PumpUntil([&] { return (view = renderer.ViewOf(name)) != nullptr; });
+  return view && qt::testing::Settle() ? renderer.ViewOf(name) : nullptr;
+}
+
+QWidget* ControlWidget(qt::Renderer& renderer, qt::WindowView& view, std::string_view use) {
+  int number = 0;
+  renderer.Edit(view.Id(), [&](ui::Window& w) { number = w.NumberOf(use); });
+  return number ? view.Controls().WidgetOf(number) : nullptr;
+}
+
+QAction* MenuEntry(qt::FrameView& frame, const QString& menu, const QString& entry) {
+  for (QAction* top : frame.menuBar()->actions())
+    if (top->text() == menu)
+      for (QAction* a : top->menu()->actions())
+        if (a->text() == entry) return a;
+  return nullptr;
+}
+
+void Type(const QString& text) {
+  for (const QChar c : text) {
+    QWidget* w = QApplication::focusWidget();
+    if (c.unicode() < 128) QTest::keyClick(w, static_cast<char>(c.unicode()));
+    else QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);  // umlauts and the like
+  }
+}
+
+void Press(int qtKey, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(qtKey), modifiers);
+}
+
+void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center()); }
+
+}  // namespace lrd::app::testing

@@ -1,0 +1,34 @@
+// The whole program in-process with the Qt renderer, driven the way a person drives it:
+// through Qt's own key and mouse input on the real widgets.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/qt/renderer.h"
+#include "platform/qt/window_view.h"
+
+class QWidget;
+
+namespace lrd::app::testing {
+
+// Starts the program in the test's folder and runs steps inside Qt's loop once the frame
+// shows and is the active window; the steps end by closing the frame. Returns the exit code.
+int RunProgram(const std::function<void(qt::Renderer&, qt::FrameView&)>& steps);
+
+// GUI thread: the view of the window with that title or label, once the program has
+// opened it and settled; null after the time-out.
+qt::WindowView* WaitForWindow(qt::Renderer& renderer, std::string_view titleOrLabel);
+// The widget of a window's control by its USE name; null when there is none.
+QWidget* ControlWidget(qt::Renderer& renderer, qt::WindowView& view, std::string_view use);
+// The frame's menu entry by its menu's and its own caption ("Lar&ido", "&Adressen").
+QAction* MenuEntry(qt::FrameView& frame, const QString& menu, const QString& entry);
+
+// Keys typed into whatever has Qt's focus now, as a person types them.
+void Type(const QString& text);
+void Press(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void Click(QWidget* widget);
+
+}  // namespace lrd::app::testing

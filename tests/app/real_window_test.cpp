@@ -1,0 +1,248 @@
+// The program in the real window: keyboard and mouse through Qt, focus as Qt sees it.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QContextMenuEvent>
+#include <atomic>
+#include <memory>
+
+#include "core/store/address_files.h"
+#include "platform/runtime/global_lock.h"
+#include "platform/store/file.h"
+#include "platform/ui/observer.h"
+#include "platform/ui/window.h"
+#include "tests/app/program_harness.h"
+#include "tests/platform/qt/qt_pump.h"
+
+namespace lrd::app::testing {
+namespace {
+
+constexpr char kBrowse[] = "ADRESSEN$QUICKWINDOW";
+constexpr char kForm[] = "UPDATEADRESSEN$QUICKWINDOW";
+
+// Every stored address, in record order, as its fields read.
+std::vector<AdressenRecord> StoredAddresses() {
+  runtime::LockScope lock;
+  std::vector<AdressenRecord> out;
+  if (!store::Open(db::Adressen)) return out;
+  store::SetRecordOrder(db::Adressen);
+  while (store::Next(db::Adressen)) out.push_back(ADR);
+  store::Close(db::Adressen);
+  return out;
+}
+
+qt::WindowView* OpenAddressForm(qt::Renderer& r, qt::FrameView& frame) {
+  QAction* entry = MenuEntry(frame, "Lar&ido", "&Adressen");
+  if (!entry) return nullptr;
+  entry->trigger();
+  qt::WindowView* browse = WaitForWindow(r, kBrowse);
+  if (!browse) return nullptr;
+  Click(ControlWidget(r, *browse, "?Insert"));
+  return WaitForWindow(r, kForm);
+}
+
+TEST(RealWindow, AnAddressTypedFieldByFieldWithTabLandsFieldForFieldInTheStore) {
+  struct Field {
+    const char* use;
+    QString typed;
+  };
+  const Field fields[] = {{"?ADR:Name", "Meier"},       {"?ADR:Vorname", "Eva"},
+                          {"?ADR:Firma", "Meier & Söhne GmbH"}, {"?ADR:Tel", "0228 123456"},
+                          {"?ADR:Fax", "0228 123457"}, {"?ADR:Strasse", "Hauptstraße 12"},
+                          {"?ADR:PLZ", "53111"},        {"?ADR:Ort", "Bonn-Bad Godesberg"}};
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    qt::WindowView* form = OpenAddressForm(r, frame);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(QApplication::focusWidget(), ControlWidget(r, *form, "?ADR:AdressNr")) << "the form starts on its first field";
+    Press(Qt::Key_Tab);  // the number is the program's
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(QApplication::focusWidget(), ControlWidget(r, *form, "?ADR:Kategorie"));
+    Press(Qt::Key_Tab);  // no category
+    ASSERT_TRUE(qt::testing::Settle());
+    ASSERT_EQ(QApplication::focusWidget(), ControlWidget(r, *form, "?ADR:Anrede"));
+    Type("F");
+    Press(Qt::Key_Tab);
+    // The program catches up after every field: what it shows then must not take the
+    // focus back from where the user put it.
+    for (const Field& f : fields) {
+      ASSERT_TRUE(qt::testing::Settle());
+      ASSERT_EQ(QApplication::focusWidget(), ControlWidget(r, *form, f.use)) << f.use;
+      Type(f.typed);
+      Press(Qt::Key_Tab);
+    }
+    ASSERT_TRUE(qt::testing::Settle());
+    Click(ControlWidget(r, *form, "?OK"));
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(r.ViewOf(kForm), nullptr) << "the form saved and closed";
+  });
+  EXPECT_EQ(code, 0);
+  const std::vector<AdressenRecord> stored = StoredAddresses();
+  ASSERT_EQ(stored.size(), 1u);
+  const AdressenRecord& a = stored[0];
+  EXPECT_EQ(a.AdressNr, 1);
+  EXPECT_EQ(a.Anrede.str(), "Frau");
+  EXPECT_EQ(a.Kategorie.str(), "");
+  const std::string got[] = {a.Name.str(), a.Vorname.str(), a.Firma.str(), a.Tel.str(),
+                             a.Fax.str(),  a.Strasse.str(), a.PLZ.str(),   a.Ort.str()};
+  for (size_t i = 0; i < std::size(fields); ++i) EXPECT_EQ(got[i], fields[i].typed.toStdString()) << fields[i].use;
+}
+
+std::vector<std::string> StoredCategories() {
+  runtime::LockScope lock;
+  std::vector<std::string> out;
+  if (!store::Open(db::AdressKategorie)) return out;
+  store::SetRecordOrder(db::AdressKategorie);
+  while (store::Next(db::AdressKategorie)) out.push_back(ADR1.Kategorie.str());
+  store::Close(db::AdressKategorie);
+  return out;
+}
+
+// A new category left with Tab is offered for entry as Return offers it; Return in the
+// category form presses its default button, Escape is the address form's close box.
+TEST(RealWindow, ANewCategoryLeftWithTabOpensTheCategoryFormAndReturnAndEscapeActAsItsButtons) {
+  constexpr char kCategoryForm[] = "UPDATEADRESSKATEGORIE$QUICKWINDOW";
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    qt::WindowView* form = OpenAddressForm(r, frame);
+    ASSERT_TRUE(form);
+    Press(Qt::Key_Tab);
+    ASSERT_TRUE(qt::testing::Settle());
+    Type("Verein");
+    Press(Qt::Key_Tab);
+    qt::WindowView* category = WaitForWindow(r, kCategoryForm);
+    ASSERT_TRUE(category) << "the new category is offered for entry";
+    EXPECT_EQ(category->Last().title, "Kategorie erfassen  (New)");
+    auto* entry = qobject_cast<QLineEdit*>(ControlWidget(r, *category, "?ADR1:Kategorie"));
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->text().trimmed(), "Verein");
+    EXPECT_EQ(QApplication::focusWidget(), entry);
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(r.ViewOf(kCategoryForm), nullptr) << "Return pressed the default button";
+    auto* box = qobject_cast<QComboBox*>(ControlWidget(r, *form, "?ADR:Kategorie"));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->currentText().trimmed(), "Verein");
+
+    QWidget* name = ControlWidget(r, *form, "?ADR:Name");
+    name->setFocus(Qt::MouseFocusReason);
+    Press(Qt::Key_Escape);
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(r.ViewOf(kForm), nullptr) << "Escape closed the form";
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(StoredCategories(), std::vector<std::string>{"Verein"});
+  EXPECT_TRUE(StoredAddresses().empty()) << "the closed form saved nothing";
+}
+
+// Every popup menu showing now.
+std::vector<QMenu*> ShownPopups() {
+  std::vector<QMenu*> out;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible()) out.push_back(m);
+  return out;
+}
+
+TEST(RealWindow, ARightClickOnAnEntryShowsOnlyTheProgramsTipPopupAndQtsOwnTextsAreGerman) {
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    qt::WindowView* form = OpenAddressForm(r, frame);
+    ASSERT_TRUE(form);
+    auto* name = qobject_cast<QLineEdit*>(ControlWidget(r, *form, "?ADR:Name"));
+    ASSERT_TRUE(name);
+    const std::unique_ptr<QMenu> standard(name->createStandardContextMenu());
+    EXPECT_EQ(standard->actions().value(0)->text().section('\t', 0, 0).toStdString(), "&Rückgängig")
+        << "Qt's German translations are loaded";
+    // A right click as the window system delivers it: the press, then the context menu request.
+    const QPoint at = name->rect().center();
+    QTest::mousePress(name, Qt::RightButton, Qt::NoModifier, at);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, name->mapToGlobal(at));
+    QApplication::sendEvent(name, &request);
+    QTest::mouseRelease(name, Qt::RightButton, Qt::NoModifier, at);
+    ASSERT_TRUE(qt::testing::PumpUntil([] { return !ShownPopups().empty(); }));
+    ASSERT_TRUE(qt::testing::Settle());
+    const std::vector<QMenu*> popups = ShownPopups();
+    ASSERT_EQ(popups.size(), 1u);
+    ASSERT_EQ(popups[0]->actions().size(), 1);
+    EXPECT_EQ(popups[0]->actions()[0]->text(), "&Hilfe!");
+    popups[0]->close();
+  });
+  EXPECT_EQ(code, 0);
+}
+
+// Counts the events the program's windows take (each is followed by one mirror step).
+class EventCount : public ui::Observer {
+ public:
+  EventCount() { ui::AddObserver(this); }
+  ~EventCount() override { ui::RemoveObserver(this); }
+  void Settle(const ui::Window&) override { ++count_; }
+  int Count() const { return count_; }
+
+ private:
+  std::atomic<int> count_ = 0;
+};
+
+// The open windows with that label, oldest first.
+std::vector<qt::ChildView*> ChildrenLabelled(qt::FrameView& frame, std::string_view label) {
+  std::vector<qt::ChildView*> out;
+  for (QMdiSubWindow* sub : frame.Area()->subWindowList(QMdiArea::CreationOrder))
+    if (auto* child = dynamic_cast<qt::ChildView*>(sub); child && child->Last().label == label) out.push_back(child);
+  return out;
+}
+
+// Chooses the window titled so in the frame's window list, by mouse as a person does.
+void ChooseInWindowMenu(qt::FrameView& frame, qt::ChildView& window) {
+  QAction* top = nullptr;
+  for (QAction* a : frame.menuBar()->actions())
+    if (a->text() == "&Fenster") top = a;
+  ASSERT_TRUE(top);
+  QMenu* menu = top->menu();
+  QTest::mouseClick(frame.menuBar(), Qt::LeftButton, Qt::NoModifier, frame.menuBar()->actionGeometry(top).center());
+  ASSERT_TRUE(qt::testing::PumpUntil([&] { return menu->isVisible(); }));
+  // The list names the windows in the area's order, the background picture left out.
+  int place = 0;
+  for (QMdiSubWindow* sub : frame.Area()->subWindowList()) {
+    if (sub == &window) break;
+    place += !sub->property("lrdOsDisabled").toBool();
+  }
+  QAction* entry = nullptr;
+  for (QAction* a : menu->actions())
+    if (a->property("lrdWindowList").toBool() && !a->isSeparator() && place-- == 0) entry = a;
+  ASSERT_TRUE(entry);
+  ASSERT_TRUE(entry->text().endsWith(window.windowTitle()));
+  QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+}
+
+TEST(RealWindow, TwoBrowsesOneMadeSmallerSwitchTwentyTimesThroughTheWindowMenuAndTheProgramSettlesEachTime) {
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    QAction* entry = MenuEntry(frame, "Lar&ido", "&Adressen");
+    ASSERT_TRUE(entry);
+    entry->trigger();
+    ASSERT_TRUE(WaitForWindow(r, kBrowse));
+    entry->trigger();
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return ChildrenLabelled(frame, kBrowse).size() == 2; }));
+    ASSERT_TRUE(qt::testing::Settle());
+    std::vector<qt::ChildView*> browses = ChildrenLabelled(frame, kBrowse);
+    // Titles tell them apart in the window list.
+    browses[1]->resize(browses[1]->width() * 2 / 3, browses[1]->height() * 2 / 3);
+    ASSERT_TRUE(qt::testing::Settle());
+    EventCount events;
+    for (int i = 0; i < 20; ++i) {
+      qt::ChildView* other = frame.Area()->activeSubWindow() == browses[0] ? browses[1] : browses[0];
+      ChooseInWindowMenu(frame, *other);
+      ASSERT_TRUE(qt::testing::Settle()) << "switch " << i << " never settled";
+      ASSERT_EQ(frame.Area()->activeSubWindow(), other) << "switch " << i;
+    }
+    // Each switch is a LoseFocus and a GainFocus with the refreshes they cause.
+    EXPECT_LT(events.Count(), 20 * 12);
+  });
+  EXPECT_EQ(code, 0);
+}
+
+}  // namespace
+}  // namespace lrd::app::testing
