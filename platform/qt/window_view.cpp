@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QWindowStateChangeEvent>
 
+#include "platform/qt/window_stacking.h"
 #include "platform/qt/pictures.h"
 #include "platform/ui/events.h"
 #include "platform/ui/window.h"
@@ -39,6 +40,7 @@ void WindowView::Apply(const WindowSnapshot& s) {
   if (!controls_) controls_ = new ControlSet(Client(), id_, link_);
   Client()->setFont(QtFont(s.font));
   ApplyWindow(s, first);
+  ApplyStacking(Widget(), s, first ? nullptr : &last_);
   controls_->Apply(s, units_, active_);
   last_ = s;
   applied_ = true;
@@ -339,7 +341,7 @@ void StandAloneView::ApplyWindow(const WindowSnapshot& s, bool first) {
     move(r.topLeft());
   }
   ApplyState(this, s);
-  if (first) show();
+  if (first && !s.hidden) show();
 }
 
 void StandAloneView::closeEvent(QCloseEvent* event) {
