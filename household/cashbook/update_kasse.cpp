@@ -7,6 +7,7 @@
 #include "core/integrity/integrity.h"
 #include "core/messages/standard_message.h"
 #include "core/store/cash_files.h"
+#include "household/calendar/calendar.h"
 #include "household/cashbook/cash_categories.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/thread_globals.h"
@@ -152,8 +153,6 @@ class BookingForm : public Form {
       w[kOk].caption = "Löschen";
       w[kOk].tip = "Daten apeichern";
     }
-    // The date picker is not there yet.
-    w[kDateLookup].enabled = false;
   }
 
   void OnEvent(const ui::Event& e) override {
@@ -161,6 +160,7 @@ class BookingForm : public Form {
     if (e.code != ui::ev::Accepted) return;
     if (e.control == kTypeOption) TypeChosen();
     else if (e.control == kCalculator) Calculate();
+    else if (e.control == kDateLookup) PickDate();
   }
 
  private:
@@ -172,6 +172,13 @@ class BookingForm : public Form {
     KAS.Kategorie = "";
     if (!FillDropList(Window(), db::Kasse, Spec().lookups.front())) Window().Post(ui::ev::CloseWindow);
     Window().Display();
+  }
+
+  void PickDate() {
+    ui::Window& w = Window();
+    const ui::Rect& entry = w[w.NumberOf("?KAS:Datum")].at;
+    Calendar(KAS.Datum, entry.x, entry.y, entry.h, w.at.x, w.at.y, "OneDate");
+    w.Display();
   }
 
   // The calculator starts on the amount; its result must fit the amount's field.
