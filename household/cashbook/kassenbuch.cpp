@@ -23,15 +23,6 @@ namespace {
 
 using ui::ControlType;
 
-constexpr int kMonth = 1;
-constexpr int kList = 2;
-constexpr int kSheet = 5;
-constexpr int kCategoryButton = 9;
-constexpr int kClose = 10;
-constexpr int kReport = 11;
-constexpr int kCalculator = 12;
-constexpr int kIncome = 13;
-constexpr int kExpense = 14;
 constexpr int kReportStack = 25000;
 constexpr const char* kReportProcedure = "KASSENBUCHREPORT";
 
@@ -106,35 +97,34 @@ class CashBook : public ListProcedure {
     // The list binds its filter names and the month list is there before the first refresh.
     Bindings().Bind("SelectedMonth", &selectedMonth_);
     ListProcedure::AfterWindowOpens();
-    ui::Control& month = Window()[kMonth];
+    ui::Control& month = Window()[month_];
     for (std::size_t i = 0; i < kMonthNames.size(); ++i) month.rows.push_back({std::to_string(i + 1), kMonthNames[i]});
     month.value = selectedMonth_;
     month.text = std::to_string(selectedMonth_);
     Title();
-    Window()[kReport].enabled = static_cast<bool>(runtime::FindProcedure(kReportProcedure));
+    Window()[report_].enabled = static_cast<bool>(runtime::FindProcedure(kReportProcedure));
   }
 
   void OnEvent(const ui::Event& e) override {
     ListProcedure::OnEvent(e);
-    if (e.control == kMonth && (e.code == ui::ev::NewSelection || e.code == ui::ev::Accepted)) {
+    if (e.control == month_ && (e.code == ui::ev::NewSelection || e.code == ui::ev::Accepted)) {
       MonthChosen();
       return;
     }
     if (e.code != ui::ev::Accepted) return;
-    switch (e.control) {
-      case kCategoryButton: PickFilter(SelectKassenKategorie); break;
-      case kReport: StartReport(); break;
-      case kCalculator:
-        QORCALCULATORSTYLE2(0, 0, 0.0, "Taschenrechner");
-        List().RereadSelected();
-        break;
-      default: break;
+    if (e.control == categoryButton_) {
+      PickFilter(SelectKassenKategorie);
+    } else if (e.control == report_) {
+      StartReport();
+    } else if (e.control == calculator_) {
+      QORCALCULATORSTYLE2(0, 0, 0.0, "Taschenrechner");
+      List().RereadSelected();
     }
   }
 
  private:
   void MonthChosen() {
-    const ui::Control& c = Window()[kMonth];
+    const ui::Control& c = Window()[month_];
     const int chosen = c.value >= 1 && c.value <= 12 ? c.value : std::atoi(c.text.c_str());
     if (chosen < 1 || chosen > 12 || chosen == selectedMonth_) return;
     selectedMonth_ = static_cast<std::uint8_t>(chosen);
@@ -161,8 +151,8 @@ class CashBook : public ListProcedure {
       const auto it = sums.byType.find(type);
       return it == sums.byType.end() ? text::Decimal::FromScaled(0, 2) : it->second;
     };
-    Window()[kIncome].text = TotalText(of(1));
-    Window()[kExpense].text = TotalText(of(2));
+    Window()[income_].text = TotalText(of(1));
+    Window()[expense_].text = TotalText(of(2));
   }
 
   static ListSettings Settings(CashBook* self) {
@@ -192,12 +182,11 @@ class CashBook : public ListProcedure {
                         .stops = StopsKind::Text,
                         .stopsLength = 20,
                         .tab = 2}},
-            .list = kList,
-            .sheet = kSheet,
-            .insertButton = 15,
-            .changeButton = 16,
-            .deleteButton = 17,
-            .closeButton = kClose,
+            .sheet = "?CurrentTab",
+            .insertButton = "?Insert",
+            .changeButton = "?Change",
+            .deleteButton = "?Delete",
+            .closeButton = "?Close",
             .alertKeys = {ui::key::MouseLeft2, ui::key::Insert, ui::key::Delete, ui::key::CtrlEnter},
             .totals = {.kind = TotalsKind::SumByType,
                        .field = "KAS:Betrag",
@@ -208,13 +197,19 @@ class CashBook : public ListProcedure {
   }
 
   std::uint8_t selectedMonth_ = static_cast<std::uint8_t>(text::Month(text::Today()));
+  const int month_ = ControlNumber("?SelectedMonth");
+  const int categoryButton_ = ControlNumber("?Categorie");
+  const int report_ = ControlNumber("?Button7");
+  const int calculator_ = ControlNumber("?Calc");
+  const int income_ = ControlNumber("?EinnahmeTotal");
+  const int expense_ = ControlNumber("?AusgabeTotal");
 };
 
 CashBook::CashBook()
     : ListProcedure({.procedure = "Kassenbuch",
                      .window = CashWindow(),
                      .files = {&db::Kasse, &db::KassenKategorie},
-                     .tipExclusions = "2||"},
+                     .tipExclusions = {"?Browse:1"}},
                     Settings(this)) {}
 
 const runtime::ProcedureRegistration registration{"Kassenbuch", Kassenbuch};

@@ -33,9 +33,8 @@ ListSettings CategoryList() {
                       .locator = LocatorKind::FirstLetter,
                       .stops = StopsKind::Text,
                       .stopsLength = 20}},
-          .list = 1,
-          .selectButton = 2,
-          .closeButton = 3,
+          .selectButton = "?Select",
+          .closeButton = "?Close",
           .alertKeys = {ui::key::MouseLeft2}};
 }
 
@@ -47,7 +46,7 @@ void SelectKassenKategorie() {
   ListProcedure p({.procedure = "SelectKassenKategorie",
                    .window = CategoryWindow(),
                    .files = {&db::KassenKategorie},
-                   .tipExclusions = "1||",
+                   .tipExclusions = {"?Browse:1"},
                    .resizer = ResizerMode::ByKind},
                   CategoryList());
   p.Run();

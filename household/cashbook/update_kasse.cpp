@@ -20,12 +20,6 @@ namespace {
 
 using ui::ControlType;
 
-constexpr int kTypeOption = 4;
-constexpr int kDateLookup = 8;
-constexpr int kCalculator = 10;
-constexpr int kAmount = 14;
-constexpr int kOk = 20;
-
 // The type whose categories the drop list offers, by the name "CurrType".
 thread_local std::uint8_t CurrType = 0;
 
@@ -150,17 +144,17 @@ class BookingForm : public Form {
     Form::AfterWindowOpens();
     ui::Window& w = Window();
     if (CurrentRequest == 3) {
-      w[kOk].caption = "Löschen";
-      w[kOk].tip = "Daten apeichern";
+      w[ok_].caption = "Löschen";
+      w[ok_].tip = "Daten apeichern";
     }
   }
 
   void OnEvent(const ui::Event& e) override {
     Form::OnEvent(e);
     if (e.code != ui::ev::Accepted) return;
-    if (e.control == kTypeOption) TypeChosen();
-    else if (e.control == kCalculator) Calculate();
-    else if (e.control == kDateLookup) PickDate();
+    if (e.control == typeOption_) TypeChosen();
+    else if (e.control == calculator_) Calculate();
+    else if (e.control == dateLookup_) PickDate();
   }
 
  private:
@@ -176,7 +170,7 @@ class BookingForm : public Form {
 
   void PickDate() {
     ui::Window& w = Window();
-    const ui::Rect& entry = w[w.NumberOf("?KAS:Datum")].at;
+    const ui::Rect& entry = w[ControlNumber("?KAS:Datum")].at;
     Calendar(KAS.Datum, entry.x, entry.y, entry.h, w.at.x, w.at.y, "OneDate");
     w.Display();
   }
@@ -186,10 +180,15 @@ class BookingForm : public Form {
     const double result = QORCALCULATORSTYLE2(0, 0, KAS.Betrag.value().ToDouble(), "Taschenrechner");
     if (!KAS.Betrag.Assign(text::Decimal::FromDouble(result, 2)))
       ShowStandardMessage(10, "Betrag", "-99999.99 and 99999.99");
-    Window().Display(kAmount);
+    Window().Display(amount_);
   }
 
   std::uint8_t listedType_ = 0;
+  const int typeOption_ = ControlNumber("?KAS:Typ");
+  const int dateLookup_ = ControlNumber("?DateLookup");
+  const int calculator_ = ControlNumber("?PopCalculator");
+  const int amount_ = ControlNumber("?KAS:Betrag");
+  const int ok_ = ControlNumber("?OK");
 };
 
 const runtime::ProcedureRegistration registration{"UpdateKasse", UpdateKasse};
