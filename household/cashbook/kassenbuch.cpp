@@ -11,7 +11,6 @@
 #include "household/cashbook/cash_categories.h"
 #include "household/cashbook/update_kasse.h"
 #include "platform/runtime/procedures.h"
-#include "platform/runtime/threads.h"
 #include "platform/text/clock.h"
 #include "platform/text/day.h"
 #include "platform/text/picture.h"
@@ -142,8 +141,7 @@ class CashBook : public ListProcedure {
   void StartReport() {
     List().RereadSelected();
     ReportCashMonth = selectedMonth_;
-    if (runtime::Procedure p = runtime::FindProcedure(kReportProcedure))
-      runtime::Start(std::move(p), kReportStack, kReportProcedure);
+    StartReportWithHandover(kReportProcedure, kReportStack);
   }
 
   void ShowTotals(const ListTotals& sums) {
