@@ -9,12 +9,17 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 #include <QContextMenuEvent>
 #include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <memory>
 
 #include "core/store/address_files.h"
+#include "platform/qt/on_screen.h"
 #include "platform/runtime/global_lock.h"
 #include "platform/store/file.h"
 #include "platform/ui/observer.h"
@@ -139,6 +144,41 @@ TEST(RealWindow, ANewCategoryLeftWithTabOpensTheCategoryFormAndReturnAndEscapeAc
   EXPECT_EQ(code, 0);
   EXPECT_EQ(StoredCategories(), std::vector<std::string>{"Verein"});
   EXPECT_TRUE(StoredAddresses().empty()) << "the closed form saved nothing";
+}
+
+std::string IniText() {
+  std::ifstream in(std::string(std::getenv("LRD_INI_DIR")) + "/LRD.INI");
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(RealWindow, AFrameStoredBeyondTheScreenOpensOnItAndTheStoredPlacementStays) {
+  const std::string stored = "[Main]\nMaximize=No\nXPosit=3000\nYPosit=2000\nWidth=700\nHeight=400\n";
+  std::ofstream(std::string(std::getenv("LRD_INI_DIR")) + "/LRD.INI") << stored;
+  const int code = RunProgram([&](qt::Renderer&, qt::FrameView& frame) {
+    EXPECT_TRUE(frame.screen()->availableGeometry().contains(frame.frameGeometry())) << "the frame is on the screen";
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_NE(IniText().find("XPosit=3000\nYPosit=2000\nWidth=700\nHeight=400"), std::string::npos) << IniText();
+}
+
+TEST(RealWindow, AFirstStartOpensTheFrameCentredAndLargeEnoughForTheAddressBrowse) {
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    const QRect area = qt::UsableScreenArea(frame.geometry());
+    EXPECT_LE((frame.geometry().center() - area.center()).manhattanLength(), 2) << "centred";
+    MenuEntry(frame, "Lar&ido", "&Adressen")->trigger();
+    qt::WindowView* browse = WaitForWindow(r, kBrowse);
+    ASSERT_TRUE(browse);
+    const QSize room = frame.Area()->viewport()->size();
+    // As large as the browse needs, unless the screen is smaller still.
+    const QRect needed = browse->Widget()->geometry();
+    EXPECT_TRUE(needed.right() < room.width() || frame.width() == area.width())
+        << needed.right() << " of " << room.width();
+    EXPECT_TRUE(needed.bottom() < room.height() || frame.height() == area.height())
+        << needed.bottom() << " of " << room.height();
+  });
+  EXPECT_EQ(code, 0);
 }
 
 // Every popup menu showing now.
