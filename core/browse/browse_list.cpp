@@ -8,6 +8,7 @@
 #include "platform/store/error.h"
 #include "platform/store/field_access.h"
 #include "platform/store/file.h"
+#include "platform/store/integer_range.h"
 #include "platform/ui/events.h"
 #include "platform/ui/feedback.h"
 #include "platform/ui/keys.h"
@@ -289,14 +290,15 @@ void BrowseList::PostNewSelection() {
   window_->Post(ui::ev::NewSelection, s_.list);
 }
 
-// The locator field takes the text (cut to its width), or the number it spells, and
-// the key's later components are cleared, so a locate starts at the first record.
+// The locator field takes the text (cut to its width), or the number it spells brought
+// into the field's range (a number too large goes to the end), and the key's later
+// components are cleared, so a locate starts at the first record.
 void BrowseList::SetLocatorField(const text::Value& value) {
   const SortOrderSetting& o = Order();
   const store::FieldDef& f = LocatorField(o);
   void* buffer = s_.file->buffer();
   if (f.IsText()) f.set(buffer, text::CutTo(text::ToText(value), static_cast<std::size_t>(f.size)));
-  else f.set(buffer, text::ToInt(value));
+  else f.set(buffer, store::Saturated(f.type, text::ToDouble(value)));
   const store::KeyDef& key = KeyOf(o);
   bool after = false;
   for (std::size_t index : key.fieldIndex) {

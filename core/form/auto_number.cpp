@@ -1,12 +1,12 @@
 #include "core/form/auto_number.h"
 
 #include <cstdint>
-#include <limits>
 #include <optional>
 
 #include "core/messages/standard_message.h"
 #include "platform/store/error.h"
 #include "platform/store/file.h"
+#include "platform/store/integer_range.h"
 #include "platform/ui/modal.h"
 
 namespace lrd {
@@ -14,16 +14,6 @@ namespace {
 
 constexpr int kAttempts = 3;
 constexpr int kEndOfFile = 33;
-
-std::int64_t Largest(store::FieldType type) {
-  switch (type) {
-    case store::FieldType::Short: return std::numeric_limits<std::int16_t>::max();
-    case store::FieldType::Byte: return std::numeric_limits<std::uint8_t>::max();
-    case store::FieldType::UShort: return std::numeric_limits<std::uint16_t>::max();
-    case store::FieldType::ULong: return std::numeric_limits<std::uint32_t>::max();
-    default: return std::numeric_limits<std::int32_t>::max();
-  }
-}
 
 enum class Attempt { Added, Failed, ReadError };
 
@@ -34,7 +24,7 @@ Attempt TryOnce(const store::Declaration& file, const store::KeyDef& key, int nu
   store::SetOrder(file, key);
   if (store::Previous(file)) {
     const std::int64_t highest = store::CellInt(field.read(file.buffer()));
-    if (highest >= Largest(field.type)) return Attempt::Failed;
+    if (highest >= store::RangeOf(field.type).high) return Attempt::Failed;
     next = highest + 1;
   } else if (store::ErrorCode() != kEndOfFile) {
     return Attempt::ReadError;

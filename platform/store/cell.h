@@ -1,7 +1,9 @@
 #pragma once
 // One stored value as SQLite sees it: the common currency between a record's members and
 // the statements that read and write them.
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <variant>
 
@@ -14,9 +16,15 @@ struct BlobBytes {
 
 using Cell = std::variant<std::monostate, std::int64_t, double, std::string, BlobBytes>;
 
+// A real beyond the 64-bit range saturates; text and blobs count as 0.
 inline std::int64_t CellInt(const Cell& c) {
   if (auto* i = std::get_if<std::int64_t>(&c)) return *i;
-  if (auto* d = std::get_if<double>(&c)) return static_cast<std::int64_t>(*d);
+  if (auto* d = std::get_if<double>(&c)) {
+    if (std::isnan(*d)) return 0;
+    if (*d >= 9223372036854775807.0) return std::numeric_limits<std::int64_t>::max();
+    if (*d <= -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(*d);
+  }
   return 0;
 }
 inline double CellReal(const Cell& c) {

@@ -1,7 +1,9 @@
 #pragma once
 // How each member type of a record buffer maps to a field type and to a stored cell.
 // A record member of any other type does not compile as a field.
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <type_traits>
 
@@ -21,7 +23,10 @@ template <class T>
 struct IntegerTraits {
   static constexpr int size = 0, places = 0;
   static Cell ToCell(const T& v) { return static_cast<std::int64_t>(v); }
-  static void FromCell(T& v, const Cell& c) { v = static_cast<T>(CellInt(c)); }
+  // A value another program stored beyond the type's range is clamped into it.
+  static void FromCell(T& v, const Cell& c) {
+    v = static_cast<T>(std::clamp<std::int64_t>(CellInt(c), std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+  }
   static text::Value ToValue(const T& v) { return static_cast<std::int64_t>(v); }
   static bool FromValue(T& v, const text::Value& x) {
     v = static_cast<T>(text::ToInt(x));

@@ -5,6 +5,7 @@
 #include "platform/store/error.h"
 #include "platform/store/fault.h"
 #include "platform/store/instance.h"
+#include "platform/store/layout_check.h"
 #include "platform/store/position.h"
 #include "platform/store/schema.h"
 
@@ -82,10 +83,10 @@ bool OpenChecks(Connection& c, const Declaration& d) {
                                &sig, &found))
     return false;
   if (!found || CellText(sig) != d.Signature()) {
-    SetError(47);
+    SetError(kInvalidDeclaration);
     return false;
   }
-  return CheckedOnce(c, d);
+  return StoredLayoutMatches(c, d) && CheckedOnce(c, d);
 }
 
 // A pending "Recover=" wait applies from the first lock the next open or creation
@@ -344,21 +345,13 @@ bool RegetRow(const Declaration& d, std::string_view position, const std::int64_
     SetError(35);
     return false;
   }
-  sqlite3_stmt* s = in->conn->Prepare(ByIdSql(d, *in));
-  if (!s) return false;
-  StmtGuard guard(s);
-  sqlite3_bind_int64(s, 1, p.rowid);
-  int rc = sqlite3_step(s);
-  if (rc == SQLITE_ROW && version && sqlite3_column_int64(s, 1) != *version) rc = SQLITE_DONE;
-  if (rc == SQLITE_DONE) {
-    SetError(35);
+  ReadRow row;
+  if (!ReadById(d, *in, in->order, p.rowid, &row)) return false;
+  if (version && row.version != *version) {
+    SetError(kRecordNotFound);
     return false;
   }
-  if (rc != SQLITE_ROW) return SqlFail(rc, in->conn->db());
-  TakeRow(d, *in, s);
-  in->readOrder = in->order;
-  in->readKey = OrderValues(d, in->order);
-  in->anchor = {true, in->readKey, in->rowid, Anchor::After};
+  TakeRow(d, *in, in->order, row, in->anchor);
   return true;
 }
 

@@ -34,7 +34,15 @@ std::string OrderBy(const Declaration& d, const KeyDef* order, bool forward) {
   return s + "\"_id\"" + (forward ? "" : " DESC");
 }
 
-ReadRow CaptureRow(const Declaration& d, sqlite3_stmt* s) {
+// ", k1, k2" : the order's key expressions, read after the fields.
+std::string KeySelect(const Declaration& d, const KeyDef* order) {
+  std::string s;
+  if (order)
+    for (std::size_t i = 0; i < order->parts.size(); ++i) s += ", " + KeyExpr(d, *order, i);
+  return s;
+}
+
+ReadRow CaptureRow(const Declaration& d, sqlite3_stmt* s, const KeyDef* order) {
   ReadRow row;
   row.rowid = sqlite3_column_int64(s, 0);
   row.version = sqlite3_column_int64(s, 1);
@@ -44,6 +52,9 @@ ReadRow CaptureRow(const Declaration& d, sqlite3_stmt* s) {
     row.cells.push_back(ColumnCell(s, col));
     if (d.fields()[f].IsMemo()) row.memoBytes += sqlite3_column_bytes(s, col);
   }
+  if (order)
+    for (std::size_t i = 0; i < order->parts.size(); ++i)
+      row.keys.push_back(ColumnCell(s, static_cast<int>(d.fields().size() + 2 + i)));
   return row;
 }
 
@@ -75,22 +86,11 @@ bool AnchorAt(const Declaration& d, Instance& in, const KeyDef* order, std::int6
     *out = {true, vals, rowid, Anchor::At};
     return true;
   }
-  sqlite3_stmt* s = in.conn->Prepare(ByIdSql(d, in));
-  if (!s) return false;
-  StmtGuard guard(s);
-  sqlite3_bind_int64(s, 1, rowid);
-  int rc = sqlite3_step(s);
-  if (rc == SQLITE_DONE) {
-    SetError(35);
-    return false;
-  }
-  if (rc != SQLITE_ROW) return SqlFail(rc, in.conn->db());
-  // Read into a scratch copy of the values only: the buffer must stay as it is.
-  const ReadRow row = CaptureRow(d, s);
+  // Read into a scratch row only: the buffer must stay as it is.
+  ReadRow row;
+  if (!ReadById(d, in, order, rowid, &row)) return false;
   // The anchor changes only when it is whole: a half one would seek without key values.
-  *out = {true, {}, rowid, Anchor::At};
-  if (order)
-    for (std::size_t i = 0; i < order->parts.size(); ++i) out->vals.push_back(KeyValueOfCell(d, *order, i, row.cells[order->fieldIndex[i]]));
+  *out = {true, std::move(row.keys), rowid, Anchor::At};
   return true;
 }
 
@@ -114,9 +114,21 @@ std::vector<Cell> OrderValues(const Declaration& d, const KeyDef* order) {
   return KeyValues(d, *order, d.buffer());
 }
 
-const std::string& ByIdSql(const Declaration& d, Instance& in) {
-  if (in.byIdSql.empty()) in.byIdSql = "SELECT " + SelectList(d) + " FROM " + Quote(d.table()) + " WHERE \"_id\" = ?";
-  return in.byIdSql;
+bool ReadById(const Declaration& d, Instance& in, const KeyDef* order, std::int64_t rowid, ReadRow* row) {
+  std::string& sql = in.byIdSql[order];
+  if (sql.empty()) sql = "SELECT " + SelectList(d) + KeySelect(d, order) + " FROM " + Quote(d.table()) + " WHERE \"_id\" = ?";
+  sqlite3_stmt* s = in.conn->Prepare(sql);
+  if (!s) return false;
+  StmtGuard guard(s);
+  sqlite3_bind_int64(s, 1, rowid);
+  int rc = sqlite3_step(s);
+  if (rc == SQLITE_DONE) {
+    SetError(kRecordNotFound);
+    return false;
+  }
+  if (rc != SQLITE_ROW) return SqlFail(rc, in.conn->db());
+  *row = CaptureRow(d, s, order);
+  return true;
 }
 
 ReadQueries& QueriesFor(Instance& in, const KeyDef* order, const std::string& extraWhere) {
@@ -135,7 +147,8 @@ const std::string& ReadQueries::Text(const Declaration& d, bool forward, bool an
     if (anchored) add(SeekLevel(d, order_, forward, level));
     if (order_) add(OptionalCondition(d, *order_));
     if (!extra_.empty()) add("(" + extra_ + ")");
-    text = "SELECT " + SelectList(d) + " FROM " + Quote(d.table()) + where + OrderBy(d, order_, forward) + " LIMIT ?";
+    text = "SELECT " + SelectList(d) + KeySelect(d, order_) + " FROM " + Quote(d.table()) + where +
+           OrderBy(d, order_, forward) + " LIMIT ?";
   }
   return text;
 }
@@ -161,7 +174,7 @@ bool Seek(const Declaration& d, Instance& in, ReadQueries& q, const Anchor& anch
     sqlite3_bind_int64(s, i, static_cast<sqlite3_int64>(limit));
     int rc = SQLITE_DONE;
     while (limit > 0 && (rc = sqlite3_step(s)) == SQLITE_ROW) {
-      rows->push_back(CaptureRow(d, s));
+      rows->push_back(CaptureRow(d, s, q.order()));
       --limit;
     }
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) return SqlFail(rc, in.conn->db());
@@ -171,13 +184,15 @@ bool Seek(const Declaration& d, Instance& in, ReadQueries& q, const Anchor& anch
 
 void TakeRow(const Declaration& d, Instance& in, const KeyDef* order, ReadRow& row, Anchor& anchor) {
   Apply(d, in, row);
-  anchor = {true, OrderValues(d, order), in.rowid, Anchor::After};
+  // Reading on starts from the row as stored: a value the buffer had to cut or clamp
+  // would put the row after itself and return it again.
+  anchor = {true, std::move(row.keys), in.rowid, Anchor::After};
   in.readOrder = order;
   in.readKey = anchor.vals;
 }
 
 void TakeRow(const Declaration& d, Instance& in, sqlite3_stmt* s) {
-  ReadRow row = CaptureRow(d, s);
+  ReadRow row = CaptureRow(d, s, nullptr);
   Apply(d, in, row);
 }
 

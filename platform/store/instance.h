@@ -31,6 +31,7 @@ struct ReadRow {
   std::int64_t version = 0;
   std::int64_t memoBytes = 0;
   std::vector<Cell> cells;  // the declaration's fields
+  std::vector<Cell> keys;   // the read order's key values, as the index holds them
 };
 
 // The SQL texts of reading on in one order under one extra condition, each built at its
@@ -64,7 +65,7 @@ struct Instance {
   int recoverMs = 0;  // a pending "Recover=" wait for the next open
   // Read texts by order and extra condition; entries stay, so references to them do.
   std::map<std::pair<const KeyDef*, std::string>, ReadQueries> queries;
-  std::string byIdSql;  // the read of one row by its rowid, built at its first use
+  std::map<const KeyDef*, std::string> byIdSql;  // reads of one row by rowid, per order
 };
 
 // The thread's instance (created cleared on first use, with the thread's buffer cleared).
@@ -72,8 +73,8 @@ Instance& InstanceOf(const Declaration& d);
 // The instance when the file is open; nullptr with error 37 otherwise.
 Instance* OpenInstance(const Declaration& d);
 
-// The read of every column of one row by its rowid (bound first).
-const std::string& ByIdSql(const Declaration& d, Instance& in);
+// Reads the row of a rowid with its key values in `order` (35 when it is gone).
+bool ReadById(const Declaration& d, Instance& in, const KeyDef* order, std::int64_t rowid, ReadRow* row);
 // The instance's read texts for an order (nullptr: record order) and extra condition.
 ReadQueries& QueriesFor(Instance& in, const KeyDef* order, const std::string& extraWhere);
 

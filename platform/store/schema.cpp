@@ -71,27 +71,49 @@ std::string OptionalCondition(const Declaration& d, const KeyDef& k) {
 static const char* SqlType(FieldType t) {
   switch (t) {
     case FieldType::String:
-    case FieldType::Memo: return "TEXT NOT NULL DEFAULT ''";
-    case FieldType::Blob: return "BLOB NOT NULL DEFAULT x''";
+    case FieldType::Memo: return "TEXT";
+    case FieldType::Blob: return "BLOB";
     case FieldType::Real:
-    case FieldType::Decimal: return "REAL NOT NULL DEFAULT 0";
-    default: return "INTEGER NOT NULL DEFAULT 0";
+    case FieldType::Decimal: return "REAL";
+    default: return "INTEGER";
   }
 }
 
-std::vector<std::string> CreateStatements(const Declaration& d) {
-  const std::string t = Quote(d.table());
-  std::string create = "CREATE TABLE " + t + " (\"_id\" INTEGER PRIMARY KEY, \"_version\" INTEGER NOT NULL DEFAULT 1";
+static const char* SqlDefault(FieldType t) {
+  switch (t) {
+    case FieldType::String:
+    case FieldType::Memo: return "''";
+    case FieldType::Blob: return "x''";
+    default: return "0";
+  }
+}
+
+std::vector<TableColumn> TableColumns(const Declaration& d) {
+  std::vector<TableColumn> cols{{"_id", "INTEGER", {}}, {"_version", "INTEGER", "1"}};
   for (std::size_t i = 0; i < d.fields().size(); ++i) {
     const auto& f = d.fields()[i];
-    create += ", " + Column(f) + " " + SqlType(f.type);
-    if (HasShadow(d, i)) create += ", " + ShadowColumn(f) + " TEXT NOT NULL DEFAULT ''";
+    cols.push_back({f.name, SqlType(f.type), SqlDefault(f.type)});
+    if (HasShadow(d, i)) cols.push_back({"_nc_" + f.name, "TEXT", "''"});
+  }
+  return cols;
+}
+
+std::string IndexName(const Declaration& d, const KeyDef& k) { return d.table() + "_" + k.name; }
+
+std::vector<std::string> CreateStatements(const Declaration& d) {
+  const std::string t = Quote(d.table());
+  std::string create = "CREATE TABLE " + t + " (";
+  bool first = true;
+  for (const auto& c : TableColumns(d)) {
+    create += (first ? "" : ", ") + Quote(c.name) + " " + c.type;
+    create += c.name == "_id" ? " PRIMARY KEY" : " NOT NULL DEFAULT " + c.defaultValue;
+    first = false;
   }
   std::vector<std::string> out{"DROP TABLE IF EXISTS " + t, create + ")"};
   for (const auto& k : d.keys()) {
     // The rowid ends every SQLite index, so equal values stay in insertion order.
-    std::string s = std::string("CREATE ") + (k.unique() ? "UNIQUE " : "") + "INDEX " +
-                    Quote(d.table() + "_" + k.name) + " ON " + t + " (";
+    std::string s = std::string("CREATE ") + (k.unique() ? "UNIQUE " : "") + "INDEX " + Quote(IndexName(d, k)) +
+                    " ON " + t + " (";
     for (std::size_t i = 0; i < k.parts.size(); ++i)
       s += (i ? ", " : "") + KeyExpr(d, k, i) + (k.parts[i].descending ? " DESC" : "");
     s += ")";

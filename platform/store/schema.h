@@ -29,6 +29,16 @@ std::vector<Cell> KeyValues(const Declaration& d, const KeyDef& k, const void* r
 // "(a <> '' OR b <> 0)" for an optional key, empty otherwise.
 std::string OptionalCondition(const Declaration& d, const KeyDef& k);
 
+// The table's columns in their order: the rowid, the version, each field and its shadow.
+struct TableColumn {
+  std::string name;
+  std::string type;          // "INTEGER", "TEXT", "REAL", "BLOB"
+  std::string defaultValue;  // empty for the rowid
+};
+std::vector<TableColumn> TableColumns(const Declaration& d);
+// The index of a key.
+std::string IndexName(const Declaration& d, const KeyDef& k);
+
 std::vector<std::string> CreateStatements(const Declaration& d);
 // "_id, _version, <fields>" as selected by every read.
 std::string SelectList(const Declaration& d);

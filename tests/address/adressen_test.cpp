@@ -102,6 +102,29 @@ TEST_F(AdressenTest, TypedLettersLocateOnTheNameTabUntilTheNextScroll) {
   EXPECT_EQ(Names()[static_cast<std::size_t>(driver.SelectedRow("?Browse:1") - 1)], "Meyer");
 }
 
+// A number beyond the key's range goes to the end instead of wrapping round to a small one.
+TEST_F(AdressenTest, TypedNumbersOnTheNumberTabStopAtTheLargestNumber) {
+  StoreAddresses({{.number = 1, .name = "Abel"}, {.number = 5, .name = "Berg"}, {.number = 9, .name = "Cohn"}});
+  Open();
+  driver.ChooseTab("AdressNr");
+  const struct {
+    const char* typed;
+    const char* shown;
+    const char* selected;
+  } cases[] = {
+      {"5", "5", "Berg"},
+      {"4294967301", "2,147,483,647", "Cohn"},  // 2^32 + 5
+      {"99999999999", "2,147,483,647", "Cohn"},
+      {"999999999999999999999999", "2,147,483,647", "Cohn"},
+  };
+  for (const auto& c : cases) {
+    driver.Post("ScrollTop", "?Browse:1");  // clears the locator
+    for (const char* k = c.typed; *k; ++k) driver.Key("?Browse:1", std::string(1, *k));
+    EXPECT_EQ(driver.Text("?ADR:AdressNr"), c.shown) << c.typed;
+    EXPECT_EQ(Names()[static_cast<std::size_t>(driver.SelectedRow("?Browse:1") - 1)], c.selected) << c.typed;
+  }
+}
+
 TEST_F(AdressenTest, InsertFromTheCategoryTabPrimesTheCategoryAndSelectsTheNewAddress) {
   StoreCategory("Freunde");
   StoreAddresses({{.number = 4, .name = "Otto", .category = "Freunde"}});

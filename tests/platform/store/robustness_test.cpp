@@ -11,6 +11,7 @@
 #include "platform/store/error.h"
 #include "platform/store/fault.h"
 #include "platform/store/file.h"
+#include "platform/store/view.h"
 #include "tests/platform/store/example_declaration.h"
 
 namespace lrd::store {
@@ -65,6 +66,40 @@ TEST(StoreOpen, ChangedLayoutIs47) {
   EXPECT_EQ(Error(), "Invalid Record Declaration");
 }
 
+void RawSql(const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open("LD.db", &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+// Another program changed the table behind the store's back (its signature record kept):
+// the open refuses it with 47 instead of a later write failing.
+TEST(StoreOpen, TableChangedBehindTheSignatureIs47) {
+  const char* changes[] = {
+      "DROP INDEX KONTAKTE_KEYORT; ALTER TABLE KONTAKTE DROP COLUMN Ort; ALTER TABLE KONTAKTE DROP COLUMN _nc_Ort;",
+      "DROP INDEX KONTAKTE_KEYNR;",
+      "DROP INDEX KONTAKTE_KEYNR; CREATE INDEX KONTAKTE_KEYNR ON KONTAKTE (Nr) WHERE (Nr <> 0);",
+      "DROP INDEX KONTAKTE_KEYTYPDATUM; CREATE INDEX KONTAKTE_KEYTYPDATUM ON KONTAKTE (Typ, Datum) "
+      "WHERE (Typ <> 0 OR Datum <> 0);",
+      "ALTER TABLE KONTAKTE ADD COLUMN Extra TEXT NOT NULL DEFAULT '';",
+  };
+  for (const char* change : changes) {
+    SCOPED_TRACE(change);
+    std::filesystem::remove("LD.db");
+    MakeTable(3);
+    RawSql(change);
+    EXPECT_FALSE(Open(Kontakte));
+    EXPECT_EQ(ErrorCode(), kInvalidDeclaration);
+    if (IsOpen(Kontakte)) Close(Kontakte);
+  }
+  std::filesystem::remove("LD.db");
+  MakeTable(3);
+  RawSql("CREATE INDEX Foreign_Extra ON KONTAKTE (Datum);");  // an index of its own is no change
+  EXPECT_TRUE(Open(Kontakte)) << Error();
+  Close(Kontakte);
+}
+
 TEST(StoreOpen, CorruptFilesGiveErrors) {
   struct Case {
     const char* what;
@@ -116,6 +151,56 @@ TEST(StoreOpen, InjectedFaultFailsOnce) {
   EXPECT_FALSE(Put(Kontakte));
   EXPECT_EQ(ErrorCode(), 90);
   EXPECT_TRUE(Put(Kontakte));
+  Close(Kontakte);
+}
+
+// Values another program wrote that do not fit their fields: a name longer than the
+// field, text in the integer key, 300 in a BYTE. They are cut or clamped into the
+// buffer, and reading on in every order and either way passes each row once.
+TEST(StoreForeignValues, AreCutOrClampedAndReadingMakesProgress) {
+  MakeTable(4);
+  RawSql(
+      "UPDATE KONTAKTE SET Datum = 7;"
+      "UPDATE KONTAKTE SET Name = 'Name 1 with five more ch', \"_nc_Name\" = 'NAME 1 WITH FIVE MORE CH' "
+      "WHERE Nr = 1;"
+      "UPDATE KONTAKTE SET Nr = 'zwei' WHERE Nr = 2;"
+      "UPDATE KONTAKTE SET Typ = 300, Datum = 5 WHERE Nr = 3;"
+      "UPDATE KONTAKTE SET Typ = 300, Datum = 5 WHERE Nr = 4;");
+  ASSERT_TRUE(Open(Kontakte));
+  for (const char* key : {"KEYNR", "KEYNAME", "KEYTYPDATUM", ""}) {
+    for (bool forward : {true, false}) {
+      for (int ahead : {0, 10}) {
+        SCOPED_TRACE(std::string(key) + (forward ? " forward" : " backward") + (ahead ? " read ahead" : ""));
+        View view(Kontakte);
+        view.SetOrder(*key ? Kontakte.key(key) : nullptr);
+        ASSERT_TRUE(view.Open());
+        ReadAhead scope(view, ahead);
+        int rows = 0;
+        while (rows < 10 && (forward ? view.Next() : view.Previous())) ++rows;
+        EXPECT_EQ(rows, 4);
+      }
+    }
+    int rows = 0;
+    if (*key) SetOrder(Kontakte, *Kontakte.key(key));
+    else SetRecordOrder(Kontakte);
+    while (rows < 10 && Next(Kontakte)) {
+      ++rows;
+      // A position taken from the row leads on past it as well.
+      ResetTo(Kontakte, Position(Kontakte));
+      ASSERT_TRUE(Next(Kontakte));
+    }
+    EXPECT_EQ(rows, 4) << key;
+  }
+  KON.Name = "Name 1";
+  SetOrderFrom(Kontakte, *Kontakte.key("KEYNAME"));
+  ASSERT_TRUE(Next(Kontakte));
+  EXPECT_EQ(KON.Name.str(), "Name 1 with five mor");
+  SetOrder(Kontakte, *Kontakte.key("KEYTYPDATUM"));
+  ASSERT_TRUE(Previous(Kontakte));
+  EXPECT_EQ(KON.Typ, 255);
+  SetRecordOrder(Kontakte);
+  ASSERT_TRUE(Next(Kontakte) && Next(Kontakte));
+  EXPECT_EQ(KON.Nr, 0);
   Close(Kontakte);
 }
 
