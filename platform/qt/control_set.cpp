@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -366,6 +367,12 @@ void ControlSet::Update(View& view, const ui::Control& c, const WindowSnapshot& 
       // The icon lookup searches the theme and the resources: only for a new name.
       if (!before || before->icon != c.icon) b->setIcon(c.icon.empty() ? QIcon() : IconOf(c.icon));
       b->setDefault(c.isDefault);
+      if (!before || before->fontWeight != c.fontWeight || before->underline != c.underline) {
+        QFont font = client_->font();
+        if (c.fontWeight > 0) font.setWeight(static_cast<QFont::Weight>(c.fontWeight));
+        font.setUnderline(c.underline);
+        b->setFont(font);
+      }
       break;
     }
     case ControlType::Entry: {

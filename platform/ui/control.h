@@ -35,6 +35,8 @@ class Control {
   bool hidden = false;
   bool readOnly = false;
   bool isDefault = false;
+  int fontWeight = 0;  // 0: the window's font; 700 bold
+  bool underline = false;
   std::int32_t background = -1;  // colour 0x00BBGGRR (red in the low byte); -1 the default
   std::shared_ptr<Binding> bound;
   std::set<int> alertKeys;
