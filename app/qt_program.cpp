@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/qt/tray_icons.h"
 #include "platform/runtime/halt.h"
 #include "platform/runtime/threads.h"
 #include "platform/ui/message_box.h"
@@ -16,6 +17,7 @@ int RunWithQt(QApplication& app, std::function<void()> programMain, qt::Renderer
   // Windows come and go with the program's procedures; the program's end ends Qt.
   app.setQuitOnLastWindowClosed(false);
   qt::Renderer renderer(std::move(options));
+  qt::TrayIcons trayIcons;
   // The halt notice, before every program thread unwinds and the process ends.
   runtime::SetHaltHook([](const std::string& text) { ui::Message(text, "Larido", ui::Icon::Stop); });
   if (started) started(renderer);

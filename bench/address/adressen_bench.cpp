@@ -1,7 +1,11 @@
-// The address browse must open and scroll as fast on 100,000 addresses as on 100: the
-// whole window through the scripted driver, from the start of the procedure to its first
-// page, and a page down, a scroll step, a typed locate and a tab change on the open list.
+// The address book must open and scroll as fast with 1,000,000 addresses as with 1,000:
+// a fresh process's first open of the address browse up to its first page (the store's
+// opening checks included), and a page down, a scroll step, a typed locate and a tab
+// change on the open list.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,10 +14,13 @@
 #include <string>
 
 #include "address/adressen.h"
+#include "bench/goals/goals.h"
 #include "core/store/address_files.h"
 #include "platform/store/error.h"
 #include "platform/store/file.h"
 #include "platform/testing/driver.h"
+
+extern char** environ;
 
 namespace {
 
@@ -32,12 +39,10 @@ std::string NameOf(int i) {
   return s + std::to_string(i);
 }
 
-// One address book per size in a temporary folder, made once; the folder becomes current.
-// The benchmark's thread keeps the store open, as the frame's thread does in the program.
-void UseBookOf(int rows) {
+// One address book per size in a temporary folder, made once and closed as the program
+// leaves it; the folder becomes current.
+const std::filesystem::path& BookOf(int rows) {
   static std::map<int, std::filesystem::path> books;
-  static int current = 0;
-  if (current != rows && store::IsOpen(db::Adressen)) store::Close(db::Adressen);
   auto [it, fresh] = books.try_emplace(rows);
   if (fresh) {
     std::string tmpl = (std::filesystem::temp_directory_path() / "larido-bench-address-XXXXXX").string();
@@ -45,6 +50,7 @@ void UseBookOf(int rows) {
     it->second = tmpl;
     std::filesystem::current_path(it->second);
     std::filesystem::copy_file(LARIDO_DATETIME_FILE, "DATETIME");
+    setenv("LRD_INI_DIR", it->second.c_str(), 1);  // the window's placement stays here
     if (!store::Create(db::Adressen) || !store::Open(db::Adressen)) Die("open");
     if (!store::Logout(600, {&db::Adressen})) Die("logout");
     for (int i = 1; i <= rows; ++i) {
@@ -56,28 +62,36 @@ void UseBookOf(int rows) {
       ADR.Ort = i % 3 ? "Stuttgart" : "";
       if (!store::Add(db::Adressen)) Die("add");
     }
-    if (!store::Commit()) Die("commit");
+    if (!store::Commit() || !store::Close(db::Adressen)) Die("commit");
   }
   std::filesystem::current_path(it->second);
-  if (current != rows && !store::IsOpen(db::Adressen) && !store::Open(db::Adressen)) Die("reopen");
-  current = rows;
+  setenv("LRD_INI_DIR", it->second.c_str(), 1);
+  return it->second;
 }
 
-void Sizes(benchmark::internal::Benchmark* b) { b->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond); }
+void Sizes(benchmark::internal::Benchmark* b) { b->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond); }
 
-void BM_AdressenOpen(benchmark::State& state) {
-  UseBookOf(static_cast<int>(state.range(0)));
+void BM_AdressenFreshProcessFirstPage(benchmark::State& state) {
+  const std::string folder = BookOf(static_cast<int>(state.range(0))).string();
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
   for (auto _ : state) {
-    testing::Driver driver;
-    driver.Start(Adressen, "Adressen");
-    if (driver.Rows("?Browse:1").empty()) state.SkipWithError("no first page");
-    driver.CloseWindow();
+    char* argv[] = {const_cast<char*>(FIRST_PAGE), const_cast<char*>(folder.c_str()), nullptr};
+    pid_t pid = 0;
+    int status = 0;
+    if (posix_spawn(&pid, FIRST_PAGE, &quiet, nullptr, argv, environ) != 0 || waitpid(pid, &status, 0) != pid ||
+        !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError("the first page was not shown");
+      break;
+    }
   }
+  posix_spawn_file_actions_destroy(&quiet);
 }
-BENCHMARK(BM_AdressenOpen)->Apply(Sizes);
+BENCHMARK(BM_AdressenFreshProcessFirstPage)->Apply(Sizes);
 
 void BM_AdressenScroll(benchmark::State& state) {
-  UseBookOf(static_cast<int>(state.range(0)));
+  BookOf(static_cast<int>(state.range(0)));
   testing::Driver driver;
   driver.Start(Adressen, "Adressen");
   bool name = true;
@@ -91,5 +105,12 @@ void BM_AdressenScroll(benchmark::State& state) {
   driver.CloseWindow();
 }
 BENCHMARK(BM_AdressenScroll)->Apply(Sizes);
+
+const bench::Goals goals({
+    bench::Ratio("address browse, fresh process to first page, 1M vs 1k", "BM_AdressenFreshProcessFirstPage/1000000",
+                 "BM_AdressenFreshProcessFirstPage/1000", 1.2),
+    bench::Ratio("address browse, page/scroll/locate/tab, 1M vs 1k", "BM_AdressenScroll/1000000",
+                 "BM_AdressenScroll/1000", 1.2),
+});
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Process start to the first painted main window, for the program and for a minimal
-// Qt program (goal: the program within 1.5 times the minimal one). Both run on Qt's
-// offscreen platform in a fresh data folder.
+// Qt program with a menu bar, a toolbar and a label (goal: the program within 1.2 times
+// the minimal one). Both run on Qt's offscreen platform in a fresh data folder.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include "bench/goals/goals.h"
 
 extern char** environ;
 
@@ -47,5 +49,9 @@ void BM_StartMinimalQtToFirstPaint(benchmark::State& state) { StartUntilPainted(
 
 BENCHMARK(BM_StartMinimalQtToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_StartLaridoToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+const lrd::bench::Goals goals({lrd::bench::Ratio("start-up to the frame vs a minimal Qt window",
+                                                 "BM_StartLaridoToFirstPaint/iterations:20",
+                                                 "BM_StartMinimalQtToFirstPaint/iterations:20", 1.2)});
 
 }  // namespace

@@ -24,6 +24,10 @@ WindowSnapshot Snapshot(const ui::Window& w) {
   s.focus = w.Focus();
   s.focusMoves = w.FocusMoves();
   s.statusZones = w.statusZones;
+  s.onTop = w.onTop;
+  s.hidden = w.hidden;
+  s.toolWindow = w.toolWindow;
+  s.raised = w.raised;
   s.controls = w.Controls();
   return s;
 }

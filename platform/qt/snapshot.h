@@ -36,6 +36,10 @@ struct WindowSnapshot {
   int focus = 0;
   int focusMoves = 0;  // the program's focus moves so far
   std::vector<std::string> statusZones;
+  bool onTop = false;
+  bool hidden = false;
+  bool toolWindow = false;
+  int raised = 0;
   std::vector<ui::Control> controls;  // menus and controls in number order, then the toolbar
 };
 

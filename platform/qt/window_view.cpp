@@ -13,6 +13,7 @@
 
 #include "platform/qt/on_screen.h"
 #include "platform/qt/pictures.h"
+#include "platform/qt/window_stacking.h"
 #include "platform/ui/events.h"
 #include "platform/ui/window.h"
 
@@ -40,6 +41,7 @@ void WindowView::Apply(const WindowSnapshot& s) {
   if (!controls_) controls_ = new ControlSet(Client(), id_, link_);
   Client()->setFont(QtFont(s.font));
   ApplyWindow(s, first);
+  ApplyStacking(Widget(), s, first ? nullptr : &last_);
   controls_->Apply(s, units_, active_);
   last_ = s;
   applied_ = true;
@@ -350,7 +352,7 @@ StandAloneView::StandAloneView(const WindowSnapshot& s, ModelLink& link) : QWidg
 void StandAloneView::ApplyWindow(const WindowSnapshot& s, bool first) {
   if (first || s.at != last_.at) PlaceTopLevel(this, s, QSize(400, 300), false);
   ApplyState(this, s);
-  if (first) show();
+  if (first && !s.hidden) show();
 }
 
 void StandAloneView::closeEvent(QCloseEvent* event) {

@@ -4,12 +4,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <iterator>
-#include <map>
-#include <mutex>
-#include <set>
 #include <filesystem>
 #include <unistd.h>
 
+#include "platform/store/checks.h"
 #include "platform/store/error.h"
 #include "platform/store/lock_wait.h"
 #include "platform/store/names.h"
@@ -20,21 +18,6 @@ namespace lrd::store::detail {
 namespace {
 
 thread_local std::unordered_map<std::string, std::unique_ptr<Connection>> connections;
-
-// Per store file: the process's open connections and the tables checked meanwhile.
-struct StoreChecks {
-  int connections = 0;
-  std::set<std::string> tables;
-};
-struct ProcessChecks {
-  std::mutex mutex;
-  std::map<std::string, StoreChecks> stores;
-};
-// Never destroyed: a thread's connections may close after the statics are gone.
-ProcessChecks& Checks() {
-  static auto* checks = new ProcessChecks;
-  return *checks;
-}
 
 // Functions filters use over columns; only queries call them, so the file stays
 // readable without them.
@@ -106,6 +89,12 @@ bool SqlFail(int rc, sqlite3* db) {
     case SQLITE_READONLY:
     case SQLITE_PERM:
     case SQLITE_AUTH: code = 5; break;
+    case SQLITE_CORRUPT:
+      // Damage found while the file is in use: the next open checks the whole table and
+      // offers the key rebuild for a damaged index.
+      if (ext == SQLITE_CORRUPT_INDEX) code = 46;
+      if (db) MarkSuspect(sqlite3_db_filename(db, "main"));
+      break;
     default: break;
   }
   SetError(code, {}, std::to_string(ext), msg);
@@ -135,10 +124,7 @@ Connection* Connection::For(const std::string& storePath, const ConnectionWish& 
     return nullptr;
   }
   auto c = std::unique_ptr<Connection>(new Connection(db, path, key));
-  {
-    std::lock_guard lock(Checks().mutex);
-    ++Checks().stores[path].connections;
-  }
+  NoteConnected(path, db, wish.readOnly);
   c->SetBusyMs(wish.busyMs);
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_handler(db, WaitForLock, c.get());
@@ -171,22 +157,13 @@ int Connection::WaitForLock(void* connection, int attempt) {
 
 Connection::~Connection() {
   for (auto& [sql, s] : cache_) sqlite3_finalize(s);
+  ClosingConnection closing(path_, db_, key_ != path_);
   sqlite3_close(db_);
-  std::lock_guard lock(Checks().mutex);
-  auto& stores = Checks().stores;
-  if (auto it = stores.find(path_); it != stores.end() && --it->second.connections <= 0) stores.erase(it);
 }
 
-bool Connection::Checked(const std::string& table) const {
-  std::lock_guard lock(Checks().mutex);
-  auto it = Checks().stores.find(path_);
-  return it != Checks().stores.end() && it->second.tables.count(table) != 0;
-}
+bool Connection::Checked(const std::string& table) const { return TableTrusted(path_, table); }
 
-void Connection::MarkChecked(const std::string& table) {
-  std::lock_guard lock(Checks().mutex);
-  Checks().stores[path_].tables.insert(table);
-}
+void Connection::MarkChecked(const std::string& table) { MarkTableChecked(path_, table); }
 
 sqlite3_stmt* Connection::Prepare(const std::string& sql) {
   auto it = cache_.find(sql);

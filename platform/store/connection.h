@@ -39,9 +39,9 @@ class Connection {
   void Release();  // closes the connection when nobody uses it any more
 
   bool inTransaction = false;
-  // Whether the table passed its integrity check while the process held a connection
-  // to this store: the threads' later connections need not check it again, so opening a
-  // window does not read a whole table. With the last connection closed, it is forgotten.
+  // Whether the table needs no integrity check at its open (see checks.h): it passed one
+  // while the process held a connection to this store, or the store was found as the
+  // program left it. With the last connection closed, it is forgotten.
   bool Checked(const std::string& table) const;
   void MarkChecked(const std::string& table);
   void SetBusyMs(int ms) { busyMs_ = ms; }

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "platform/store/checks.h"
 #include "platform/store/error.h"
 #include "platform/store/fault.h"
 #include "platform/store/instance.h"
@@ -56,6 +57,7 @@ bool CheckIntegrity(Connection& c, const Declaration& d) {
   }
   if (rc != SQLITE_DONE) return SqlFail(rc, c.db());
   if (ok) return true;
+  MarkSuspect(c.path());
   SetError(indexOnly ? 46 : 90, {}, std::to_string(SQLITE_CORRUPT), first);
   return false;
 }

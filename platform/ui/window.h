@@ -67,6 +67,11 @@ class Window {
   // renderer last showed it; 0 while none has.
   int clientWidth = 0;
   int clientHeight = 0;
+  // Its place among the desktop's windows.
+  bool onTop = false;        // kept above the other windows
+  bool hidden = false;       // open but never shown
+  bool toolWindow = false;   // not listed in the taskbar
+  int raised = 0;            // each request to bring it to the front counts it up
 
   void SetTimer(int hundredths);
   int Timer() const { return queue_.Timer(); }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/goals/goals.h"
 #include "core/browse/list_procedure.h"
 #include "core/store/address_files.h"
 #include "platform/store/error.h"
@@ -288,5 +289,25 @@ void BM_RawRebuild(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RawRebuild)->Apply(Sizes);
+
+const bench::Goals goals({
+    bench::Ratio("list scroll by a row, 1M vs 1k", "BM_ListScrollDown/1000000", "BM_ListScrollDown/1000", 1.2),
+    bench::Ratio("list page down, 1M vs 1k", "BM_ListPageDown/1000000", "BM_ListPageDown/1000", 1.2),
+    bench::Ratio("list rebuild, 1M vs 1k", "BM_ListRebuild/1000000", "BM_ListRebuild/1000", 1.2),
+    bench::Growth("list locate, growth 1k->1M vs raw SQLite's", "BM_ListLocateTyped", "BM_RawLocate", "1000", "1000000",
+                  1.0),
+    bench::Growth("list thumb drag, growth 1k->1M vs raw SQLite's", "BM_ListThumbDrag", "BM_RawLocate", "1000",
+                  "1000000", 1.0),
+    bench::Ratio("list scroll vs raw SQLite, 1k", "BM_ListScrollDown/1000", "BM_RawScrollDown/1000", 1.5),
+    bench::Ratio("list scroll vs raw SQLite, 1M", "BM_ListScrollDown/1000000", "BM_RawScrollDown/1000000", 1.5),
+    bench::Ratio("list page down vs raw SQLite, 1k", "BM_ListPageDown/1000", "BM_RawPageDown/1000", 1.5),
+    bench::Ratio("list page down vs raw SQLite, 1M", "BM_ListPageDown/1000000", "BM_RawPageDown/1000000", 1.5),
+    bench::Ratio("list locate vs raw SQLite, 1k", "BM_ListLocateTyped/1000", "BM_RawLocate/1000", 1.5),
+    bench::Ratio("list locate vs raw SQLite, 1M", "BM_ListLocateTyped/1000000", "BM_RawLocate/1000000", 1.5),
+    bench::Ratio("list thumb drag vs raw SQLite, 1k", "BM_ListThumbDrag/1000", "BM_RawLocate/1000", 1.5),
+    bench::Ratio("list thumb drag vs raw SQLite, 1M", "BM_ListThumbDrag/1000000", "BM_RawLocate/1000000", 1.5),
+    bench::Ratio("list rebuild vs raw SQLite, 1k", "BM_ListRebuild/1000", "BM_RawRebuild/1000", 1.5),
+    bench::Ratio("list rebuild vs raw SQLite, 1M", "BM_ListRebuild/1000000", "BM_RawRebuild/1000000", 1.5),
+});
 
 }  // namespace

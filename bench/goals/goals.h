@@ -1,0 +1,33 @@
+// Benchmark goals: ratios of measured times that a benchmark program states beside its
+// benchmarks and checks after the run, so each run says whether its goals hold.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace lrd::bench {
+
+// The goal holds when the product of the numerators' times over the product of the
+// denominators' times stays at or below `limit`. Names are the benchmarks' run names,
+// for example "BM_ListPageDown/1000000".
+struct Goal {
+  std::string what;
+  std::vector<std::string> numerators;
+  std::vector<std::string> denominators;
+  double limit = 1.0;
+};
+
+// Registers goals at static initialisation, beside the BENCHMARK registrations.
+struct Goals {
+  explicit Goals(std::vector<Goal> goals);
+};
+
+// a / b <= limit.
+Goal Ratio(std::string what, std::string a, std::string b, double limit);
+
+// a's growth from small to large, against b's growth over the same sizes: the list
+// engine may grow no more than the raw queries that read the same rows.
+Goal Growth(std::string what, const std::string& a, const std::string& b, const std::string& small,
+            const std::string& large, double limit);
+
+}  // namespace lrd::bench

@@ -1,0 +1,15 @@
+// A window's place among the desktop's windows as the model asks for it: kept on top,
+// hidden, left out of the taskbar (a tool window), and brought to the front each time
+// the model's raise count grows.
+#pragma once
+
+#include "platform/qt/snapshot.h"
+
+class QWidget;
+
+namespace lrd::qt {
+
+// last is the snapshot applied before, null the first time.
+void ApplyStacking(QWidget* w, const WindowSnapshot& s, const WindowSnapshot* last);
+
+}  // namespace lrd::qt

@@ -1,0 +1,139 @@
+#include "platform/store/checks.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <set>
+#include <sstream>
+
+namespace lrd::store::detail {
+
+namespace {
+
+struct StoreState {
+  int connections = 0;
+  bool trusted = false;
+  bool suspect = false;
+  std::set<std::string> tables;
+};
+struct ProcessState {
+  std::mutex mutex;
+  std::map<std::string, StoreState> stores;
+};
+// Never destroyed: a thread's connections may close after the statics are gone.
+ProcessState& State() {
+  static auto* state = new ProcessState;
+  return *state;
+}
+
+// The schema as SQLite keeps it: a key whose pages were swapped shows here.
+std::string SchemaPrint(sqlite3* db) {
+  std::string print;
+  sqlite3_stmt* s = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT type, name, rootpage, sql FROM sqlite_master ORDER BY name", -1, &s, nullptr) !=
+      SQLITE_OK)
+    return {};
+  int rc;
+  while ((rc = sqlite3_step(s)) == SQLITE_ROW)
+    for (int i = 0; i < 4; ++i) {
+      const auto* t = sqlite3_column_text(s, i);
+      print += t ? reinterpret_cast<const char*>(t) : "";
+      print += '\x1f';
+    }
+  sqlite3_finalize(s);
+  if (rc != SQLITE_DONE) return {};
+  return std::to_string(std::hash<std::string>{}(print));
+}
+
+// The file as it lies now; empty when it cannot be seen, or when a write-ahead log still
+// holds changes not in the file.
+std::string FilePrint(const std::string& path, const std::string& schema) {
+  struct stat st {}, wal {};
+  if (schema.empty() || stat(path.c_str(), &st) != 0) return {};
+  if (stat((path + "-wal").c_str(), &wal) == 0 && wal.st_size > 0) return {};
+  std::ostringstream out;
+  out << st.st_dev << ' ' << st.st_ino << ' ' << st.st_size << ' ' << st.st_mtim.tv_sec << ' '
+      << st.st_mtim.tv_nsec << ' ' << schema;
+  return out.str();
+}
+
+bool TakeStamp(const std::string& path, sqlite3* db) {
+  std::string stamped;
+  {
+    std::ifstream in(StampPath(path));
+    if (!in || !std::getline(in, stamped)) return false;
+  }
+  unlink(StampPath(path).c_str());
+  const std::string now = FilePrint(path, SchemaPrint(db));
+  return !now.empty() && now == stamped;
+}
+
+void LeaveStamp(const std::string& path, const std::string& schema) {
+  const std::string print = FilePrint(path, schema);
+  if (print.empty()) return;
+  const std::string stamp = StampPath(path), temporary = stamp + ".new";
+  {
+    std::ofstream out(temporary, std::ios::trunc);
+    if (!(out << print << '\n')) return;
+  }
+  if (std::rename(temporary.c_str(), stamp.c_str()) != 0) unlink(temporary.c_str());
+}
+
+}  // namespace
+
+std::string StampPath(const std::string& path) { return path + "-checked"; }
+
+void NoteConnected(const std::string& path, sqlite3* db, bool readOnly) {
+  std::lock_guard lock(State().mutex);
+  StoreState& s = State().stores[path];
+  if (s.connections++ == 0) s.trusted = !readOnly && TakeStamp(path, db);
+}
+
+ClosingConnection::ClosingConnection(const std::string& path, sqlite3* db, bool readOnly) : path_(path) {
+  if (readOnly) return;
+  {
+    std::lock_guard lock(State().mutex);
+    auto it = State().stores.find(path_);
+    stamp_ = it != State().stores.end() && it->second.connections == 1 && !it->second.suspect;
+  }
+  if (!stamp_) return;
+  // Closing never waits for another station's lock: a locked file is simply not stamped.
+  sqlite3_busy_handler(db, nullptr, nullptr);
+  schema_ = SchemaPrint(db);
+  stamp_ = !schema_.empty();
+}
+
+ClosingConnection::~ClosingConnection() {
+  std::lock_guard lock(State().mutex);
+  auto& stores = State().stores;
+  auto it = stores.find(path_);
+  if (it == stores.end() || --it->second.connections > 0) return;
+  const bool stamp = stamp_ && !it->second.suspect;
+  stores.erase(it);
+  if (stamp) LeaveStamp(path_, schema_);
+}
+
+bool TableTrusted(const std::string& path, const std::string& table) {
+  std::lock_guard lock(State().mutex);
+  auto it = State().stores.find(path);
+  return it != State().stores.end() && (it->second.trusted || it->second.tables.count(table) != 0);
+}
+
+void MarkTableChecked(const std::string& path, const std::string& table) {
+  std::lock_guard lock(State().mutex);
+  State().stores[path].tables.insert(table);
+}
+
+void MarkSuspect(const std::string& path) {
+  std::lock_guard lock(State().mutex);
+  StoreState& s = State().stores[path];
+  s.suspect = true;
+  s.trusted = false;
+  s.tables.clear();
+}
+
+}  // namespace lrd::store::detail
