@@ -65,7 +65,7 @@ class TestWindow : public WindowProcedure {
     std::string procedure = "Testfenster";
     std::string label = "TEST$WINDOW";
     std::vector<const store::Declaration*> files = {&db::Adressen, &db::AdressKategorie};
-    std::string tipExclusions = "4||";
+    std::vector<std::string> tipExclusions = {"?List"};
     bool returnBeforeOpening = false;
     int depth = 0;
   };
@@ -106,7 +106,7 @@ class TestWindow : public WindowProcedure {
  private:
   void Nested(std::int32_t request) {
     Options inner{.procedure = "TestForm", .label = "TESTFORM$WINDOW", .files = {&db::Adressen},
-                  .tipExclusions = "|", .depth = options_.depth + 1};
+                  .tipExclusions = {}, .depth = options_.depth + 1};
     seen_.responses.push_back(CallWindow(request, [&] {
       if (options_.depth == 0) {
         seen_.adressenCountInForm = FileUseCounter(db::Adressen);
