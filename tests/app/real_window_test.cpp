@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QContextMenuEvent>
 #include <atomic>
@@ -19,6 +21,8 @@
 #include <memory>
 
 #include "core/store/address_files.h"
+#include "platform/qt/list_cells.h"
+#include "platform/qt/list_view.h"
 #include "platform/qt/on_screen.h"
 #include "platform/runtime/global_lock.h"
 #include "platform/store/file.h"
@@ -98,6 +102,65 @@ TEST(RealWindow, AnAddressTypedFieldByFieldWithTabLandsFieldForFieldInTheStore) 
   const std::string got[] = {a.Name.str(), a.Vorname.str(), a.Firma.str(), a.Tel.str(),
                              a.Fax.str(),  a.Strasse.str(), a.PLZ.str(),   a.Ort.str()};
   for (size_t i = 0; i < std::size(fields); ++i) EXPECT_EQ(got[i], fields[i].typed.toStdString()) << fields[i].use;
+}
+
+void StoreAddress(const std::string& plz, const std::string& ort) {
+  runtime::LockScope lock;
+  if (!store::Open(db::Adressen)) {
+    store::Create(db::Adressen);
+    store::Open(db::Adressen);
+  }
+  store::Clear(db::Adressen);
+  ADR.AdressNr = 1;
+  ADR.Name = "Meier";
+  ADR.Strasse = "Hauptstraße 12";
+  ADR.PLZ = plz;
+  ADR.Ort = ort;
+  store::Add(db::Adressen);
+  store::Close(db::Adressen);
+}
+
+int ColumnHeaded(const QTableWidget& table, const QString& header) {
+  for (int k = 0; k < table.columnCount(); ++k)
+    if (table.horizontalHeaderItem(k) && table.horizontalHeaderItem(k)->text() == header) return k;
+  return -1;
+}
+
+// A five-digit postcode and a place of the field's full 30 characters show whole in the
+// browse's cells, and columns beyond a narrower list's edge can be scrolled to.
+TEST(RealWindow, APostcodeAndAFullPlaceShowUnclippedAndColumnsBeyondTheEdgeScrollIntoView) {
+  const std::string ort = "Mönchengladbach-Rheydt Giesenk";
+  ASSERT_EQ(QString::fromStdString(ort).size(), 30);
+  StoreAddress("50667", ort);
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    MenuEntry(frame, "Lar&ido", "&Adressen")->trigger();
+    qt::WindowView* browse = WaitForWindow(r, kBrowse);
+    ASSERT_TRUE(browse);
+    auto* list = dynamic_cast<qt::ListView*>(ControlWidget(r, *browse, "?Browse:1"));
+    ASSERT_TRUE(list);
+    QTableWidget& table = *list->Table();
+    ASSERT_EQ(table.rowCount(), 1);
+    for (const QString& header : {QString("PLZ"), QString("Ort")}) {
+      const int column = ColumnHeaded(table, header);
+      ASSERT_GE(column, 0) << header.toStdString();
+      const QTableWidgetItem* cell = table.item(0, column);
+      const QRect text = qt::CellTextRect(QRect(0, 0, table.columnWidth(column), 20),
+                                          Qt::Alignment(cell->textAlignment()), cell->data(qt::kIndentRole).toInt());
+      EXPECT_LE(table.fontMetrics().horizontalAdvance(cell->text()), text.width())
+          << cell->text().toStdString() << " in " << header.toStdString();
+    }
+    EXPECT_EQ(table.item(0, ColumnHeaded(table, "Ort"))->text().toStdString(), ort);
+
+    browse->Widget()->resize(browse->Widget()->width() / 2, browse->Widget()->height());
+    ASSERT_TRUE(qt::testing::Settle());
+    ASSERT_TRUE(table.horizontalScrollBar()->isVisible()) << "the columns are wider than the list";
+    table.horizontalScrollBar()->setValue(table.horizontalScrollBar()->maximum());
+    const int plz = ColumnHeaded(table, "PLZ");
+    EXPECT_TRUE(table.viewport()->rect().contains(table.visualRect(table.model()->index(0, plz))));
+    EXPECT_EQ(table.rowCount(), 1) << "the row stays above the scroll bar";
+    EXPECT_LE(table.visualRect(table.model()->index(0, 0)).bottom(), table.viewport()->height());
+  });
+  EXPECT_EQ(code, 0);
 }
 
 std::vector<std::string> StoredCategories() {
