@@ -11,7 +11,7 @@
 #include "core/browse/browse_list.h"
 #include "core/form/auto_number.h"
 #include "core/form/form_spec.h"
-#include "core/form/record_copy.h"
+#include "core/store/record_copy.h"
 #include "core/window/window_procedure.h"
 
 namespace lrd {
