@@ -121,7 +121,7 @@ void BrowseList::OpenView() {
 
 // A filter that does not parse or compile is left off: the list reads on unfiltered.
 void BrowseList::OpenFiltered(const SortOrderSetting& o) {
-  const bool parsed = view_->SetFilter(o.filter ? o.filter->expression : std::string());
+  const bool parsed = view_->SetFilter(o.filter ? o.filter->expression : o.condition);
   if (parsed && view_->Open()) return;
   ShowStandardMessage(36);
   view_->SetFilter({});
@@ -147,7 +147,7 @@ int BrowseList::Fill(int count, bool forward, bool add) {
   store::ReadAhead ahead(*view_, count + (skip ? 1 : 0));
   while (count > 0) {
     if (!(forward ? view_->Next() : view_->Previous())) {
-      if (store::ErrorCode() == 33) {
+      if (store::ErrorCode() == store::kEndOfFile) {
         RestoreLiveFilter();
       } else {
         ReadFailed();

@@ -18,7 +18,6 @@
 namespace lrd {
 namespace {
 
-constexpr int kEndOfFile = 33;
 
 std::string RecordText(const store::Declaration& record, const DropLookup& lookup) {
   return std::string(text::TrimRight(text::ToText(store::GetField(record, FieldOfControl(lookup.control)))));
@@ -43,11 +42,11 @@ bool FillDropList(ui::Window& window, const store::Declaration& record, const Dr
   c->value = 0;
   store::View view(*lookup.file);
   view.SetOrder(lookup.file->key(lookup.key));
-  if (!view.Open()) {
+  if (!view.SetFilter(lookup.filter) || !view.Open()) {
     ShowStandardMessage(36);
   } else {
     while (view.Next()) c->rows.push_back({std::string(text::TrimRight(text::ToText(store::GetField(*lookup.file, lookup.field))))});
-    if (store::ErrorCode() != kEndOfFile) {
+    if (store::ErrorCode() != store::kEndOfFile) {
       ShowStandardMessage(35, lookup.file->label());
       return false;
     }
@@ -74,6 +73,7 @@ void AcceptDropField(ui::Window& window, const store::Declaration& record, const
   }
   store::Clear(*lookup.file);
   store::SetField(*lookup.file, lookup.field, typed);
+  if (lookup.primeForm) lookup.primeForm();
   const int number = c->number;
   const runtime::Procedure form = runtime::FindProcedure(lookup.form);
   if (!form || CallWindow(1, form) != 1) {

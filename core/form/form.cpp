@@ -24,7 +24,6 @@ namespace {
 using request::kChange;
 using request::kDelete;
 using request::kInsert;
-constexpr int kDuplicateKey = 40;
 
 // What the delete loop ends with besides the answer to message 18.
 constexpr int kDeleted = 0;
@@ -108,6 +107,10 @@ void Form::RereadChildren() {
 
 void Form::Title() {
   std::string& title = Window().title;
+  if (!spec_.titleSuffix) {
+    title = CurrentRequest == kInsert ? spec_.insertTitle : CurrentRequest == kChange ? spec_.changeTitle : spec_.deleteTitle;
+    return;
+  }
   switch (CurrentRequest) {
     case kInsert: title = spec_.insertTitle + "  (New)"; return;
     case kChange: title = spec_.changeTitle; break;
@@ -193,6 +196,7 @@ void Form::Completed() {
         return;
       }
     }
+  if (CurrentRequest != kDelete && spec_.beforeSave) spec_.beforeSave();
   HistoryRecord(spec_.procedure, file_) = TakeCopy(file_);
   switch (CurrentRequest) {
     case kInsert: Insert(); break;
@@ -217,7 +221,7 @@ void Form::Insert() {
     Finish(response::kDone);
     return;
   }
-  const bool duplicate = store::ErrorCode() == kDuplicateKey;
+  const bool duplicate = store::ErrorCode() == store::kDuplicateKey;
   SaveFileError();
   const store::KeyDef* key = duplicate ? DuplicatedKey(file_, reservation_.reserved ? reservation_.identity.position : "") : nullptr;
   const std::string& ownName = spec_.uniqueKey.empty() && spec_.numbering ? spec_.numbering->key : spec_.uniqueKey;

@@ -196,11 +196,10 @@ class TermineProcedure : public WindowProcedure {
   }
 
   static WindowSettings Settings(State& s) {
-    // The three lists keep their own right-click menu.
     return {.procedure = "Termine",
             .window = TermineWindow(s),
             .files = {&db::Adressen, &db::Aufgaben, &db::Ereignisse, &db::Termine},
-            .tipExclusions = {"?List", "?List:2", "?List:3"},
+            .tipExclusions = {"?List", "?List:2", "?List:3"},  // they keep their own right-click menu
             .resizer = ResizerMode::ScaleAll,
             .firstFocus = "?MonthBack"};
   }
