@@ -5,6 +5,7 @@
 #include "app/qt_program.h"
 #include "app/store_change_notice.h"
 #include "core/frame/main_frame.h"
+#include "platform/qt/page_printer.h"
 
 namespace lrd::app {
 
@@ -14,6 +15,7 @@ int RunLarido(QApplication& app, std::function<void(qt::Renderer&)> started) {
   qt::RendererOptions options{.windowListMenu = std::string(kWindowListMenu)};
   const int code = RunWithQt(app, ProgramMain, options, [&](qt::Renderer& renderer) {
     InstallFrameServices(renderer);
+    qt::InstallPagePrinter(true);
     if (started) started(renderer);
   });
   RemoveFrameServices();
