@@ -22,14 +22,8 @@ namespace {
 
 using ui::ControlType;
 
-constexpr int kList = 1;
-constexpr int kSheet = 5;
-constexpr int kCategoryButton = 9;
-constexpr int kClose = 24;
-constexpr int kFurtherNumbers = 25;
-constexpr int kDial = 26;
-constexpr int kLabels = 27;
-constexpr int kReport = 28;
+constexpr const char* kList = "?Browse:1";
+constexpr const char* kSheet = "?CurrentTab";
 constexpr int kTelColumn = 5;  // ADR:Tel in a list row
 constexpr int kReportStack = 25000;
 constexpr int kCategoryTab = 2;
@@ -76,7 +70,7 @@ std::shared_ptr<ui::Binding> LocatorBinding(std::string_view use) {
   return ui::Bind(ADR.Fax);
 }
 
-// Tab n is control 6 + 2(n-1); its locator entry (or the category button) follows it.
+// Each tab holds its locator entry, or the category button.
 std::vector<ui::ControlDef> Tabs() {
   std::vector<ui::ControlDef> tabs;
   int n = 0;
@@ -149,24 +143,23 @@ ListSettings AddressList() {
                              {.field = "ADR:Ort", .picture = "@s30"}},
                  .list = kList,
                  .sheet = kSheet,
-                 .insertButton = 2,
-                 .changeButton = 3,
-                 .deleteButton = 4,
-                 .closeButton = kClose,
+                 .insertButton = "?Insert",
+                 .changeButton = "?Change",
+                 .deleteButton = "?Delete",
+                 .closeButton = "?Close",
                  .alertKeys = {ui::key::MouseLeft2, ui::key::Insert, ui::key::Delete, ui::key::CtrlEnter},
                  .focusListOnTabPick = true,
                  .form = UpdateAdressen};
-  int tab = 0, entry = 7;
+  int tab = 0;
   for (const SortTab& t : kTabs) {
     SortOrderSetting o{.key = t.key, .stops = t.stops, .stopsLength = t.stopsLength, .tab = ++tab};
     if (t.locatorUse) {
       o.locator = LocatorKind::Incremental;
-      o.locatorEntry = entry;
+      o.locatorEntry = t.locatorUse;
       o.focusBackToList = t.focusBackToList;
     } else {
       o.filter = AddressCategoryFilter();
     }
-    entry += 2;
     s.orders.push_back(std::move(o));
   }
   return s;
@@ -176,7 +169,7 @@ WindowSettings ProcedureSettings() {
   return {.procedure = "Adressen",
           .window = AddressWindow(),
           .files = {&db::AdressBuffer, &db::AdressKategorie, &db::Adressen, &db::Familie},
-          .tipExclusions = "29|1||",
+          .tipExclusions = {"?Image1", "?Browse:1"},
           .minSizeFromDesign = false};
 }
 
@@ -191,41 +184,36 @@ class AddressBrowse : public ListProcedure {
     ListProcedure::AfterWindowOpens();
     SetTitle("[Alle-Sortiert nach Namen]");
     // The label print and the list report work once their procedures exist.
-    Window()[kLabels].enabled = static_cast<bool>(runtime::FindProcedure(kLabelProcedure));
-    Window()[kReport].enabled = static_cast<bool>(runtime::FindProcedure(kReportProcedure));
+    Window()[labels_].enabled = static_cast<bool>(runtime::FindProcedure(kLabelProcedure));
+    Window()[report_].enabled = static_cast<bool>(runtime::FindProcedure(kReportProcedure));
   }
 
   void OnEvent(const ui::Event& e) override {
     // The title follows the tab before the list rebuilds for it.
-    if (e.code == ui::ev::NewSelection && e.control == kSheet) TabChanged();
+    if (e.code == ui::ev::NewSelection && e.control == sheet_) TabChanged();
     ListProcedure::OnEvent(e);
-    if (e.code == ui::ev::NewSelection && e.control == kList) {
-      Window()[kDial].enabled = CanDialSelectedRow(List(), kTelColumn);
+    if (e.code == ui::ev::NewSelection && e.control == list_) {
+      Window()[dial_].enabled = CanDialSelectedRow(List(), kTelColumn);
       // Further numbers belong to an address: none while no address is selected.
-      Window()[kFurtherNumbers].enabled = !List().Page().empty();
+      Window()[furtherNumbers_].enabled = !List().Page().empty();
       return;
     }
     if (e.code != ui::ev::Accepted) return;
-    switch (e.control) {
-      case kCategoryButton:
-        PickFilter(SelectAdressKategorie);
-        SetTitle(CategoryTitle());
-        break;
-      case kFurtherNumbers:
-        if (!List().Page().empty()) CallForSelected(0, BrowseRufnummern);
-        break;
-      case kDial:
-        if (List().RereadOrRebuild()) DialAddress();
-        break;
-      case kLabels:
-      case kReport: StartReport(e.control == kLabels ? kLabelProcedure : kReportProcedure); break;
-      default: break;
+    if (e.control == categoryButton_) {
+      PickFilter(SelectAdressKategorie);
+      SetTitle(CategoryTitle());
+    } else if (e.control == furtherNumbers_) {
+      if (!List().Page().empty()) CallForSelected(0, BrowseRufnummern);
+    } else if (e.control == dial_) {
+      if (List().RereadOrRebuild()) DialAddress();
+    } else if (e.control == labels_ || e.control == report_) {
+      StartReport(e.control == labels_ ? kLabelProcedure : kReportProcedure);
     }
   }
 
  private:
   void TabChanged() {
-    const int tab = Window()[kSheet].value;
+    const int tab = Window()[sheet_].value;
     ReportTab = tab;
     if (tab == kCategoryTab) SetTitle(CategoryTitle());
     else if (tab >= 1 && tab <= static_cast<int>(kTabTitles.size()) && *kTabTitles[static_cast<std::size_t>(tab - 1)])
@@ -235,11 +223,19 @@ class AddressBrowse : public ListProcedure {
   // Both report buttons hand the sort tab over; the report runs on its own thread.
   void StartReport(const char* procedure) {
     List().RereadSelected();
-    ReportTab = Window()[kSheet].value;
+    ReportTab = Window()[sheet_].value;
     if (runtime::Procedure p = runtime::FindProcedure(procedure)) runtime::Start(std::move(p), kReportStack, procedure);
   }
 
   void SetTitle(const std::string& text) { Window().title = "Adressen " + text; }
+
+  const int list_ = ControlNumber(kList);
+  const int sheet_ = ControlNumber(kSheet);
+  const int categoryButton_ = ControlNumber("?Categorie");
+  const int furtherNumbers_ = ControlNumber("?Button7");
+  const int dial_ = ControlNumber("?ButtonTAPI");
+  const int labels_ = ControlNumber("?ButtonLabel");
+  const int report_ = ControlNumber("?ButtonReport");
 };
 
 const runtime::ProcedureRegistration registration{"Adressen", Adressen};

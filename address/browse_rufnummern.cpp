@@ -15,8 +15,6 @@ namespace {
 
 using ui::ControlType;
 
-constexpr int kList = 1;
-constexpr int kDial = 8;
 
 ui::WindowDef NumbersWindow() {
   return {.label = "BROWSERUFNUMMERN$QUICKWINDOW",
@@ -62,12 +60,11 @@ ListSettings NumbersList() {
                                                   .liveField = "ADR:AdressNr"},
                       .stops = StopsKind::Number,
                       .tab = 1}},
-          .list = kList,
-          .sheet = 5,
-          .insertButton = 2,
-          .changeButton = 3,
-          .deleteButton = 4,
-          .closeButton = 7,
+          .sheet = "?CurrentTab",
+          .insertButton = "?Insert",
+          .changeButton = "?Change",
+          .deleteButton = "?Delete",
+          .closeButton = "?Close",
           .alertKeys = {ui::key::MouseLeft2, ui::key::Insert, ui::key::Delete, ui::key::CtrlEnter},
           .form = UpdateAdressRufnummern};
 }
@@ -76,7 +73,7 @@ WindowSettings ProcedureSettings() {
   return {.procedure = "BrowseRufnummern",
           .window = NumbersWindow(),
           .files = {&db::AdressRufnummern, &db::Adressen, &db::Familie},
-          .tipExclusions = "1||"};
+          .tipExclusions = {"?Browse:1"}};
 }
 
 class NumbersBrowse : public ListProcedure {
@@ -86,12 +83,16 @@ class NumbersBrowse : public ListProcedure {
  protected:
   void OnEvent(const ui::Event& e) override {
     ListProcedure::OnEvent(e);
-    if (e.code == ui::ev::NewSelection && e.control == kList) {
-      Window()[kDial].enabled = !List().Page().empty() && CanDialFurtherNumber();
-    } else if (e.code == ui::ev::Accepted && e.control == kDial) {
+    if (e.code == ui::ev::NewSelection && e.control == list_) {
+      Window()[dial_].enabled = !List().Page().empty() && CanDialFurtherNumber();
+    } else if (e.code == ui::ev::Accepted && e.control == dial_) {
       if (List().RereadOrRebuild()) DialFurtherNumber();
     }
   }
+
+ private:
+  const int list_ = ControlNumber("?Browse:1");
+  const int dial_ = ControlNumber("?ButtonTAPI");
 };
 
 const runtime::ProcedureRegistration registration{"BrowseRufnummern", BrowseRufnummern};

@@ -15,10 +15,6 @@ namespace {
 
 using ui::ControlType;
 
-constexpr int kList = 1;
-constexpr int kSelect = 2;
-constexpr int kCategoryButton = 9;
-constexpr int kDial = 14;
 constexpr int kTelColumn = 6;  // ADR:Tel in a list row
 
 ui::WindowDef SelectWindow() {
@@ -85,13 +81,12 @@ ListSettings SelectList() {
           .orders = {Order("ADR:KEYADRESSNR", StopsKind::Number, 0, 1), category,
                      Order("ADR:KEYNAME", StopsKind::Text, 20, 3), Order("ADR:KEYVORNAME", StopsKind::Text, 20, 4),
                      Order("ADR:KEYFIRMA", StopsKind::Text, 30, 5)},
-          .list = kList,
-          .sheet = 6,
-          .insertButton = 3,
-          .changeButton = 4,
-          .deleteButton = 5,
-          .selectButton = kSelect,
-          .closeButton = 13,
+          .sheet = "?CurrentTab",
+          .insertButton = "?Insert",
+          .changeButton = "?Change",
+          .deleteButton = "?Delete",
+          .selectButton = "?Select",
+          .closeButton = "?Close",
           .hideSelectOutsideSelectMode = true,
           .alertKeys = {ui::key::MouseLeft2, ui::key::Insert, ui::key::Delete, ui::key::CtrlEnter},
           .form = UpdateAdressen};
@@ -101,7 +96,7 @@ WindowSettings ProcedureSettings() {
   return {.procedure = "SelectAdress",
           .window = SelectWindow(),
           .files = {&db::AdressKategorie, &db::Adressen, &db::Familie},
-          .tipExclusions = "1||"};
+          .tipExclusions = {"?Browse:1"}};
 }
 
 class AddressSelect : public ListProcedure {
@@ -111,19 +106,24 @@ class AddressSelect : public ListProcedure {
  protected:
   void AfterWindowOpens() override {
     ListProcedure::AfterWindowOpens();
-    Window()[kSelect].isDefault = EntryRequest() == 4;
+    Window()[ControlNumber("?Select")].isDefault = EntryRequest() == 4;
   }
 
   void OnEvent(const ui::Event& e) override {
     ListProcedure::OnEvent(e);
-    if (e.code == ui::ev::NewSelection && e.control == kList) {
-      Window()[kDial].enabled = CanDialSelectedRow(List(), kTelColumn);
-    } else if (e.code == ui::ev::Accepted && e.control == kCategoryButton) {
+    if (e.code == ui::ev::NewSelection && e.control == list_) {
+      Window()[dial_].enabled = CanDialSelectedRow(List(), kTelColumn);
+    } else if (e.code == ui::ev::Accepted && e.control == categoryButton_) {
       PickFilter(SelectAdressKategorie);
-    } else if (e.code == ui::ev::Accepted && e.control == kDial) {
+    } else if (e.code == ui::ev::Accepted && e.control == dial_) {
       if (List().RereadOrRebuild()) DialAddress();
     }
   }
+
+ private:
+  const int list_ = ControlNumber("?Browse:1");
+  const int categoryButton_ = ControlNumber("?SelectAdressKategorie");
+  const int dial_ = ControlNumber("?ButtonTAPI");
 };
 
 const runtime::ProcedureRegistration registration{"SelectAdress", SelectAdress};

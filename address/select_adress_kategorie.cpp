@@ -33,9 +33,8 @@ ListSettings CategoryList() {
                       .locator = LocatorKind::FirstLetter,
                       .stops = StopsKind::Text,
                       .stopsLength = 20}},
-          .list = 1,
-          .selectButton = 2,
-          .closeButton = 3,
+          .selectButton = "?Select",
+          .closeButton = "?Close",
           .alertKeys = {ui::key::MouseLeft2}};
 }
 
@@ -55,7 +54,7 @@ void SelectAdressKategorie() {
   ListProcedure p({.procedure = "SelectAdressKategorie",
                    .window = CategoryWindow(),
                    .files = {&db::AdressKategorie},
-                   .tipExclusions = "1||",
+                   .tipExclusions = {"?Browse:1"},
                    .resizer = ResizerMode::ByKind},
                   CategoryList());
   p.Run();

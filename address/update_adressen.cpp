@@ -19,12 +19,7 @@ namespace {
 
 using ui::ControlType;
 
-// Control numbers the form acts on.
-constexpr int kNumbersList = 29;
-constexpr int kInsertNumber = 30;
-constexpr int kChangeNumber = 31;
-constexpr int kDeleteNumber = 32;
-constexpr int kDialNumber = 33;
+constexpr const char* kNumbersList = "?Browse:2";
 
 constexpr std::int32_t kGrey = 0xC0C0C0;
 
@@ -139,9 +134,9 @@ ListSettings NumbersList() {
                                                   .liveField = "ADR:AdressNr"},
                       .stops = StopsKind::Number}},
           .list = kNumbersList,
-          .insertButton = kInsertNumber,
-          .changeButton = kChangeNumber,
-          .deleteButton = kDeleteNumber,
+          .insertButton = "?Insert:3",
+          .changeButton = "?Change:3",
+          .deleteButton = "?Delete:3",
           .alertKeys = {ui::key::MouseLeft2, ui::key::Insert, ui::key::Delete, ui::key::CtrlEnter},
           .childList = ChildListSetting{.linkField = "ADR2:AdressNr", .parentKey = [] { return text::Value{ADR.AdressNr}; }},
           .form = UpdateAdressRufnummern};
@@ -168,7 +163,7 @@ const FormSpec& Spec() {
                    .field = "ADR1:Kategorie",
                    .form = "UpdateAdressKategorie"}},
       .childLists = {NumbersList()},
-      .tipExclusions = std::to_string(kNumbersList) + "||",
+      .tipExclusions = {kNumbersList},
       .snapshot = IntegritySnapshotAdressen,
       .update = IntegrityUpdateAdressen,
       .remove = IntegrityDeleteAdressen,
@@ -184,12 +179,16 @@ class AddressForm : public Form {
  protected:
   void OnEvent(const ui::Event& e) override {
     Form::OnEvent(e);
-    if (e.code == ui::ev::NewSelection && e.control == kNumbersList) {
-      Window()[kDialNumber].enabled = !Window()[kNumbersList].rows.empty() && CanDialFurtherNumber();
-    } else if (e.code == ui::ev::Accepted && e.control == kDialNumber) {
+    if (e.code == ui::ev::NewSelection && e.control == numbers_) {
+      Window()[dial_].enabled = !Window()[numbers_].rows.empty() && CanDialFurtherNumber();
+    } else if (e.code == ui::ev::Accepted && e.control == dial_) {
       DialFurtherNumber();
     }
   }
+
+ private:
+  const int numbers_ = ControlNumber(kNumbersList);
+  const int dial_ = ControlNumber("?ButtonTAPI");
 };
 
 const runtime::ProcedureRegistration registration{"UpdateAdressen", UpdateAdressen};

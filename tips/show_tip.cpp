@@ -4,7 +4,6 @@
 #include "platform/ui/window.h"
 #include "tips/tip_calls.h"
 #include "tips/tip_globals.h"
-#include "tips/tip_stand_in.h"
 
 namespace lrd {
 
@@ -33,10 +32,10 @@ void ShowTip(std::string_view tipFile, std::string_view procedureName, std::stri
     TipControlNumber = 0;
   }
   TipCallerThread = runtime::CurrentThread();
-  // The tip window registers itself as a procedure; until it does, the stand-in shows
-  // what was asked. A refused start (every slot taken) shows nothing.
-  runtime::Procedure window = runtime::FindProcedure(kTipWindowProcedure);
-  runtime::Start(window ? window : TipStandIn, kTipStackBytes, kTipWindowProcedure);
+  // The tip window lives above the core and registers itself by name. A refused start
+  // (every slot taken) shows nothing.
+  if (runtime::Procedure window = runtime::FindProcedure(kTipWindowProcedure))
+    runtime::Start(window, kTipStackBytes, kTipWindowProcedure);
 }
 
 }  // namespace lrd

@@ -11,6 +11,9 @@ class Window;
 
 namespace lrd {
 
+// The procedure ShowTip starts: the tip window registers itself under this name.
+inline constexpr const char* kTipWindowProcedure = "TipWindow";
+
 void SetTipPopupText(std::string_view text);
 void SetTipWindowTitle(std::string_view title);
 void SetTipEditMode(std::uint8_t permission);

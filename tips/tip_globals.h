@@ -3,6 +3,7 @@
 // lock): the settings made once at start-up and the hand-over of a tip request to the
 // tip window's thread.
 #include <cstdint>
+#include <string_view>
 
 #include "platform/text/str.h"
 
@@ -11,6 +12,11 @@ namespace lrd {
 extern text::Str<100> TipPopupText;    // items of the right-click popup ("|" separates)
 extern text::Str<80> TipWindowTitle;   // blank: the tip window has no title
 extern std::uint8_t TipEditPermission; // 0 always, 1 only with "/EditTips", 2 never
+
+// The program's command line, for the "/EditTips" switch.
+void SetTipCommandLine(std::string_view commandLine);
+// The permission test, made each time the edit or format mode is asked for.
+bool TipEditingAllowed();
 
 extern text::Str<100> TipFileName;
 extern text::Str<50> TipProcedureName;

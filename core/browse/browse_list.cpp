@@ -33,7 +33,24 @@ BrowseList::BrowseList(ListSettings settings, WindowProcedure& procedure)
     const SortOrderSetting& o = s_.orders[i];
     KeyOf(o);
     if (o.locator != LocatorKind::None) LocatorField(o);
+    c_.locatorEntry.push_back(ControlNamed(o.locatorEntry));
   }
+  c_.list = ControlNamed(s_.list);
+  if (!c_.list) throw std::invalid_argument("list of " + s_.file->label() + " without its list control");
+  c_.sheet = ControlNamed(s_.sheet);
+  c_.insert = ControlNamed(s_.insertButton);
+  c_.change = ControlNamed(s_.changeButton);
+  c_.remove = ControlNamed(s_.deleteButton);
+  c_.select = ControlNamed(s_.selectButton);
+  c_.close = ControlNamed(s_.closeButton);
+  if (s_.lentTab) c_.lentText = ControlNamed(s_.lentTab->textControl);
+}
+
+int BrowseList::ControlNamed(const std::string& use) const {
+  if (use.empty()) return 0;
+  const int n = window_->NumberOf(use);
+  if (!n) throw std::invalid_argument("list of " + s_.file->label() + ": no control " + use);
+  return n;
 }
 
 BrowseList::~BrowseList() = default;
@@ -64,9 +81,9 @@ void BrowseList::Attach() {
     list.visibleRows = std::max(1, (list.at.h - header) / kRowHeight);
   }
   // A sheet opens on its first tab unless the window chose another.
-  if (s_.sheet && (*window_)[s_.sheet].value == 0) (*window_)[s_.sheet].value = 1;
-  if (s_.selectButton) {
-    ui::Control& select = (*window_)[s_.selectButton];
+  if (c_.sheet && (*window_)[c_.sheet].value == 0) (*window_)[c_.sheet].value = 1;
+  if (c_.select) {
+    ui::Control& select = (*window_)[c_.select];
     select.enabled = owner_.EntryRequest() == 4;
     select.hidden = s_.hideSelectOutsideSelectMode && owner_.EntryRequest() != 4;
   }
@@ -77,8 +94,8 @@ int BrowseList::VisibleRows() const {
 }
 
 int BrowseList::OrderFromTab() const {
-  if (!s_.sheet) return 1;
-  const int tab = (*window_)[s_.sheet].value;
+  if (!c_.sheet) return 1;
+  const int tab = (*window_)[c_.sheet].value;
   for (std::size_t i = 0; i < s_.orders.size(); ++i)
     if (s_.orders[i].tab == tab) return static_cast<int>(i) + 1;
   return order_ ? order_ : 1;
@@ -172,7 +189,6 @@ void BrowseList::Rebuild(int mode) {
     if (page_.empty()) OpenView();
     Fill(unread, mode == 4);
   }
-  const SortOrderSetting& o = Order();
   const bool rows = !page_.empty();
   if (rows) {
     if (anchor) {
@@ -186,7 +202,7 @@ void BrowseList::Rebuild(int mode) {
     store::Clear(*s_.file);
     selected_ = 0;
   }
-  for (int c : {o.locatorEntry, s_.changeButton, s_.deleteButton})
+  for (int c : {c_.locatorEntry[OrderIndex()], c_.change, c_.remove})
     if (c) (*window_)[c].enabled = rows;
   ShowPage();
 }
@@ -287,7 +303,7 @@ void BrowseList::ShowPage() {
 void BrowseList::PostNewSelection() {
   if (posted_) return;
   posted_ = true;
-  window_->Post(ui::ev::NewSelection, s_.list);
+  window_->Post(ui::ev::NewSelection, c_.list);
 }
 
 // The locator field takes the text (cut to its width), or the number it spells brought

@@ -69,7 +69,9 @@ class BrowseList {
   const SortOrderSetting& Order() const { return s_.orders.at(OrderIndex()); }
   const store::KeyDef& KeyOf(const SortOrderSetting& o) const;
   const store::FieldDef& LocatorField(const SortOrderSetting& o) const;
-  ui::Control& List() const { return (*window_)[s_.list]; }
+  ui::Control& List() const { return (*window_)[c_.list]; }
+  // A control of the settings by its USE name: 0 for an empty name.
+  int ControlNamed(const std::string& use) const;
 
   // Reading.
   void OpenView();
@@ -108,10 +110,17 @@ class BrowseList {
   bool ButtonEvent(int control);
   void CallForm(int request);
 
+  // The settings' controls by number, found once.
+  struct Controls {
+    int list = 0, sheet = 0, insert = 0, change = 0, remove = 0, select = 0, close = 0, lentText = 0;
+    std::vector<int> locatorEntry;  // per order
+  };
+
   ListSettings s_;
   WindowProcedure& owner_;
   RowMaker rows_;
   ui::Window* window_;
+  Controls c_;
   std::unique_ptr<store::View> view_;
   PageQueue page_;
   int selected_ = 0;

@@ -13,7 +13,7 @@ namespace lrd {
 bool BrowseList::Handle(const runtime::Event& e) {
   // Nothing of the list exists before its first refresh.
   if (e.control == 0 || order_ == 0) return false;
-  if (e.control == s_.list) {
+  if (e.control == c_.list) {
     switch (e.code) {
       case ui::ev::NewSelection: NewSelection(e.keyCode); return true;
       case ui::ev::ScrollUp:
@@ -27,14 +27,15 @@ bool BrowseList::Handle(const runtime::Event& e) {
       default: return false;
     }
   }
-  if (s_.sheet && e.control == s_.sheet) {
+  if (c_.sheet && e.control == c_.sheet) {
     SheetEvent(e);
     return true;
   }
-  for (const SortOrderSetting& o : s_.orders) {
-    if (!o.locatorEntry || e.control != o.locatorEntry || &o != &Order()) continue;
+  for (std::size_t i = 0; i < s_.orders.size(); ++i) {
+    const SortOrderSetting& o = s_.orders[i];
+    if (!c_.locatorEntry[i] || e.control != c_.locatorEntry[i] || i != OrderIndex()) continue;
     if (e.code == ui::ev::Accepted) LocatorEntry(o);
-    else if (e.code == ui::ev::Selected && o.focusBackToList) window_->Select(s_.list);
+    else if (e.code == ui::ev::Selected && o.focusBackToList) window_->Select(c_.list);
     return true;
   }
   if (e.code == ui::ev::Accepted) return ButtonEvent(e.control);
@@ -84,9 +85,9 @@ void BrowseList::Scroll(int event) {
 void BrowseList::ThumbDrag() {
   const int t = List().thumb;
   if (t <= 1) {
-    window_->Post(ui::ev::ScrollTop, s_.list);
+    window_->Post(ui::ev::ScrollTop, c_.list);
   } else if (t >= ThumbStops::Count) {
-    window_->Post(ui::ev::ScrollBottom, s_.list);
+    window_->Post(ui::ev::ScrollBottom, c_.list);
   } else {
     const ThumbStops& stops = stops_[OrderIndex()];
     if (Order().stops == StopsKind::None || stops.empty()) return;
@@ -129,27 +130,27 @@ void BrowseList::ListKey(const runtime::Event& e) {
     if (button) window_->Post(ui::ev::Accepted, button);
   };
   if (page_.empty()) {
-    if (code == ui::key::Insert) accept(s_.insertButton);
+    if (code == ui::key::Insert) accept(c_.insert);
     PostNewSelection();
     return;
   }
-  const bool updates = s_.insertButton || s_.changeButton || s_.deleteButton;
+  const bool updates = c_.insert || c_.change || c_.remove;
   if (code == ui::key::MouseLeft2) {
-    if (owner_.EntryRequest() == 4 && s_.selectButton) {
-      accept(s_.selectButton);
+    if (owner_.EntryRequest() == 4 && c_.select) {
+      accept(c_.select);
       return;
     }
-    if (s_.changeButton) {
+    if (c_.change) {
       selected_ = std::clamp(List().value, 1, static_cast<int>(page_.size()));
       CopySelectedIntoBuffer();
-      accept(s_.changeButton);
+      accept(c_.change);
     }
   } else if (updates && code == ui::key::CtrlEnter) {
-    accept(s_.changeButton);
+    accept(c_.change);
   } else if (updates && code == ui::key::Insert) {
-    accept(s_.insertButton);
+    accept(c_.insert);
   } else if (updates && code == ui::key::Delete) {
-    accept(s_.deleteButton);
+    accept(c_.remove);
   } else if (Order().locator == LocatorKind::Incremental) {
     Incremental(e);
   } else if (Order().locator == LocatorKind::FirstLetter) {
@@ -205,17 +206,17 @@ void BrowseList::LocatorEntry(const SortOrderSetting& o) {
   if (LocatorField(o).IsText() ? shown.empty() : text::ToInt(typed) == 0) return;
   Locate(2);
   locator_[OrderIndex()] = text::CutTo(shown, kLocatorChars);
-  window_->Select(s_.list);
+  window_->Select(c_.list);
   PostNewSelection();
 }
 
 void BrowseList::ShowPopup() {
   auto caption = [&](int button) { return button ? (*window_)[button].caption : std::string(); };
-  const ListPopup popup = BuildListPopup({.updateButtons = s_.insertButton || s_.changeButton || s_.deleteButton,
-                                          .insert = caption(s_.insertButton),
-                                          .change = caption(s_.changeButton),
-                                          .remove = caption(s_.deleteButton),
-                                          .hasSelect = s_.selectButton != 0,
+  const ListPopup popup = BuildListPopup({.updateButtons = c_.insert || c_.change || c_.remove,
+                                          .insert = caption(c_.insert),
+                                          .change = caption(c_.change),
+                                          .remove = caption(c_.remove),
+                                          .hasSelect = c_.select != 0,
                                           .selectMode = owner_.EntryRequest() == 4,
                                           .rows = !page_.empty()});
   const int chosen = ui::Popup(popup.items);
@@ -224,11 +225,11 @@ void BrowseList::ShowPopup() {
   const auto item = std::find_if(items.begin(), items.end(), [&](const ui::PopupItem& i) { return i.number == chosen; });
   if (item == items.end() || !item->enabled) return;
   switch (popup.actions[static_cast<std::size_t>(chosen - 1)]) {
-    case PopupAction::Insert: window_->Post(ui::ev::Accepted, s_.insertButton); break;
-    case PopupAction::Change: window_->Post(ui::ev::Accepted, s_.changeButton); break;
-    case PopupAction::Delete: window_->Post(ui::ev::Accepted, s_.deleteButton); break;
-    case PopupAction::Select: window_->Post(ui::ev::Accepted, s_.selectButton); break;
-    case PopupAction::Help: owner_.ShowControlTip(s_.list); break;
+    case PopupAction::Insert: window_->Post(ui::ev::Accepted, c_.insert); break;
+    case PopupAction::Change: window_->Post(ui::ev::Accepted, c_.change); break;
+    case PopupAction::Delete: window_->Post(ui::ev::Accepted, c_.remove); break;
+    case PopupAction::Select: window_->Post(ui::ev::Accepted, c_.select); break;
+    case PopupAction::Help: owner_.ShowControlTip(c_.list); break;
   }
 }
 
@@ -242,14 +243,14 @@ void BrowseList::SheetEvent(const runtime::Event& e) {
   const std::string& suffix = s_.orders[static_cast<std::size_t>(order - 1)].title;
   if (s_.titleRule == TitleRule::WordPlusSuffix) window_->title = s_.titleWord + suffix;
   else if (s_.titleRule == TitleRule::Whole) window_->title = suffix;
-  if (s_.focusListOnTabPick) window_->Select(s_.list);
+  if (s_.focusListOnTabPick) window_->Select(c_.list);
   owner_.RunRefresh();
   if (s_.lentTab && s_.lentTab->order == order_) ShowLentText();
 }
 
 bool BrowseList::ButtonEvent(int control) {
-  const bool select = control == s_.selectButton, close = control == s_.closeButton;
-  const int request = control == s_.insertButton ? 1 : control == s_.changeButton ? 2 : control == s_.deleteButton ? 3 : 0;
+  const bool select = control == c_.select, close = control == c_.close;
+  const int request = control == c_.insert ? 1 : control == c_.change ? 2 : control == c_.remove ? 3 : 0;
   if (!select && !close && !request) return false;
   // A change, delete or select acts only on the record the row shows; an insert and the
   // close go on whatever became of it.

@@ -26,7 +26,7 @@ void BrowseList::CallForm(int request) {
   }
   if (!failed_) BuildStops();
   PostNewSelection();
-  window_->Select(s_.list);
+  window_->Select(c_.list);
   owner_.CurrentRequest = owner_.EntryRequest();
   owner_.PendingResponse = 2;
   owner_.RunRefresh();

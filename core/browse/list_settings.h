@@ -51,7 +51,7 @@ struct SortOrderSetting {
   std::optional<ListFilterSetting> filter;
   LocatorKind locator = LocatorKind::None;
   std::string locatorField;  // the field the locator fills; empty: the key's first component
-  int locatorEntry = 0;      // entry control that shows the locator field, 0 none
+  std::string locatorEntry;  // USE name of the entry that shows the locator field; empty: none
   bool focusBackToList = false;  // the entry gives the focus back to the list
   StopsKind stops = StopsKind::None;
   int stopsLength = 0;  // characters of a text key field
@@ -84,7 +84,7 @@ struct TotalsSetting {
 struct LentTabSetting {
   int order = 0;            // the sort order of the lent tab (from 1)
   std::string lendingField; // the item's field holding the borrower's ADR:AdressNr
-  int textControl = 0;
+  std::string textControl;  // USE name of the control that shows the text
   std::string emptyText;    // shown when nothing is lent
   bool everySelection = false;  // rebuilt on every new selection, not only on the tab pick
 };
@@ -108,14 +108,15 @@ struct ListSettings {
   std::vector<std::string> hiddenFields;  // copied into the row and back, not shown
   std::vector<SortOrderSetting> orders;   // sort order n is orders[n - 1]
 
-  // Controls of the window (0 = the list has none).
-  int list = 1;
-  int sheet = 0;
-  int insertButton = 0;
-  int changeButton = 0;
-  int deleteButton = 0;
-  int selectButton = 0;
-  int closeButton = 0;
+  // Controls of the window by their USE names (empty: the list has none), found once
+  // when the engine is built on its window.
+  std::string list = "?Browse:1";
+  std::string sheet;
+  std::string insertButton;
+  std::string changeButton;
+  std::string deleteButton;
+  std::string selectButton;
+  std::string closeButton;
   bool hideSelectOutsideSelectMode = false;
 
   // Keys the list alerts; typed characters, Space and BackSpace reach the list whether

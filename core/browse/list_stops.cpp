@@ -87,8 +87,8 @@ void BrowseList::ShowLentText() {
     else
       shown = "Adresse nicht gefunden !";
   }
-  (*window_)[lent.textControl].text = shown;
-  window_->Select(s_.list);
+  (*window_)[c_.lentText].text = shown;
+  window_->Select(c_.list);
 }
 
 }  // namespace lrd

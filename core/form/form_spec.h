@@ -55,7 +55,7 @@ struct FormSpec {
   // Lists of child records inside the form (the list engine's settings with one filtered
   // sort order on the link field and ChildListSetting); refreshed on the sheet's events.
   std::vector<ListSettings> childLists;
-  std::string tipExclusions = "|";  // "29||": a child list that keeps its own popup
+  std::vector<std::string> tipExclusions;  // USE names: a child list that keeps its own popup
 
   void (*snapshot)() = nullptr;
   int (*update)(std::uint8_t fromForm) = nullptr;

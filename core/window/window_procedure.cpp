@@ -1,5 +1,7 @@
 #include "core/window/window_procedure.h"
 
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "core/datenames/set_date_language.h"
@@ -76,7 +78,14 @@ void WindowProcedure::OpenRoutine() {
   RestoreWindowPlacement(window_, settings_.procedure, kPlacementIni);
   ResizerApply(resizer_);
   AfterWindowOpens();
-  if (settings_.tips) RegisterTipWindow(0, 1, 0, settings_.tipExclusions);
+  if (settings_.tips) RegisterTipWindow(0, 1, 0, TipExclusionList());
+}
+
+// The tip library's exclusion list: "29|1||" leaves out controls 29 and 1, "|" none.
+std::string WindowProcedure::TipExclusionList() const {
+  std::string list;
+  for (const std::string& use : settings_.tipExclusions) list += std::to_string(ControlNumber(use)) + "|";
+  return list.empty() ? "|" : list + "|";
 }
 
 void WindowProcedure::EventLoop() {
@@ -168,6 +177,12 @@ void WindowProcedure::ReturnRoutine() {
 void WindowProcedure::ReleaseFiles() {
   for (std::size_t i = 0; i < filesCounted_; ++i) ReleaseFile(*settings_.files[i]);
   filesCounted_ = 0;
+}
+
+int WindowProcedure::ControlNumber(std::string_view use) const {
+  const int n = window_.NumberOf(use);
+  if (!n) throw std::invalid_argument(settings_.procedure + ": no control " + std::string(use));
+  return n;
 }
 
 std::int32_t CallWindow(std::int32_t request, const std::function<void()>& procedure) {

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "core/resizer/window_resizer.h"
 #include "core/window/window_settings.h"
@@ -41,6 +43,9 @@ class WindowProcedure {
   bool ForceRefresh = false;
 
   ui::Window& Window() { return window_; }
+  // The number of the window's control with that USE name; a name the window does not
+  // have is a fault of the window's settings (std::invalid_argument).
+  int ControlNumber(std::string_view use) const;
   // The procedure's names for filter expressions; valid from the entry to the return.
   store::BindingScope& Bindings() { return *bindings_; }
 
@@ -75,6 +80,7 @@ class WindowProcedure {
   void EventLoop();
   void WindowEvents(const ui::Event& e);
   void TipStep();
+  std::string TipExclusionList() const;
   void ReturnRoutine();
   void ReleaseFiles();
 

@@ -22,7 +22,8 @@ struct WindowSettings {
   // Opened in this order through the use counters, and bound by name for filters.
   std::vector<const store::Declaration*> files;
   bool tips = true;
-  std::string tipExclusions = "|";  // "29|1||" leaves out controls 29 and 1
+  // USE names of the controls the tip library leaves alone (a list with its own popup).
+  std::vector<std::string> tipExclusions;
   // Only the frame: its toolbar buttons have negative numbers.
   bool tipAcceptsNegative = false;
   ResizerMode resizer = ResizerMode::Off;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,6 +39,9 @@ class Control {
   int fontWeight = 0;  // 0: the window's font; 700 bold
   bool underline = false;
   std::int32_t background = -1;  // colour 0x00BBGGRR (red in the low byte); -1 the default
+  // Text in a font and colour of its own (a tip's pieces and links); unset: the window's.
+  std::optional<Font> font;
+  std::int32_t foreground = -1;
   std::shared_ptr<Binding> bound;
   std::set<int> alertKeys;
 

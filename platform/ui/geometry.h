@@ -17,6 +17,8 @@ struct Font {
   std::string face = "MS Sans Serif";
   int size = 8;
   int weight = 400;
+  bool italic = false;
+  bool underline = false;
   bool operator==(const Font&) const = default;
 };
 

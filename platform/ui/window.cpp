@@ -235,6 +235,24 @@ int Window::FirstNumber() const {
 
 int Window::LastNumber() const { return positiveCount_; }
 
+int Window::Create(const ControlDef& def, int parent) {
+  std::vector<Control> tools(controls_.begin() + positiveCount_, controls_.end());
+  controls_.resize(static_cast<std::size_t>(positiveCount_));
+  const int first = positiveCount_ + 1;
+  int next = first;
+  AddControl(def, parent, next, 1);
+  positiveCount_ = static_cast<int>(controls_.size());
+  controls_.insert(controls_.end(), tools.begin(), tools.end());
+  return first;
+}
+
+void Window::DestroyFrom(int first) {
+  if (first < 1 || first > positiveCount_) return;
+  controls_.erase(controls_.begin() + (first - 1), controls_.begin() + positiveCount_);
+  positiveCount_ = first - 1;
+  if (focus_ >= first) focus_ = 0;
+}
+
 bool Window::Usable(int number) const {
   for (const Control* c = Find(number); c; c = c->parent ? Find(c->parent) : nullptr)
     if (!c->enabled || c->hidden) return false;

@@ -92,6 +92,10 @@ class Window {
   std::vector<Control>& Controls() { return controls_; }
   int FirstNumber() const;
   int LastNumber() const;
+  // Controls made while the window is open, numbered on after the last one (with its
+  // children); returns the first new number. DestroyFrom takes away those from `first` on.
+  int Create(const ControlDef& def, int parent = 0);
+  void DestroyFrom(int first);
   // Enabled and visible, taking the sheets, tabs and boxes around it into account.
   bool Usable(int number) const;
   bool Enabled(int number) const;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/runtime/global_lock.h"
+#include "platform/runtime/procedures.h"
 #include "platform/runtime/threads.h"
 #include "platform/testing/driver.h"
 #include "platform/ui/control_type.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/window.h"
 #include "tips/alerts/win_alert.h"
 #include "tips/tip_globals.h"
+#include "tips/window/tip_window.h"
 
 namespace lrd {
 namespace {
@@ -53,6 +55,7 @@ void TipTestWindow(TipWindowState& s) {
 class TipCallsTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    runtime::RegisterProcedure(kTipWindowProcedure, TipWindow);
     ResetWindowAlerts();
     SetTipPopupText("&Hilfe!");
     SetTipWindowTitle("Larido 1.0 Kontext Hilfe");
@@ -102,16 +105,13 @@ TEST_F(TipCallsTest, RightClickChoosingTheTipItemShowsTheTipBesideTheControl) {
     EXPECT_EQ(TipControlNumber, 0);
     EXPECT_GT(TipCallerThread, 0);
   }
-  // Until the tip window proper exists, a plain window shows the request.
-  driver.UseWindow("TIPWINDOW$STANDIN");
+  driver.UseWindow("TIPWINDOW");
   EXPECT_EQ(driver.Title(), "Larido 1.0 Kontext Hilfe");
-  EXPECT_EQ(driver.Text("?TipProcedure"), "Tiptest");
-  EXPECT_EQ(driver.Text("?TipControl"), "?B10");
-  EXPECT_EQ(driver.Text("?TipType"), "BUTTON");
+  EXPECT_EQ(driver.Text("No Help for this Topic"), "No Help for this Topic");
   const auto threads = runtime::StartedThreads();
   EXPECT_EQ(threads.back().name, "TipWindow");
   EXPECT_EQ(threads.back().requestedStack, 20000);
-  driver.Press("?Close");
+  driver.Post("LoseFocus");
   EXPECT_EQ(driver.WindowLabels(), std::vector<std::string>{"TIPTEST$WINDOW"});
 }
 

@@ -19,7 +19,6 @@ using ui::ControlType;
 ListTotals shownTotals;
 
 // Books: tab 1 by title with a locator entry, tab 2 the lent books with the borrower.
-// Controls: 1 list, 2 sheet, 3 tab, 4 title entry, 5 tab, 6 lent text.
 void BookList() {
   ListProcedure p(
       {.procedure = "TestBuecher",
@@ -36,17 +35,17 @@ void BookList() {
                                              {.type = ControlType::Tab, .caption = "Verliehen"}}},
                                {.type = ControlType::String, .use = "?LentText"}}},
        .files = {&db::Buecher, &db::Adressen},
-       .tipExclusions = "1||"},
+       .tipExclusions = {"?Browse:1"}},
       {.file = &db::Buecher,
        .fileLabel = "Buecher",
        .columns = {{.field = "BUCH:Titel1", .picture = "@s40"}, {.field = "BUCH:Preis", .picture = "@n10.2"}},
        .hiddenFields = {"BUCH:VerliehenAn"},
-       .orders = {{.key = "BUCH:KEYTITEL1", .locator = LocatorKind::Incremental, .locatorEntry = 4, .tab = 1,
+       .orders = {{.key = "BUCH:KEYTITEL1", .locator = LocatorKind::Incremental, .locatorEntry = "?BUCH:Titel1", .tab = 1,
                    .title = "[Alle]"},
                   {.key = "BUCH:KEYVERLIEHENAN", .tab = 2, .title = "[Verliehen]"}},
-       .sheet = 2,
+       .sheet = "?CurrentTab",
        .totals = {.kind = TotalsKind::Sum, .field = "BUCH:Preis", .show = [](const ListTotals& t) { shownTotals = t; }},
-       .lentTab = LentTabSetting{.order = 2, .lendingField = "BUCH:VerliehenAn", .textControl = 6,
+       .lentTab = LentTabSetting{.order = 2, .lendingField = "BUCH:VerliehenAn", .textControl = "?LentText",
                                  .emptyText = "Keine Bücher verliehen !", .everySelection = true},
        .titleRule = TitleRule::WordPlusSuffix,
        .titleWord = "Bücher "});

@@ -53,7 +53,6 @@ ui::WindowDef BrowseWindow() {
           }};
 }
 
-// Controls: 1 list, 2 sheet, 3-6 tabs, 7 Insert, 8 Change, 9 Delete, 10 category, 11 Close.
 ListSettings BrowseSettings() {
   return {.file = &db::Adressen,
           .fileLabel = "Adressen",
@@ -73,12 +72,11 @@ ListSettings BrowseSettings() {
                                                   .liveFile = &db::AdressKategorie,
                                                   .liveField = "ADR1:Kategorie"},
                       .tab = 4}},
-          .list = 1,
-          .sheet = 2,
-          .insertButton = 7,
-          .changeButton = 8,
-          .deleteButton = 9,
-          .closeButton = 11,
+          .sheet = "?CurrentTab",
+          .insertButton = "?Insert",
+          .changeButton = "?Change",
+          .deleteButton = "?Delete",
+          .closeButton = "?Close",
           .alertKeys = {ui::key::MouseLeft2, ui::key::Insert, ui::key::Delete, ui::key::CtrlEnter},
           .form = ScriptedForm};
 }
@@ -89,13 +87,13 @@ class Browse : public ListProcedure {
       : ListProcedure({.procedure = "TestBrowse",
                        .window = BrowseWindow(),
                        .files = {&db::Adressen, &db::AdressKategorie},
-                       .tipExclusions = "1||"},
+                       .tipExclusions = {"?Browse:1"}},
                       BrowseSettings()) {}
 
  protected:
   void OnEvent(const ui::Event& e) override {
     ListProcedure::OnEvent(e);
-    if (e.code != ui::ev::Accepted || e.control != 10) return;
+    if (e.code != ui::ev::Accepted || e.control != ControlNumber("?Kat")) return;
     // Stands for the category select list: it leaves its category in ADR1.
     List().RereadSelected();
     ADR1.Kategorie = Form().pick;

@@ -19,6 +19,8 @@
 #include "platform/ui/window.h"
 #include "tips/alerts/win_alert.h"
 #include "tips/tip_calls.h"
+#include "tips/tip_globals.h"
+#include "platform/runtime/procedures.h"
 
 namespace lrd {
 namespace {
@@ -65,7 +67,7 @@ class TestWindow : public WindowProcedure {
     std::string procedure = "Testfenster";
     std::string label = "TEST$WINDOW";
     std::vector<const store::Declaration*> files = {&db::Adressen, &db::AdressKategorie};
-    std::string tipExclusions = "4||";
+    std::vector<std::string> tipExclusions = {"?List"};
     bool returnBeforeOpening = false;
     int depth = 0;
   };
@@ -106,7 +108,7 @@ class TestWindow : public WindowProcedure {
  private:
   void Nested(std::int32_t request) {
     Options inner{.procedure = "TestForm", .label = "TESTFORM$WINDOW", .files = {&db::Adressen},
-                  .tipExclusions = "|", .depth = options_.depth + 1};
+                  .tipExclusions = {}, .depth = options_.depth + 1};
     seen_.responses.push_back(CallWindow(request, [&] {
       if (options_.depth == 0) {
         seen_.adressenCountInForm = FileUseCounter(db::Adressen);
@@ -241,15 +243,16 @@ TEST_F(WindowProcedureTest, OpenRefreshesOnceAndFocusSkipsToTheNextUsableControl
 }
 
 TEST_F(WindowProcedureTest, RightClickShowsTheControlsTipButNotOnExcludedOrTiplessControls) {
+  // The tip window lives above the core: here a stand-in records the hand-over.
+  std::vector<std::string> asked;
+  runtime::RegisterProcedure(kTipWindowProcedure, [&asked] {
+    asked = {TipProcedureName.str(), TipControlName.str(), TipControlType.str()};
+  });
   Start();
   driver.Key("?Name", "MouseRight");
   driver.ChoosePopup("Hilfe!");
   EXPECT_EQ(seen.alertKeyCodes, std::vector<int>{0});  // the click goes no further
-  driver.UseWindow("TIPWINDOW$STANDIN");
-  EXPECT_EQ(driver.Text("?TipProcedure"), "Testfenster");
-  EXPECT_EQ(driver.Text("?TipControl"), "?Name");
-  EXPECT_EQ(driver.Text("?TipType"), "ENTRY");
-  driver.Press("?Close");
+  EXPECT_EQ(asked, (std::vector<std::string>{"Testfenster", "?Name", "ENTRY"}));
 
   driver.UseWindow("TEST$WINDOW");
   driver.Key("?List", "MouseRight");  // control 4 is left out: no popup, no event
@@ -260,6 +263,7 @@ TEST_F(WindowProcedureTest, RightClickShowsTheControlsTipButNotOnExcludedOrTiple
   EXPECT_EQ(seen.alertKeyCodes, (std::vector<int>{0, 0}));
   const auto threads = driver.ThreadNames();
   EXPECT_EQ(std::count(threads.begin(), threads.end(), "TipWindow"), 1);
+  runtime::RegisterProcedure(kTipWindowProcedure, {});
 }
 
 TEST(FirstFocusTest, UnusableControlsPassTheFocusOn) {

@@ -1,0 +1,38 @@
+#pragma once
+// Starting outside programs: always an argument vector found through PATH, never a
+// shell, with standard input from /dev/null; the program runs on by itself and its
+// outcome is not examined. Tests record the starts instead.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lrd::os {
+
+// Blanks separate arguments; double quotes group blanks into one argument and are
+// dropped. Nothing else is special.
+std::vector<std::string> SplitCommandLine(std::string_view commandLine);
+
+// False when nothing could be started (empty vector, program not found).
+bool StartProgram(const std::vector<std::string>& argv);
+
+// An http:// or https:// address, handed as one argument to the desktop's URL handler;
+// false (nothing started) for any other address.
+bool OpenWebAddress(std::string_view address);
+bool IsWebAddress(std::string_view address);
+
+// While one exists, starts are recorded instead of made (and count as started).
+class ProgramStartRecorder {
+ public:
+  ProgramStartRecorder();
+  ~ProgramStartRecorder();
+  ProgramStartRecorder(const ProgramStartRecorder&) = delete;
+  ProgramStartRecorder& operator=(const ProgramStartRecorder&) = delete;
+  std::vector<std::vector<std::string>> Starts() const;
+
+ private:
+  friend bool StartProgram(const std::vector<std::string>& argv);
+  std::vector<std::vector<std::string>> starts_;
+  ProgramStartRecorder* outer_;
+};
+
+}  // namespace lrd::os

@@ -1,0 +1,32 @@
+#pragma once
+// The action a tip's button carries in its CALL setting: "EXE" + a command line,
+// "MSG" + event number "," thread number, "HLP" + help file "," topic.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lrd {
+
+struct TipButtonCall {
+  enum class Kind { None, Program, Message, Help };
+  Kind kind = Kind::None;
+  std::vector<std::string> argv;  // Program
+  int event = 0;                  // Message
+  int thread = 0;
+  std::string helpFile;  // Help: a bare file name inside the help folder
+  std::string helpTopic;
+};
+
+// A value of another prefix, numbers that are not whole numbers and help names with a
+// path give Kind::None.
+TipButtonCall ParseTipButtonCall(std::string_view value);
+
+// Programs and messages come only from a tip file that the user owns and nobody else
+// may write.
+bool TipFileTrusted(std::string_view fileName);
+
+// The help stand-in: the help file in the data folder's "help" folder, opened by the
+// desktop; a missing one gives a message.
+void OpenTipHelp(std::string_view file, std::string_view topic);
+
+}  // namespace lrd

@@ -1,0 +1,476 @@
+#include "tips/window/tip_window.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/os/program_start.h"
+#include "platform/runtime/event_queue.h"
+#include "platform/runtime/procedures.h"
+#include "platform/runtime/thread_globals.h"
+#include "platform/store/error.h"
+#include "platform/store/file.h"
+#include "platform/text/clock.h"
+#include "platform/text/text.h"
+#include "platform/ui/events.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/window.h"
+#include "tips/file/tip_file.h"
+#include "tips/file/tip_lookup.h"
+#include "tips/markup/tip_markup.h"
+#include "tips/markup/tip_piece_settings.h"
+#include "tips/tip_globals.h"
+#include "tips/tip_calls.h"
+#include "tips/window/tip_calls_of_buttons.h"
+#include "tips/window/tip_file_open.h"
+#include "tips/window/tip_layout.h"
+
+namespace lrd {
+
+namespace {
+
+using ui::ControlType;
+
+constexpr int kBox = 1;
+constexpr int kBack = 2;
+constexpr int kForward = 3;
+constexpr int kBackRegion = 4;
+constexpr int kForwardRegion = 5;
+constexpr int kEditText = 6;
+constexpr int kEditProcedure = 8;
+constexpr int kEditControl = 10;
+constexpr int kEditType = 12;
+constexpr int kEditOk = 13;
+constexpr int kEditCancel = 14;
+constexpr int kFirstCreated = 15;  // the click surface, then one control per piece
+
+constexpr int kEditWidth = 169;
+constexpr int kEditHeight = 153;
+
+constexpr int kAltE = ui::key::Alt + 'E';
+constexpr int kAltC = ui::key::Alt + 'C';
+constexpr int kAltH = ui::key::Alt + 'H';
+
+constexpr const char* kCaption = "Tiplex Tip";
+constexpr const char* kHelpFile = "Tiplex.hlp";
+
+struct HistoryEntry {
+  std::string procedure, control, type;
+  bool operator==(const HistoryEntry&) const = default;
+};
+
+// Every open tip window, so that a new request closes the earlier ones.
+struct OpenTip {
+  ui::Window* window;
+  const bool* busy;  // in edit or format mode
+};
+std::vector<OpenTip>& OpenTips() {
+  static std::vector<OpenTip> open;
+  return open;
+}
+
+ui::WindowDef Definition() {
+  const auto entry = [](const char* use, const char* picture) {
+    return ui::ControlDef{.type = ControlType::Entry, .use = use, .picture = picture, .hidden = true};
+  };
+  const auto prompt = [](const char* caption) {
+    return ui::ControlDef{.type = ControlType::Prompt, .caption = caption, .hidden = true};
+  };
+  return ui::WindowDef{
+      .label = kTipWindowLabel,
+      .kind = ui::WindowKind::StandAlone,
+      .caption = "",
+      .at = {0, 0, kEditWidth, 40},
+      .controls = {
+          {.type = ControlType::Box, .use = "?TipBox", .background = kTipColour},
+          {.type = ControlType::String, .use = "?TipBack", .caption = "<<", .at = {2, 0, 9, 8}, .hidden = true},
+          {.type = ControlType::String, .use = "?TipForward", .caption = ">>", .at = {0, 0, 9, 8}, .hidden = true},
+          {.type = ControlType::Region, .use = "?TipBackRegion", .at = {2, 0, 9, 8},
+           .tip = "Click here to go to the previous Tip.", .hidden = true},
+          {.type = ControlType::Region, .use = "?TipForwardRegion", .at = {0, 0, 9, 8},
+           .tip = "Click here to go to the next Tip.", .hidden = true},
+          {.type = ControlType::Text, .use = "?TPX:HelpTip", .at = {4, 4, 161, 80}, .hidden = true},
+          prompt("&Procedure Name:"), entry("?TPX:ProcedureName", "@s50"),
+          prompt("&Control Name:"), entry("?TPX:ControlName", "@s50"),
+          prompt("Control &Type:"), entry("?TPX:ControlType", "@s20"),
+          {.type = ControlType::Button, .use = "?TipOk", .caption = "&Ok", .hidden = true},
+          {.type = ControlType::Button, .use = "?TipCancel", .caption = "&Cancel", .hidden = true},
+      }};
+}
+
+class TipWindowProcedure {
+ public:
+  TipWindowProcedure() : w_(Definition()) {}
+  void Run();
+
+ private:
+  // The tip.
+  void Look(const HistoryEntry& request);
+  void Build();
+  void ClearBuilt();
+  void Place(const TipLayout& layout);
+  void ShowArrows();
+  HistoryEntry Shown() const { return {TPX.PROCEDURENAME.str(), TPX.CONTROLNAME.str(), TPX.CONTROLTYPE.str()}; }
+  const TipPiece* PieceOfControl(int control) const;
+  // Actions.
+  void Clicked(int control);
+  void FollowTipLink(const TipPiece& link);
+  void WriteSettingsBack();
+  void Navigate(int by);
+  void RunButton(const TipPiece& button);
+  void Help();
+  // Edit mode.
+  void EnterEditor();
+  void SaveEditor();
+  void LeaveEditor();
+  void ShowEditor(bool on);
+  void OnKey(int code);
+
+  ui::Window w_;
+  std::string file_;
+  bool fileOpen_ = false;
+  HistoryEntry request_;
+  TipLookup lookup_;
+  TipMarkup markup_;
+  TipSettings settings_;
+  bool built_ = false;
+  std::vector<HistoryEntry> history_;
+  std::size_t current_ = 0;  // position in the history, 0 before the first entry
+  bool editing_ = false;
+  bool formatting_ = false;
+  bool busy_ = false;
+  bool helpOpen_ = false;
+  std::string pendingHelpFile_, pendingHelpTopic_;
+};
+
+void TipWindowProcedure::Look(const HistoryEntry& request) {
+  request_ = request;
+  TipProcedureName = request.procedure;
+  TipControlName = request.control;
+  TipControlType = request.type;
+  if (fileOpen_) {
+    lookup_ = LookupTip(db::TipFile(file_), {request.procedure, request.control, request.type});
+  } else {
+    TPX = {};
+    TPX.HELPTIP = std::string(kNoHelpText);
+    TPX.PROCEDURENAME = request.procedure;
+    TPX.CONTROLNAME = request.control;
+    TPX.CONTROLTYPE = request.type;
+    lookup_ = {.state = kTipNew, .found = TPX};
+  }
+}
+
+void TipWindowProcedure::ClearBuilt() {
+  w_.DestroyFrom(kFirstCreated);
+  built_ = false;
+}
+
+const TipPiece* TipWindowProcedure::PieceOfControl(int control) const {
+  const int index = control - kFirstCreated;  // the surface comes first, then the pieces from 1
+  if (index < 1 || index > static_cast<int>(markup_.pieces.size())) return nullptr;
+  return &markup_.pieces[static_cast<std::size_t>(index) - 1];
+}
+
+void TipWindowProcedure::Build() {
+  ClearBuilt();
+  const std::vector<TipPiece> before = markup_.pieces;
+  markup_ = ReadTipMarkup(TPX.HELPTIP);
+  for (int line : markup_.brokenTagLines)
+    ui::Message("Control not completed|Line:" + std::to_string(line), "Tiplex - Control Formatting", ui::Icon::Asterisk);
+  settings_ = ReadTipSettings(TPX.SETTINGS);
+  const TipLayout layout = LayOutTip(markup_.pieces, settings_, w_.font);
+  settings_.RecordPieceTexts(markup_.pieces);
+
+  const int surface = w_.Create({.type = ControlType::Region, .use = "?TipSurface", .at = {0, 0, layout.width, layout.height}});
+  for (int key : {ui::key::MouseLeft, kAltE, kAltC, kAltH, ui::key::F1}) w_[surface].alertKeys.insert(key);
+  for (const PlacedPiece& p : layout.placed) {
+    const int n = w_.Create({.type = p.type, .caption = p.text, .at = p.at, .tip = p.tooltip});
+    ui::Control& c = w_[n];
+    c.font = p.font;
+    c.foreground = p.foreground;
+    if (p.type == ControlType::Button) c.icon = "~default.ico";
+    if (p.type != ControlType::Button && p.type != ControlType::Region) c.background = kTipColour;
+  }
+  if (!TipWindowTitle.blank()) w_.title = TipWindowTitle.str();
+  w_.at.w = layout.width;
+  w_.at.h = layout.height;
+  w_[kBox].at = {0, 0, layout.width, std::min(layout.height, layout.contentHeight + 10)};
+  if (layout.contentHeight >= 236) w_[kBox].at.h = layout.contentHeight;
+  Place(layout);
+  ShowArrows();
+  built_ = true;
+}
+
+void TipWindowProcedure::Place(const TipLayout& layout) {
+  const TipPoint control = TipPosition;
+  w_.at.x = control.x;
+  w_.at.y = control.y;
+  // Just above and left of the control where there is room; the renderer keeps it on
+  // the screen.
+  if (w_.at.y + layout.height < control.y || layout.height < control.y) w_.at.y = control.y - layout.height - 2;
+  if (w_.at.x + layout.width < control.x || layout.width < control.x) w_.at.x = control.x - layout.width - 2;
+}
+
+void TipWindowProcedure::ShowArrows() {
+  const bool any = !history_.empty();
+  w_[kForward].at.x = w_[kForwardRegion].at.x = w_.at.w - 11;
+  w_[kBack].hidden = w_[kBackRegion].hidden = !any;
+  w_[kBack].enabled = w_[kBackRegion].enabled = current_ > 0;
+  w_[kForward].hidden = w_[kForwardRegion].hidden = !any || current_ + 1 >= history_.size();
+}
+
+void TipWindowProcedure::Navigate(int by) {
+  if (by < 0) {
+    if (history_.empty() || current_ == 0) return;
+    if (Shown() != history_[current_]) {
+      history_.push_back(request_);
+      current_ = history_.size() - 1;
+    }
+    --current_;
+  } else {
+    if (current_ + 1 >= history_.size()) return;
+    ++current_;
+  }
+  Look(history_[current_]);
+  Build();
+}
+
+void TipWindowProcedure::WriteSettingsBack() {
+  if (lookup_.state != kTipExisting || !fileOpen_ || !TipEditingAllowed()) return;
+  const store::Declaration& f = db::TipFile(file_);
+  const HistoryEntry shown = Shown();
+  // A tip found as a type tip keeps its own key fields.
+  TPX.PROCEDURENAME = lookup_.found.PROCEDURENAME;
+  TPX.CONTROLNAME = lookup_.found.CONTROLNAME;
+  TPX.CONTROLTYPE = lookup_.found.CONTROLTYPE;
+  TPX.SETTINGS = WriteTipSettings(settings_, kTipSettingsChars);
+  store::Put(f);
+  lookup_.found.SETTINGS = TPX.SETTINGS;
+  TPX.PROCEDURENAME = shown.procedure;
+  TPX.CONTROLNAME = shown.control;
+  TPX.CONTROLTYPE = shown.type;
+}
+
+void TipWindowProcedure::FollowTipLink(const TipPiece& link) {
+  history_.resize(history_.empty() ? 0 : current_ + 1);
+  if (history_.empty() || history_.back() != request_) history_.push_back(request_);
+  current_ = history_.size() - 1;
+  HistoryEntry target{settings_.Value(link.name, kSettingLinkProcedure), settings_.Value(link.name, kSettingLinkControl),
+                      request_.type};
+  if (target.control.empty()) {
+    // Followed for the first time: the link text names the target.
+    std::string name;
+    for (char c : link.text)
+      if (c != ' ') name += c;
+    target = {"", text::CutTo(name, 50), ""};
+    if (TipEditingAllowed() && lookup_.state == kTipExisting) {
+      settings_.Store({link.name, std::string(kSettingLinkControl), target.control, link.text});
+      WriteSettingsBack();
+      runtime::PostToThread(TipCallerThread, runtime::Event{.code = kTipAddedEvent});
+    }
+  }
+  history_.push_back(target);
+  current_ = history_.size() - 1;
+  Look(target);
+  Build();
+}
+
+void TipWindowProcedure::RunButton(const TipPiece& button) {
+  const TipButtonCall call = ParseTipButtonCall(settings_.Value(button.name, kSettingCall));
+  using Kind = TipButtonCall::Kind;
+  if ((call.kind == Kind::Program || call.kind == Kind::Message) && !TipFileTrusted(file_)) return;
+  switch (call.kind) {
+    case Kind::None: return;
+    case Kind::Program: os::StartProgram(call.argv); return;
+    case Kind::Message:
+      w_.Post(ui::ev::CloseWindow);
+      runtime::PostToThread(call.thread, runtime::Event{.code = call.event});
+      return;
+    case Kind::Help:
+      pendingHelpFile_ = call.helpFile;
+      pendingHelpTopic_ = call.helpTopic;
+      w_.Post(ui::ev::CloseWindow);
+      return;
+  }
+}
+
+void TipWindowProcedure::Clicked(int control) {
+  if (control == kBackRegion) return Navigate(-1);
+  if (control == kForwardRegion) return Navigate(1);
+  if (control == kEditOk) return SaveEditor();
+  if (control == kEditCancel) return LeaveEditor();
+  const TipPiece* piece = PieceOfControl(control);
+  if (!piece || editing_ || formatting_) return;
+  if (SamePieceType(piece->type, kPieceButton)) return RunButton(*piece);
+  if (!SamePieceType(piece->type, kPieceRegion) || piece->index < 2) return;
+  const TipPiece& link = markup_.pieces[static_cast<std::size_t>(piece->index) - 2];
+  if (SamePieceType(link.type, kPieceWebLink)) {
+    if (!os::OpenWebAddress(link.text)) ui::Message("Cannot spawn default browser...");
+  } else if (SamePieceType(link.type, kPieceTipLink)) {
+    FollowTipLink(link);
+  }
+}
+
+void TipWindowProcedure::Help() {
+  helpOpen_ = true;
+  OpenTipHelp(kHelpFile, editing_ ? "Help Tip Text Editing" : formatting_ ? "Control Formatting" : "Contents");
+}
+
+void TipWindowProcedure::ShowEditor(bool on) {
+  for (int n = kEditText; n <= kEditCancel; ++n) w_[n].hidden = !on;
+  for (int n = kFirstCreated; n <= w_.LastNumber(); ++n) w_[n].hidden = on;
+  if (on) {
+    for (int n : {kBack, kForward, kBackRegion, kForwardRegion}) w_[n].hidden = true;
+  } else {
+    ShowArrows();
+  }
+}
+
+void TipWindowProcedure::EnterEditor() {
+  editing_ = busy_ = true;
+  w_.title = "Edit Help Tip...";
+  w_.at.w = kEditWidth;
+  w_.at.h = kEditHeight;
+  w_[kBox].at = {1, 1, kEditWidth - 2, kEditHeight - 2};
+  const int rowY[] = {88, 102, 116};
+  for (int i = 0; i < 3; ++i) {
+    w_[kEditText + 1 + 2 * i].at = {4, rowY[i] + 2, 56, 10};
+    w_[kEditText + 2 + 2 * i].at = {62, rowY[i], 103, 12};
+  }
+  w_[kEditOk].at = {72, 134, 44, 14};
+  w_[kEditCancel].at = {121, 134, 44, 14};
+  w_[kEditText].text = TPX.HELPTIP;
+  w_[kEditProcedure].text = TPX.PROCEDURENAME.str();
+  w_[kEditControl].text = TPX.CONTROLNAME.str();
+  w_[kEditType].text = TPX.CONTROLTYPE.str();
+  ShowEditor(true);
+  w_.Select(kEditText);
+}
+
+void TipWindowProcedure::SaveEditor() {
+  const std::string procedure(text::TrimRight(w_[kEditProcedure].text));
+  const std::string control(text::TrimRight(w_[kEditControl].text));
+  const std::string type(text::TrimRight(w_[kEditType].text));
+  if (control.empty() && type.empty()) {
+    ui::Message("Either the Control name or the Control Type must be entered.", kCaption, ui::Icon::Asterisk);
+    w_.Select(kEditControl);
+    return;
+  }
+  const store::Declaration& f = db::TipFile(file_);
+  const std::string tipText = w_[kEditText].text;
+  TPX.HELPTIP = tipText;
+  TPX.PROCEDURENAME = procedure;
+  TPX.CONTROLNAME = control;
+  TPX.CONTROLTYPE = type;
+  TPX.SETTINGS = WriteTipSettings(settings_, kTipSettingsChars);
+  TPX.LASTEDITDATE = text::Today();
+  const auto sameKeys = [&] {
+    return text::CompareNoCase(procedure, text::TrimRight(lookup_.found.PROCEDURENAME.view())) == 0 &&
+           text::CompareNoCase(control, text::TrimRight(lookup_.found.CONTROLNAME.view())) == 0;
+  };
+  bool ok = true;
+  bool added = false;
+  if (!fileOpen_) {
+    ok = false;
+  } else if (text::IsBlank(tipText) && lookup_.state == kTipExisting) {
+    // Only the record the editor shows goes: a type tip's editor names another tip.
+    if (sameKeys() && text::CompareNoCase(type, text::TrimRight(lookup_.found.CONTROLTYPE.view())) == 0) {
+      ok = store::Delete(f);
+      if (ok) lookup_.state = kTipNew;
+    }
+  } else if (lookup_.state == kTipNew || !sameKeys()) {
+    ok = added = store::Add(f);
+  } else {
+    ok = store::Put(f);
+  }
+  if (!ok) {
+    ui::Message("The tip could not be saved: " + store::Error(), kCaption, ui::Icon::Exclamation);
+    return;
+  }
+  if (added) {
+    lookup_.state = kTipExisting;
+    runtime::PostToThread(TipCallerThread, runtime::Event{.code = kTipAddedEvent});
+  }
+  lookup_.found = TPX;
+  LeaveEditor();
+}
+
+void TipWindowProcedure::LeaveEditor() {
+  editing_ = busy_ = false;
+  w_.title = TipWindowTitle.str();
+  ShowEditor(false);
+  // The view shows the editor's text until the tip is looked up again.
+  TPX.HELPTIP = w_[kEditText].text;
+  const TipSettings kept = settings_;
+  Build();
+  if (!kept.Empty()) {
+    settings_ = kept;
+    settings_.Rebind(markup_.pieces);
+    WriteSettingsBack();
+  }
+}
+
+void TipWindowProcedure::OnKey(int code) {
+  if (code == kAltE && !formatting_ && !editing_ && TipEditingAllowed()) return EnterEditor();
+  if (code == kAltH || code == ui::key::F1) return Help();
+}
+
+void TipWindowProcedure::Run() {
+  const std::int32_t request = RequestCode;
+  RequestCode = 0;
+  (void)request;
+  ResponseCode = 0;
+  if (ui::KeyCode() == ui::key::MouseRight) ui::SetKeyCode(0);
+  file_ = TipFileName.str();
+  fileOpen_ = OpenTipFiles(file_);
+  // A new request closes the earlier tip windows that are not being edited.
+  for (const OpenTip& t : OpenTips())
+    if (!*t.busy) t.window->Post(ui::ev::CloseWindow);
+  w_.Open();
+  OpenTips().push_back({&w_, &busy_});
+  while (auto e = w_.Accept()) {
+    switch (e->code) {
+      case ui::ev::OpenWindow:
+        Look({TipProcedureName.str(), TipControlName.str(), TipControlType.str()});
+        Build();
+        w_.SetTimer(800);
+        break;
+      case ui::ev::LoseFocus:
+        if (!helpOpen_ && !editing_ && !formatting_) w_.Post(ui::ev::CloseWindow);
+        break;
+      case ui::ev::GainFocus:
+        helpOpen_ = false;
+        break;
+      case ui::ev::Accepted:
+        Clicked(e->control);
+        break;
+      case ui::ev::AlertKey:
+        if (e->keyCode == ui::key::MouseLeft && e->control == kFirstCreated) {
+          if (!editing_ && !formatting_) w_.Post(ui::ev::CloseWindow);
+        } else {
+          OnKey(e->keyCode);
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  std::erase_if(OpenTips(), [this](const OpenTip& t) { return t.window == &w_; });
+  if (fileOpen_) CloseTipFiles(file_);
+  if (!pendingHelpFile_.empty()) OpenTipHelp(pendingHelpFile_, pendingHelpTopic_);
+  ResponseCode = 2;
+}
+
+}  // namespace
+
+void TipWindow() {
+  TipWindowProcedure p;
+  p.Run();
+}
+
+namespace {
+const runtime::ProcedureRegistration kTipWindow{kTipWindowProcedure, TipWindow};
+}  // namespace
+
+}  // namespace lrd
