@@ -1,7 +1,48 @@
 #include "core/report/report_handover.h"
 
+#include <string>
+
+#include "platform/runtime/procedures.h"
+#include "platform/runtime/threads.h"
+
 namespace lrd {
 
 std::int32_t ReportTab = 0;
+std::int32_t ReportDate = 0;
+std::uint8_t ReportWeek = 0;
+std::uint8_t ReportMonth = 0;
+std::int32_t ReportYear = 0;
+
+namespace {
+
+struct Handover {
+  std::int32_t tab = ReportTab;
+  std::int32_t date = ReportDate;
+  std::uint8_t week = ReportWeek;
+  std::uint8_t month = ReportMonth;
+  std::int32_t year = ReportYear;
+
+  void PutBack() const {
+    ReportTab = tab;
+    ReportDate = date;
+    ReportWeek = week;
+    ReportMonth = month;
+    ReportYear = year;
+  }
+};
+
+}  // namespace
+
+int StartReportWithHandover(std::string_view procedure, int stackBytes) {
+  runtime::Procedure report = runtime::FindProcedure(procedure);
+  if (!report) return 0;
+  const Handover values;
+  return runtime::Start(
+      [values, report = std::move(report)] {
+        values.PutBack();
+        report();
+      },
+      stackBytes, std::string(procedure));
+}
 
 }  // namespace lrd
