@@ -128,13 +128,6 @@ ui::WindowDef TermineWindow(State& s) {
           .controls = std::move(controls)};
 }
 
-// The three lists keep their own right-click menu.
-std::string ListExclusions(const ui::WindowDef& def) {
-  const ui::Window w(def);
-  return std::to_string(w.NumberOf("?List")) + "|" + std::to_string(w.NumberOf("?List:2")) + "|" +
-         std::to_string(w.NumberOf("?List:3")) + "||";
-}
-
 class TermineProcedure : public WindowProcedure {
  public:
   TermineProcedure() : TermineProcedure(std::make_unique<State>()) {}
@@ -203,12 +196,10 @@ class TermineProcedure : public WindowProcedure {
   }
 
   static WindowSettings Settings(State& s) {
-    ui::WindowDef def = TermineWindow(s);
-    std::string exclusions = ListExclusions(def);
     return {.procedure = "Termine",
-            .window = std::move(def),
+            .window = TermineWindow(s),
             .files = {&db::Adressen, &db::Aufgaben, &db::Ereignisse, &db::Termine},
-            .tipExclusions = std::move(exclusions),
+            .tipExclusions = {"?List", "?List:2", "?List:3"},  // they keep their own right-click menu
             .resizer = ResizerMode::ScaleAll,
             .firstFocus = "?MonthBack"};
   }
