@@ -16,6 +16,8 @@ QFont QtFont(const ui::Font& font) {
   f.setStyleHint(QFont::SansSerif);
   f.setPointSize(font.size > 0 ? font.size : 8);
   f.setWeight(static_cast<QFont::Weight>(font.weight > 0 ? font.weight : 400));
+  f.setItalic(font.italic);
+  f.setUnderline(font.underline);
   return f;
 }
 

@@ -42,6 +42,7 @@ void WindowView::Apply(const WindowSnapshot& s) {
   ApplyWindow(s, first);
   ApplyStacking(Widget(), s, first ? nullptr : &last_);
   controls_->Apply(s, units_, active_);
+  ControlsApplied(s);
   last_ = s;
   applied_ = true;
   applying_ = false;

@@ -43,6 +43,8 @@ class WindowView {
 
  protected:
   virtual void ApplyWindow(const WindowSnapshot& s, bool first) = 0;
+  // After the controls took the snapshot (a view of one window kind refines them).
+  virtual void ControlsApplied(const WindowSnapshot&) {}
   // The client area's widget, where the controls live.
   virtual QWidget* Client() = 0;
   // The window's normal rectangle (position and client size) in pixels, as the user
