@@ -1,6 +1,7 @@
 #include "platform/qt/dialog_units.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
 #include <cmath>
 
 namespace lrd::qt {
@@ -22,10 +23,15 @@ QFont QtFont(const ui::Font& font) {
 }
 
 DialogUnits::DialogUnits(const QFont& font) {
-  // The average width of the letters, as the dialog-unit base is defined.
+  // The average width of the letters, as the dialog-unit base is defined, but never
+  // less than a digit's: the windows were laid out so that a column or entry holds as
+  // many characters as its picture, and numbers (postcodes, telephone numbers) are the
+  // widest text they hold in the desktop's fonts.
   static const QString kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  static const QString kDigits = "0123456789";
   const QFontMetricsF metrics(font);
-  charWidth_ = metrics.horizontalAdvance(kLetters) / kLetters.size();
+  charWidth_ = std::max(metrics.horizontalAdvance(kLetters) / kLetters.size(),
+                        metrics.horizontalAdvance(kDigits) / kDigits.size());
   charHeight_ = Round(metrics.height());
   if (charWidth_ <= 0) charWidth_ = 6;
   if (charHeight_ <= 0) charHeight_ = 13;

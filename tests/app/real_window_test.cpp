@@ -9,12 +9,21 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QContextMenuEvent>
 #include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <memory>
 
 #include "core/store/address_files.h"
+#include "platform/qt/list_cells.h"
+#include "platform/qt/list_view.h"
+#include "platform/qt/on_screen.h"
 #include "platform/runtime/global_lock.h"
 #include "platform/store/file.h"
 #include "platform/ui/observer.h"
@@ -37,6 +46,37 @@ std::vector<AdressenRecord> StoredAddresses() {
   while (store::Next(db::Adressen)) out.push_back(ADR);
   store::Close(db::Adressen);
   return out;
+}
+
+// The open windows with that label, oldest first.
+std::vector<qt::ChildView*> ChildrenLabelled(qt::FrameView& frame, std::string_view label) {
+  std::vector<qt::ChildView*> out;
+  for (QMdiSubWindow* sub : frame.Area()->subWindowList(QMdiArea::CreationOrder))
+    if (auto* child = dynamic_cast<qt::ChildView*>(sub); child && child->Last().label == label) out.push_back(child);
+  return out;
+}
+
+// Chooses the window titled so in the frame's window list, by mouse as a person does.
+void ChooseInWindowMenu(qt::FrameView& frame, qt::ChildView& window) {
+  QAction* top = nullptr;
+  for (QAction* a : frame.menuBar()->actions())
+    if (a->text() == "&Fenster") top = a;
+  ASSERT_TRUE(top);
+  QMenu* menu = top->menu();
+  QTest::mouseClick(frame.menuBar(), Qt::LeftButton, Qt::NoModifier, frame.menuBar()->actionGeometry(top).center());
+  ASSERT_TRUE(qt::testing::PumpUntil([&] { return menu->isVisible(); }));
+  // The list names the windows in the area's order, the background picture left out.
+  int place = 0;
+  for (QMdiSubWindow* sub : frame.Area()->subWindowList()) {
+    if (sub == &window) break;
+    place += !sub->property("lrdOsDisabled").toBool();
+  }
+  QAction* entry = nullptr;
+  for (QAction* a : menu->actions())
+    if (a->property("lrdWindowList").toBool() && !a->isSeparator() && place-- == 0) entry = a;
+  ASSERT_TRUE(entry);
+  ASSERT_TRUE(entry->text().endsWith(window.windowTitle()));
+  QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
 }
 
 qt::WindowView* OpenAddressForm(qt::Renderer& r, qt::FrameView& frame) {
@@ -95,6 +135,126 @@ TEST(RealWindow, AnAddressTypedFieldByFieldWithTabLandsFieldForFieldInTheStore) 
   for (size_t i = 0; i < std::size(fields); ++i) EXPECT_EQ(got[i], fields[i].typed.toStdString()) << fields[i].use;
 }
 
+// Addresses numbered from 1 in the store before the program starts.
+void StoreAddresses(const std::vector<std::string>& names, const std::string& plz = "", const std::string& ort = "") {
+  runtime::LockScope lock;
+  if (!store::Open(db::Adressen)) {
+    store::Create(db::Adressen);
+    store::Open(db::Adressen);
+  }
+  int number = 0;
+  for (const std::string& name : names) {
+    store::Clear(db::Adressen);
+    ADR.AdressNr = ++number;
+    ADR.Name = name;
+    ADR.Strasse = "Hauptstraße 12";
+    ADR.PLZ = plz;
+    ADR.Ort = ort;
+    store::Add(db::Adressen);
+  }
+  store::Close(db::Adressen);
+}
+
+int ColumnHeaded(const QTableWidget& table, const QString& header) {
+  for (int k = 0; k < table.columnCount(); ++k)
+    if (table.horizontalHeaderItem(k) && table.horizontalHeaderItem(k)->text() == header) return k;
+  return -1;
+}
+
+// A five-digit postcode and a place of the field's full 30 characters show whole in the
+// browse's cells, and columns beyond a narrower list's edge can be scrolled to.
+TEST(RealWindow, APostcodeAndAFullPlaceShowUnclippedAndColumnsBeyondTheEdgeScrollIntoView) {
+  const std::string ort = "Mönchengladbach-Rheydt Giesenk";
+  ASSERT_EQ(QString::fromStdString(ort).size(), 30);
+  StoreAddresses({"Meier"}, "50667", ort);
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    MenuEntry(frame, "Lar&ido", "&Adressen")->trigger();
+    qt::WindowView* browse = WaitForWindow(r, kBrowse);
+    ASSERT_TRUE(browse);
+    auto* list = dynamic_cast<qt::ListView*>(ControlWidget(r, *browse, "?Browse:1"));
+    ASSERT_TRUE(list);
+    QTableWidget& table = *list->Table();
+    ASSERT_EQ(table.rowCount(), 1);
+    for (const QString& header : {QString("PLZ"), QString("Ort")}) {
+      const int column = ColumnHeaded(table, header);
+      ASSERT_GE(column, 0) << header.toStdString();
+      const QTableWidgetItem* cell = table.item(0, column);
+      const QRect text = qt::CellTextRect(QRect(0, 0, table.columnWidth(column), 20),
+                                          Qt::Alignment(cell->textAlignment()), cell->data(qt::kIndentRole).toInt());
+      EXPECT_LE(table.fontMetrics().horizontalAdvance(cell->text()), text.width())
+          << cell->text().toStdString() << " in " << header.toStdString();
+    }
+    EXPECT_EQ(table.item(0, ColumnHeaded(table, "Ort"))->text().toStdString(), ort);
+
+    browse->Widget()->resize(browse->Widget()->width() / 2, browse->Widget()->height());
+    ASSERT_TRUE(qt::testing::Settle());
+    ASSERT_TRUE(table.horizontalScrollBar()->isVisible()) << "the columns are wider than the list";
+    table.horizontalScrollBar()->setValue(table.horizontalScrollBar()->maximum());
+    const int plz = ColumnHeaded(table, "PLZ");
+    EXPECT_TRUE(table.viewport()->rect().contains(table.visualRect(table.model()->index(0, plz))));
+    EXPECT_EQ(table.rowCount(), 1) << "the row stays above the scroll bar";
+    EXPECT_LE(table.visualRect(table.model()->index(0, 0)).bottom(), table.viewport()->height());
+  });
+  EXPECT_EQ(code, 0);
+}
+
+// The texts of a list's column, row by row.
+QStringList ColumnTexts(const QTableWidget& table, int column) {
+  QStringList out;
+  for (int row = 0; row < table.rowCount(); ++row) out << (table.item(row, column) ? table.item(row, column)->text() : "");
+  return out;
+}
+
+// The other browse keeps the address the user highlighted there: its change button
+// opens exactly that one.
+TEST(RealWindow, AnAddressSavedFromOneBrowseShowsInTheOtherWhileThatStaysInactive) {
+  StoreAddresses({"Meier", "Schulz"});
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    QAction* entry = MenuEntry(frame, "Lar&ido", "&Adressen");
+    ASSERT_TRUE(entry);
+    entry->trigger();
+    ASSERT_TRUE(WaitForWindow(r, kBrowse));
+    entry->trigger();
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return ChildrenLabelled(frame, kBrowse).size() == 2; }));
+    ASSERT_TRUE(qt::testing::Settle());
+    const std::vector<qt::ChildView*> browses = ChildrenLabelled(frame, kBrowse);
+    qt::ChildView& working = *browses[1];
+    qt::ChildView& other = *browses[0];
+    auto* list = dynamic_cast<qt::ListView*>(ControlWidget(r, other, "?Browse:1"));
+    ASSERT_TRUE(list);
+    QTableWidget& table = *list->Table();
+    const int names = ColumnHeaded(table, "Name");
+    ASSERT_EQ(ColumnTexts(table, names), QStringList({"Meier", "Schulz"}));
+    ChooseInWindowMenu(frame, other);
+    ASSERT_TRUE(qt::testing::Settle());
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, table.visualItemRect(table.item(1, names)).center());
+    ASSERT_TRUE(qt::testing::Settle());
+    ChooseInWindowMenu(frame, working);
+    ASSERT_TRUE(qt::testing::Settle());
+
+    Click(ControlWidget(r, working, "?Insert"));
+    qt::WindowView* form = WaitForWindow(r, kForm);
+    ASSERT_TRUE(form);
+    ControlWidget(r, *form, "?ADR:Name")->setFocus(Qt::MouseFocusReason);
+    Type("Adler");
+    Click(ControlWidget(r, *form, "?OK"));
+    ASSERT_TRUE(qt::testing::Settle());
+    ASSERT_EQ(r.ViewOf(kForm), nullptr);
+    EXPECT_EQ(frame.Area()->activeSubWindow(), &working) << "the other browse was not activated";
+    EXPECT_EQ(ColumnTexts(table, names), QStringList({"Adler", "Meier", "Schulz"}));
+    ASSERT_EQ(table.currentRow(), 2) << "the highlighted address stays";
+
+    ChooseInWindowMenu(frame, other);
+    ASSERT_TRUE(qt::testing::Settle());
+    Click(ControlWidget(r, other, "?Change"));
+    qt::WindowView* change = WaitForWindow(r, kForm);
+    ASSERT_TRUE(change);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(ControlWidget(r, *change, "?ADR:Name"))->text().trimmed(), "Schulz");
+    change->Widget()->close();
+  });
+  EXPECT_EQ(code, 0);
+}
+
 std::vector<std::string> StoredCategories() {
   runtime::LockScope lock;
   std::vector<std::string> out;
@@ -139,6 +299,41 @@ TEST(RealWindow, ANewCategoryLeftWithTabOpensTheCategoryFormAndReturnAndEscapeAc
   EXPECT_EQ(code, 0);
   EXPECT_EQ(StoredCategories(), std::vector<std::string>{"Verein"});
   EXPECT_TRUE(StoredAddresses().empty()) << "the closed form saved nothing";
+}
+
+std::string IniText() {
+  std::ifstream in(std::string(std::getenv("LRD_INI_DIR")) + "/LRD.INI");
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(RealWindow, AFrameStoredBeyondTheScreenOpensOnItAndTheStoredPlacementStays) {
+  const std::string stored = "[Main]\nMaximize=No\nXPosit=3000\nYPosit=2000\nWidth=700\nHeight=400\n";
+  std::ofstream(std::string(std::getenv("LRD_INI_DIR")) + "/LRD.INI") << stored;
+  const int code = RunProgram([&](qt::Renderer&, qt::FrameView& frame) {
+    EXPECT_TRUE(frame.screen()->availableGeometry().contains(frame.frameGeometry())) << "the frame is on the screen";
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_NE(IniText().find("XPosit=3000\nYPosit=2000\nWidth=700\nHeight=400"), std::string::npos) << IniText();
+}
+
+TEST(RealWindow, AFirstStartOpensTheFrameCentredAndLargeEnoughForTheAddressBrowse) {
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    const QRect area = qt::UsableScreenArea(frame.geometry());
+    EXPECT_LE((frame.geometry().center() - area.center()).manhattanLength(), 2) << "centred";
+    MenuEntry(frame, "Lar&ido", "&Adressen")->trigger();
+    qt::WindowView* browse = WaitForWindow(r, kBrowse);
+    ASSERT_TRUE(browse);
+    const QSize room = frame.Area()->viewport()->size();
+    // As large as the browse needs, unless the screen is smaller still.
+    const QRect needed = browse->Widget()->geometry();
+    EXPECT_TRUE(needed.right() < room.width() || frame.width() == area.width())
+        << needed.right() << " of " << room.width();
+    EXPECT_TRUE(needed.bottom() < room.height() || frame.height() == area.height())
+        << needed.bottom() << " of " << room.height();
+  });
+  EXPECT_EQ(code, 0);
 }
 
 // Every popup menu showing now.
@@ -186,37 +381,6 @@ class EventCount : public ui::Observer {
  private:
   std::atomic<int> count_ = 0;
 };
-
-// The open windows with that label, oldest first.
-std::vector<qt::ChildView*> ChildrenLabelled(qt::FrameView& frame, std::string_view label) {
-  std::vector<qt::ChildView*> out;
-  for (QMdiSubWindow* sub : frame.Area()->subWindowList(QMdiArea::CreationOrder))
-    if (auto* child = dynamic_cast<qt::ChildView*>(sub); child && child->Last().label == label) out.push_back(child);
-  return out;
-}
-
-// Chooses the window titled so in the frame's window list, by mouse as a person does.
-void ChooseInWindowMenu(qt::FrameView& frame, qt::ChildView& window) {
-  QAction* top = nullptr;
-  for (QAction* a : frame.menuBar()->actions())
-    if (a->text() == "&Fenster") top = a;
-  ASSERT_TRUE(top);
-  QMenu* menu = top->menu();
-  QTest::mouseClick(frame.menuBar(), Qt::LeftButton, Qt::NoModifier, frame.menuBar()->actionGeometry(top).center());
-  ASSERT_TRUE(qt::testing::PumpUntil([&] { return menu->isVisible(); }));
-  // The list names the windows in the area's order, the background picture left out.
-  int place = 0;
-  for (QMdiSubWindow* sub : frame.Area()->subWindowList()) {
-    if (sub == &window) break;
-    place += !sub->property("lrdOsDisabled").toBool();
-  }
-  QAction* entry = nullptr;
-  for (QAction* a : menu->actions())
-    if (a->property("lrdWindowList").toBool() && !a->isSeparator() && place-- == 0) entry = a;
-  ASSERT_TRUE(entry);
-  ASSERT_TRUE(entry->text().endsWith(window.windowTitle()));
-  QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
-}
 
 TEST(RealWindow, TwoBrowsesOneMadeSmallerSwitchTwentyTimesThroughTheWindowMenuAndTheProgramSettlesEachTime) {
   const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
