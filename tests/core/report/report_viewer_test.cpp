@@ -117,8 +117,11 @@ TEST_F(ReportViewerTest, TheZoomPopupChecksTheActiveModeAndTheStatusNamesIt) {
 TEST_F(ReportViewerTest, PagesAreStampedAndDeletingKeepsTheLastPage) {
   Pages(3);
   Open();
-  EXPECT_EQ(report::ReadPageFile(queue[1])->items[1].text, "    Page 2 of 3    ");
+  // A page is stamped before it shows.
+  EXPECT_EQ(report::ReadPageFile(queue[0])->items[1].text, "    Page 1 of 3    ");
+  EXPECT_EQ(report::ReadPageFile(queue[1])->items[1].text, "Page xxxxx of xxxxx");
   driver.Press("?Next");
+  EXPECT_EQ(report::ReadPageFile(queue[1])->items[1].text, "    Page 2 of 3    ");
   driver.Press("?Mark");
   driver.Press("?Delete");  // the marked page 2 goes; page 1 shows
   EXPECT_EQ(driver.Text("?Position"), "Page 1 of 2");
@@ -145,6 +148,8 @@ TEST_F(ReportViewerTest, ThePrintFilterKeepsItsPagesAndDeletesTheFilesOfTheOther
   Print("Seite Von / Bis", 3, 5);
   EXPECT_EQ(result, 1);
   EXPECT_EQ(QueueTexts(), (std::vector<std::string>{"Seite 3", "Seite 4", "Seite 5"}));
+  // Pages never shown are stamped before they print, with their numbers of the start.
+  EXPECT_EQ(report::ReadPageFile(queue[1])->items[1].text, "   Page 4 of 10    ");
   int left = 0;
   for (const std::string& f : files) left += fs::exists(f);
   EXPECT_EQ(left, 3);
