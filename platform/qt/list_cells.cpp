@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <algorithm>
 
 namespace lrd::qt {
 
@@ -27,7 +28,11 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
 
   const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-  const int indent = index.data(kIndentRole).toInt();
+  int indent = index.data(kIndentRole).toInt();
+  if (index.data(kDecimalRole).toBool()) {
+    const qsizetype point = text.lastIndexOf('.');
+    if (point >= 0) indent = std::max(0, indent - opt.fontMetrics.horizontalAdvance(text.mid(point)));
+  }
   QRect r = opt.rect.adjusted(margin, 0, -margin, 0);
   if (opt.displayAlignment & Qt::AlignRight) r.adjust(0, 0, -indent, 0);
   else if (opt.displayAlignment & Qt::AlignHCenter) r.translate(indent, 0);

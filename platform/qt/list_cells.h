@@ -11,6 +11,8 @@ inline constexpr int kSelectedForegroundRole = Qt::UserRole + 1;
 inline constexpr int kSelectedBackgroundRole = Qt::UserRole + 2;
 inline constexpr int kIndentRole = Qt::UserRole + 3;  // pixels from the aligned edge
 inline constexpr int kRightBorderRole = Qt::UserRole + 4;  // a line at the cell's right edge
+// A decimal-aligned cell: its indent is the decimal point's distance from the right edge.
+inline constexpr int kDecimalRole = Qt::UserRole + 5;
 
 class ListCellDelegate : public QStyledItemDelegate {
  public:

@@ -27,6 +27,7 @@ struct Column {
   Qt::Alignment alignment = Qt::AlignLeft;
   int indent = 0;  // pixels
   bool rightBorder = false;
+  bool decimal = false;
 };
 
 Qt::Alignment AlignmentOf(text::Align a) {
@@ -131,7 +132,8 @@ void ListView::Apply(const ui::Control& c, const DialogUnits& units) {
   std::vector<Column> columns;
   if (format) {
     for (const text::ListColumn& f : format->columns)
-      columns.push_back({f.valueField, f.colourField, AlignmentOf(f.align), units.X(f.indent), f.rightBorder});
+      columns.push_back({f.valueField, f.colourField, AlignmentOf(f.align), units.X(f.indent), f.rightBorder,
+                         f.align == text::Align::Decimal});
   } else {
     size_t cells = 0;
     for (const auto& row : c.rows) cells = std::max(cells, row.size());
@@ -176,6 +178,7 @@ void ListView::Apply(const ui::Control& c, const DialogUnits& units) {
       item->setTextAlignment(col.alignment | Qt::AlignVCenter);
       item->setData(kIndentRole, col.indent);
       if (col.rightBorder) item->setData(kRightBorderRole, true);
+      if (col.decimal) item->setData(kDecimalRole, true);
       if (col.colourField >= 0) {
         SetColour(item, Qt::ForegroundRole, ColourOf(row, col.colourField));
         SetColour(item, Qt::BackgroundRole, ColourOf(row, col.colourField + 1));
