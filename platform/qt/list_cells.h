@@ -11,8 +11,10 @@ inline constexpr int kSelectedForegroundRole = Qt::UserRole + 1;
 inline constexpr int kSelectedBackgroundRole = Qt::UserRole + 2;
 inline constexpr int kIndentRole = Qt::UserRole + 3;  // pixels from the aligned edge
 inline constexpr int kRightBorderRole = Qt::UserRole + 4;  // a line at the cell's right edge
-// A decimal-aligned cell: its indent is the decimal point's distance from the right edge.
-inline constexpr int kDecimalRole = Qt::UserRole + 5;
+
+// Where a cell's text goes: inside a pixel's margin, moved in by the indent from the
+// aligned edge. A column holds as many characters as the windows were designed for.
+QRect CellTextRect(const QRect& cell, Qt::Alignment alignment, int indent);
 
 class ListCellDelegate : public QStyledItemDelegate {
  public:
