@@ -138,6 +138,18 @@ TEST_F(TipWindowTest, ButtonsStartProgramsWithoutAShellAndPostMessages) {
   EXPECT_EQ(starts.Starts().size(), 1u);
 }
 
+TEST_F(TipWindowTest, OnlyWebAddressesOpenAndANewRequestClosesTheEarlierTip) {
+  AddTip("Adressen", "?Insert", "BUTTON", "Siehe <hilfe.example.org>");
+  os::ProgramStartRecorder starts;
+  Ask("?Insert", "BUTTON");
+  driver.Press("Click here..");
+  driver.AnswerMessage("OK");
+  EXPECT_EQ(driver.Messages().back().box.text, "Cannot spawn default browser...");
+  EXPECT_TRUE(starts.Starts().empty());
+  Ask("?Datum", "ENTRY");
+  EXPECT_EQ(driver.WindowLabels(), std::vector<std::string>{kTipWindowLabel}) << "the earlier tip closed";
+}
+
 TEST_F(TipWindowTest, MissingTipSaysNoHelpAndTheWindowClosesOnLosingTheFocus) {
   Ask("?Datum", "ENTRY");
   EXPECT_EQ(driver.Text("No Help for this Topic"), "No Help for this Topic");
