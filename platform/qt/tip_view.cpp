@@ -43,7 +43,15 @@ void TipView::ControlsApplied(const WindowSnapshot& s) {
     const bool passive = (c.type == ui::ControlType::String || c.type == ui::ControlType::Prompt ||
                           c.type == ui::ControlType::Line || c.type == ui::ControlType::Box) &&
                          !c.Alerted(ui::key::MouseLeft);
-    if (QWidget* w = Controls().WidgetOf(c.number)) w->setAttribute(Qt::WA_TransparentForMouseEvents, passive);
+    QWidget* w = Controls().WidgetOf(c.number);
+    if (!w) continue;
+    w->setAttribute(Qt::WA_TransparentForMouseEvents, passive);
+    // Links take the keyboard's focus like the tip's buttons, and show it.
+    if (c.type == ui::ControlType::Region && !c.tip.empty() && w->focusPolicy() == Qt::NoFocus) {
+      w->setFocusPolicy(Qt::StrongFocus);
+      w->setAttribute(Qt::WA_StyledBackground);
+      w->setStyleSheet("QWidget:focus { border: 1px dotted #0000ff; }");
+    }
   }
   // What lies below the window's bottom edge is reached by scrolling.
   placed_.clear();
@@ -77,6 +85,13 @@ void TipView::wheelEvent(QWheelEvent* event) {
 
 void TipView::keyPressEvent(QKeyEvent* event) {
   const int code = KeyCodeOf(*event);
+  // Enter or Space on a link follows it, as a click does.
+  if (code == ui::key::Enter || code == ui::key::Space)
+    for (const ui::Control& c : Last().controls)
+      if (c.type == ui::ControlType::Region && Controls().WidgetOf(c.number) == focusWidget()) {
+        link_.Post(id_, ui::ev::Accepted, c.number, 0, {});
+        return;
+      }
   for (const ui::Control& c : Last().controls) {
     if (c.use != kTipSurfaceUse) continue;
     if (code != 0 && c.Alerted(code)) {

@@ -61,7 +61,7 @@ void ClickOn(QWidget* tip, QLabel* label) {
   ASSERT_TRUE(qt::testing::Settle());
 }
 
-TEST(TipWindowQt, ToolbarTipIsAFramelessWindowOnScreenWhoseLinkArrowAndButtonTakeTheMouse) {
+TEST(TipWindowQt, ToolbarTipIsAFramelessWindowOnScreenWhoseLinkArrowAndButtonTakeMouseAndKeyboard) {
   ShipTipFile();
   const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
     AskForTip(frame.Tools()->widgetForAction(frame.Tools()->actions()[1]));  // Adressen
@@ -79,7 +79,20 @@ TEST(TipWindowQt, ToolbarTipIsAFramelessWindowOnScreenWhoseLinkArrowAndButtonTak
     ClickOn(tip, link);
     ASSERT_TRUE(qt::testing::PumpUntil([&] { return LabelShowing(tip, "Bedienung mit der Tastatur") && !LabelShowing(tip, "Adressen"); }));
 
+    // The same link by keyboard: Tab reaches it, Enter follows it; then back by mouse.
     QLabel* back = LabelShowing(tip, "<<");
+    ASSERT_TRUE(back);
+    ClickOn(tip, back);
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return LabelShowing(tip, "Adressen") != nullptr; }));
+    link = LabelShowing(tip, "Bedienung mit der Tastatur");
+    QWidget* region = tip->childAt(link->geometry().center());
+    for (int tab = 0; tab < 8 && QApplication::focusWidget() != region; ++tab)
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : tip, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), region) << "the link takes the focus";
+    QTest::keyClick(region, Qt::Key_Return);
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return !LabelShowing(tip, "Adressen"); }));
+
+    back = LabelShowing(tip, "<<");
     ASSERT_TRUE(back) << "the history arrow shows after following a link";
     ClickOn(tip, back);
     ASSERT_TRUE(qt::testing::PumpUntil([&] { return LabelShowing(tip, "Adressen") != nullptr; }));
