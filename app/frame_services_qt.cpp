@@ -1,6 +1,8 @@
 #include "app/frame_services_qt.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -8,6 +10,7 @@
 #include <QUrl>
 
 #include "core/frame/frame_services.h"
+#include "platform/ui/clipboard.h"
 #include "platform/ui/message_box.h"
 
 namespace lrd::app {
@@ -35,8 +38,21 @@ void InstallFrameServices(qt::Renderer& renderer) {
       case FrameService::HelpOnHelp: OpenHelp(); break;
     }
   });
+  ui::SetClipboardHandler([](const std::string& text) {
+    const QString copied = QString::fromStdString(text);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [copied] {
+          if (copied.isEmpty()) QGuiApplication::clipboard()->clear();
+          else QGuiApplication::clipboard()->setText(copied);
+        },
+        Qt::QueuedConnection);
+  });
 }
 
-void RemoveFrameServices() { SetFrameServiceHandler({}); }
+void RemoveFrameServices() {
+  SetFrameServiceHandler({});
+  ui::SetClipboardHandler({});
+}
 
 }  // namespace lrd::app

@@ -1,5 +1,5 @@
-// The frame's desktop services under Qt: MDI arrangements through the renderer, the
-// help file through the desktop's handler.
+// The desktop services under Qt: MDI arrangements through the renderer, the clipboard,
+// the help file through the desktop's handler.
 #pragma once
 
 #include "platform/qt/renderer.h"

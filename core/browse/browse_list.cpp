@@ -121,7 +121,7 @@ void BrowseList::OpenView() {
 
 // A filter that does not parse or compile is left off: the list reads on unfiltered.
 void BrowseList::OpenFiltered(const SortOrderSetting& o) {
-  const bool parsed = view_->SetFilter(o.filter ? o.filter->expression : std::string());
+  const bool parsed = view_->SetFilter(o.filter ? o.filter->expression : o.condition);
   if (parsed && view_->Open()) return;
   ShowStandardMessage(36);
   view_->SetFilter({});

@@ -49,6 +49,9 @@ struct ListFilterSetting {
 struct SortOrderSetting {
   std::string key;  // key of the list's file ("ADR:KEYNAME")
   std::optional<ListFilterSetting> filter;
+  // Without a filter: a fixed condition over bound names, read at each rebuild
+  // ("(KAS:Monat = SelectedMonth AND KAS:Jahr = YEAR(TODAY()))").
+  std::string condition;
   LocatorKind locator = LocatorKind::None;
   std::string locatorField;  // the field the locator fills; empty: the key's first component
   std::string locatorEntry;  // USE name of the entry that shows the locator field; empty: none

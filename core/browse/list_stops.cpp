@@ -55,23 +55,21 @@ void BrowseList::BuildStops() {
     stops = ThumbStops::ForNumbers(text::ToDouble(*low), text::ToDouble(*high));
 }
 
+// The sums come from one aggregate over the view's key range, not from reading it.
 void BrowseList::ComputeTotals() {
   SavedBuffer keep(*s_.file);
   OpenView();
-  ListTotals sums;
-  const store::FieldDef* amount = s_.file->field(s_.totals.field);
-  const store::FieldDef* type = s_.file->field(s_.totals.typeField);
-  while (view_->Next()) {
-    const text::Decimal value = text::ToDecimal(amount->get(s_.file->buffer()));
-    sums.sum = sums.sum + value;
-    if (s_.totals.kind == TotalsKind::SumByType && type) {
-      text::Decimal& byType = sums.byType[text::ToInt(type->get(s_.file->buffer()))];
-      byType = byType + value;
-    }
-  }
-  if (store::ErrorCode() != 33) {
+  const bool byType = s_.totals.kind == TotalsKind::SumByType;
+  std::vector<std::pair<std::int64_t, std::int64_t>> cents;
+  if (!view_->SumCents(s_.totals.field, byType ? s_.totals.typeField : std::string(), &cents)) {
     ReadFailed();
     return;
+  }
+  ListTotals sums;
+  for (const auto& [type, sum] : cents) {
+    const text::Decimal value = text::Decimal::FromScaled(sum, 2);
+    sums.sum = sums.sum + value;
+    if (byType) sums.byType[type] = value;
   }
   RestoreLiveFilter();
   if (s_.totals.show) s_.totals.show(sums);

@@ -43,7 +43,7 @@ bool FillDropList(ui::Window& window, const store::Declaration& record, const Dr
   c->value = 0;
   store::View view(*lookup.file);
   view.SetOrder(lookup.file->key(lookup.key));
-  if (!view.Open()) {
+  if (!view.SetFilter(lookup.filter) || !view.Open()) {
     ShowStandardMessage(36);
   } else {
     while (view.Next()) c->rows.push_back({std::string(text::TrimRight(text::ToText(store::GetField(*lookup.file, lookup.field))))});
@@ -74,6 +74,7 @@ void AcceptDropField(ui::Window& window, const store::Declaration& record, const
   }
   store::Clear(*lookup.file);
   store::SetField(*lookup.file, lookup.field, typed);
+  if (lookup.primeForm) lookup.primeForm();
   const int number = c->number;
   const runtime::Procedure form = runtime::FindProcedure(lookup.form);
   if (!form || CallWindow(1, form) != 1) {

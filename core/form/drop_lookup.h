@@ -2,6 +2,7 @@
 // A form's drop list filled from a lookup file (the category of an address): the list
 // holds every value of the lookup file, and a typed value the file does not hold opens
 // the lookup file's form to add it.
+#include <functional>
 #include <string>
 
 #include "platform/store/declaration.h"
@@ -18,6 +19,9 @@ struct DropLookup {
   std::string key;                         // its key order: "ADR1:KEYKATEGORIE"
   std::string field;                       // its value field: "ADR1:Kategorie"
   std::string form;                        // its form's procedure: "UpdateAdressKategorie"
+  std::string filter;  // over bound names, the values offered: "KAS1:Typ = CurrType"; empty: all
+  // Sets more of the lookup record before its form is called for a typed value.
+  std::function<void()> primeForm;
 };
 
 // Fills the drop list from the lookup file in key order. With no values the record's

@@ -102,6 +102,10 @@ void Form::RereadChildren() {
 
 void Form::Title() {
   std::string& title = Window().title;
+  if (!spec_.titleSuffix) {
+    title = CurrentRequest == kInsert ? spec_.insertTitle : CurrentRequest == kChange ? spec_.changeTitle : spec_.deleteTitle;
+    return;
+  }
   switch (CurrentRequest) {
     case kInsert: title = spec_.insertTitle + "  (New)"; return;
     case kChange: title = spec_.changeTitle; break;
@@ -188,6 +192,7 @@ void Form::Completed() {
         return;
       }
     }
+  if (CurrentRequest != kDelete && spec_.beforeSave) spec_.beforeSave();
   HistoryRecord(spec_.procedure, file_) = TakeCopy(file_);
   switch (CurrentRequest) {
     case kInsert: Insert(); break;

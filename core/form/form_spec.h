@@ -30,9 +30,11 @@ struct FormSpec {
   std::vector<const store::Declaration*> files;    // every file, in opening order (main included)
   std::function<ui::WindowDef()> window;           // built on the form's thread (binds its buffers)
 
-  // Title: the mode text, then "  (New)" on an insert, else "  (" + titleText() + ")".
+  // Title: the mode text, then "  (New)" on an insert, else "  (" + titleText() + ")";
+  // without titleSuffix the mode text alone.
   std::string insertTitle, changeTitle, deleteTitle;
   std::function<std::string()> titleText;
+  bool titleSuffix = true;
 
   std::optional<AutoNumbering> numbering;
   std::function<void()> prime;  // sets fields of a new record; part of its starting state
@@ -50,6 +52,8 @@ struct FormSpec {
   std::vector<std::string> historyFields;  // controls where Ctrl+' restores from the history record
   std::vector<std::string> requiredFields;  // controls whose text must not be blank on OK
   std::vector<std::string> linkFields;      // fields set by the caller: never restored from history
+  // After the required fields passed, before the record is saved: fields derived from others.
+  std::function<void()> beforeSave;
 
   std::vector<DropLookup> lookups;
   // Lists of child records inside the form (the list engine's settings with one filtered

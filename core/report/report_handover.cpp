@@ -8,6 +8,7 @@
 namespace lrd {
 
 std::int32_t ReportTab = 0;
+std::uint8_t ReportCashMonth = 0;
 std::int32_t ReportDate = 0;
 std::uint8_t ReportWeek = 0;
 std::uint8_t ReportMonth = 0;
@@ -17,6 +18,7 @@ namespace {
 
 struct Handover {
   std::int32_t tab = ReportTab;
+  std::uint8_t cashMonth = ReportCashMonth;
   std::int32_t date = ReportDate;
   std::uint8_t week = ReportWeek;
   std::uint8_t month = ReportMonth;
@@ -24,6 +26,7 @@ struct Handover {
 
   void PutBack() const {
     ReportTab = tab;
+    ReportCashMonth = cashMonth;
     ReportDate = date;
     ReportWeek = week;
     ReportMonth = month;

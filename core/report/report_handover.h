@@ -8,6 +8,8 @@ namespace lrd {
 
 // The sort tab of the browse that last changed its tab or started a report.
 extern std::int32_t ReportTab;
+// The month (1..12) of the cash book that last started its monthly statement.
+extern std::uint8_t ReportCashMonth;
 
 // The appointment window's period: its day, week number, month and year.
 extern std::int32_t ReportDate;

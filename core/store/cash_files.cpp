@@ -18,7 +18,9 @@ const store::Declaration Kasse{
      Field("Betrag", &R::Betrag), Field("Typ", &R::Typ), Field("Kategorie", &R::Kategorie),
      Field("Kurztext", &R::Kurztext), store::Memo("Notizen", &R::Notizen, 100)},
     {Key("KEYKASSENR", {"KASSENR"}, store::P), Key("KEYDATUM", {"Datum", "Monat"}, D),
-     Key("KEYKATEGORIE", {"Kategorie"}, D), Key("KEYKATEGORIEDATUM", {"Typ", "Kategorie", "Datum"}, D)},
+     Key("KEYKATEGORIE", {"Kategorie"}, D), Key("KEYKATEGORIEDATUM", {"Typ", "Kategorie", "Datum"}, D),
+     // The cash book's month view and its totals read one year's month as one index range.
+     Key("KEYMONAT", {"Jahr", "Monat", "Datum"}, store::DWithoutO)},
     [] { return &KAS; }};
 
 const store::Declaration KassenKategorie{

@@ -5,9 +5,11 @@
 // anchor, so a view holds no statement and no read transaction between reads. A page
 // fill may read ahead (ReadAhead): one query gives the page's records, taken one by one.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/store/declaration.h"
@@ -47,6 +49,10 @@ class View {
   std::string Position() const;
   // The record last read exactly as it was read.
   RecordIdentity Identity() const { return {Position(), version_}; }
+  // Per value of the whole-number field `group` (empty: one group 0), the sum of the
+  // money field `amount` in whole cents over every record the view passes: one aggregate
+  // query over the order's key range, the buffer untouched. The view must be open.
+  bool SumCents(std::string_view amount, std::string_view group, std::vector<std::pair<std::int64_t, std::int64_t>>* sums);
 
  private:
   friend class ReadAhead;
