@@ -94,7 +94,7 @@ ui::WindowDef Window() {
                  .tip = "Notizen, Ansprechpartner etc..",
                  .children = {{.type = ControlType::Image, .use = "?Image2", .at = {10, 22, 24, 24}, .icon = "NOTES.ICO"},
                               {.type = ControlType::Text, .use = "?ADR:Notizen", .at = {40, 22, 184, 144},
-                               .bound = ui::Bind(ADR.Notizen)}}},
+                               .bound = ui::Bind(ADR.Notizen, kAdressenNotizenChars)}}},
                 {.type = ControlType::Tab,
                  .use = "?Tab:3",
                  .caption = "Weitere Rufnummern",

@@ -147,7 +147,7 @@ int BrowseList::Fill(int count, bool forward, bool add) {
   store::ReadAhead ahead(*view_, count + (skip ? 1 : 0));
   while (count > 0) {
     if (!(forward ? view_->Next() : view_->Previous())) {
-      if (store::ErrorCode() == 33) {
+      if (store::ErrorCode() == store::kEndOfFile) {
         RestoreLiveFilter();
       } else {
         ReadFailed();

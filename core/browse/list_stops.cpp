@@ -33,7 +33,7 @@ std::string Clip(std::string_view s) { return std::string(text::TrimRight(s)); }
 std::optional<text::Value> BrowseList::ReadKeyValue(bool last) {
   OpenView();
   if (!(last ? view_->Previous() : view_->Next())) {
-    if (store::ErrorCode() != 33) ReadFailed();
+    if (store::ErrorCode() != store::kEndOfFile) ReadFailed();
     return std::nullopt;
   }
   return LocatorField(Order()).get(s_.file->buffer());

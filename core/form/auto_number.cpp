@@ -13,7 +13,6 @@ namespace lrd {
 namespace {
 
 constexpr int kAttempts = 3;
-constexpr int kEndOfFile = 33;
 
 enum class Attempt { Added, Failed, ReadError };
 
@@ -26,7 +25,7 @@ Attempt TryOnce(const store::Declaration& file, const store::KeyDef& key, int nu
     const std::int64_t highest = store::CellInt(field.read(file.buffer()));
     if (highest >= store::RangeOf(field.type).high) return Attempt::Failed;
     next = highest + 1;
-  } else if (store::ErrorCode() != kEndOfFile) {
+  } else if (store::ErrorCode() != store::kEndOfFile) {
     return Attempt::ReadError;
   }
   RestoreCopy(file, saved);

@@ -18,7 +18,6 @@
 namespace lrd {
 namespace {
 
-constexpr int kEndOfFile = 33;
 
 std::string RecordText(const store::Declaration& record, const DropLookup& lookup) {
   return std::string(text::TrimRight(text::ToText(store::GetField(record, FieldOfControl(lookup.control)))));
@@ -47,7 +46,7 @@ bool FillDropList(ui::Window& window, const store::Declaration& record, const Dr
     ShowStandardMessage(36);
   } else {
     while (view.Next()) c->rows.push_back({std::string(text::TrimRight(text::ToText(store::GetField(*lookup.file, lookup.field))))});
-    if (store::ErrorCode() != kEndOfFile) {
+    if (store::ErrorCode() != store::kEndOfFile) {
       ShowStandardMessage(35, lookup.file->label());
       return false;
     }

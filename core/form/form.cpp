@@ -24,7 +24,6 @@ namespace {
 constexpr int kInsert = 1;
 constexpr int kChange = 2;
 constexpr int kDelete = 3;
-constexpr int kDuplicateKey = 40;
 
 // What the delete loop ends with besides the answer to message 18.
 constexpr int kDeleted = 0;
@@ -219,7 +218,7 @@ void Form::Insert() {
     w.Post(ui::ev::CloseWindow);
     return;
   }
-  const bool duplicate = store::ErrorCode() == kDuplicateKey;
+  const bool duplicate = store::ErrorCode() == store::kDuplicateKey;
   SaveFileError();
   const store::KeyDef* key = duplicate ? DuplicatedKey(file_, reservation_.reserved ? reservation_.identity.position : "") : nullptr;
   const std::string& ownName = spec_.uniqueKey.empty() && spec_.numbering ? spec_.numbering->key : spec_.uniqueKey;

@@ -13,7 +13,6 @@ namespace lrd::integrity {
 
 namespace {
 
-constexpr int kEndOfFile = 33;
 
 // Saves the error (rolling the transaction back) and shows the message.
 bool Fail(int message, const std::string& text) {
@@ -31,7 +30,7 @@ bool FirstChild(const Relation& r, const text::Value& value, bool& found) {
   store::Clear(child);
   r.linkField->set(child.buffer(), value);
   store::SetOrderFrom(child, *r.childKey);
-  if (!store::Next(child)) return store::ErrorCode() == kEndOfFile || Fail(35, child.label());
+  if (!store::Next(child)) return store::ErrorCode() == store::kEndOfFile || Fail(35, child.label());
   found = SameInKey(*r.childKey, r.linkField->get(child.buffer()), value);
   return true;
 }
@@ -45,7 +44,7 @@ bool CollectChildren(const Relation& r, const text::Value& value, std::vector<st
   const store::Declaration& child = *r.child;
   do found.push_back(store::Position(child));
   while (store::Next(child) && SameInKey(*r.childKey, r.linkField->get(child.buffer()), value));
-  return store::ErrorCode() == 0 || store::ErrorCode() == kEndOfFile || Fail(35, child.label());
+  return store::ErrorCode() == store::kOk || store::ErrorCode() == store::kEndOfFile || Fail(35, child.label());
 }
 
 // Applies `change` to every child whose link equals `value`, each exactly once. A

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/messages/message_text.h"
+#include "platform/store/error.h"
 #include "platform/text/text.h"
 
 namespace lrd {
@@ -163,7 +164,7 @@ std::string Expand(std::string_view pattern, const Inserts& in) {
 bool Holds(Variant v, std::string_view text1, std::int32_t errorCode) {
   switch (v) {
     case Variant::None: return false;
-    case Variant::ErrorZeroOr89: return errorCode == 0 || errorCode == 89;
+    case Variant::ErrorZeroOr89: return errorCode == store::kOk || errorCode == store::kChangedByAnotherStation;
     case Variant::Text1Down: return text1 == "Down";
     case Variant::Text1Put: return text1 == "Put";
   }

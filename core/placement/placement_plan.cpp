@@ -17,12 +17,14 @@ std::int32_t Geometry(long v) {
 
 }  // namespace
 
-std::optional<StoredPlacement> PlacementToSave(bool wasMaximized, bool minimized, const ui::Rect& normal) {
+std::optional<StoredPlacement> PlacementToSave(bool wasMaximized, bool minimized, const ui::Rect& normal,
+                                               MinimumSize minimum) {
   if (minimized) return std::nullopt;  // keep the placement stored before
-  return StoredPlacement{wasMaximized ? "Yes" : "No", normal.x, normal.y, normal.w, normal.h};
+  return StoredPlacement{wasMaximized ? "Yes" : "No", normal.x, normal.y, std::max(normal.w, minimum.w),
+                         std::max(normal.h, minimum.h)};
 }
 
-RestorePlan PlanRestore(const StoredPlacement& stored, bool maximizedNow, bool resizable) {
+RestorePlan PlanRestore(const StoredPlacement& stored, bool maximizedNow, bool resizable, MinimumSize minimum) {
   RestorePlan plan;
   // A stored left position of 0 counts as no stored placement at all.
   if (stored.xPosit == 0) return plan;
@@ -31,7 +33,8 @@ RestorePlan PlanRestore(const StoredPlacement& stored, bool maximizedNow, bool r
   if (maximizedNow || stored.yPosit == 0) return plan;
   const std::int32_t x = Geometry(stored.xPosit), y = Geometry(stored.yPosit);
   if (!resizable) plan.moveOnly = WindowPoint{x, y};
-  else if (stored.width != 0 && stored.height != 0) plan.moveSize = ui::Rect{x, y, Geometry(stored.width), Geometry(stored.height)};
+  else if (stored.width != 0 && stored.height != 0)
+    plan.moveSize = ui::Rect{x, y, std::max(Geometry(stored.width), minimum.w), std::max(Geometry(stored.height), minimum.h)};
   return plan;
 }
 

@@ -16,6 +16,11 @@ struct WindowPoint {
   bool operator==(const WindowPoint&) const = default;
 };
 
+// The smallest width and height a window can be given.
+struct MinimumSize {
+  std::int32_t w = 0, h = 0;
+};
+
 // A placement as it stands in the INI section named after the procedure.
 struct StoredPlacement {
   std::string maximize;  // "Yes" or "No"; whatever the file holds when read
@@ -24,8 +29,9 @@ struct StoredPlacement {
 };
 
 // The placement a closing window writes: nothing when it is minimized. `normal` is its
-// normal (not maximized) position and size.
-std::optional<StoredPlacement> PlacementToSave(bool wasMaximized, bool minimized, const ui::Rect& normal);
+// normal (not maximized) position and size, written no smaller than `minimum`.
+std::optional<StoredPlacement> PlacementToSave(bool wasMaximized, bool minimized, const ui::Rect& normal,
+                                               MinimumSize minimum = {});
 
 // What an opening window does with a stored placement.
 struct RestorePlan {
@@ -35,7 +41,9 @@ struct RestorePlan {
   bool maximize = false;                // when acting: maximize, else restore to normal
 };
 
-RestorePlan PlanRestore(const StoredPlacement& stored, bool maximizedNow, bool resizable);
+// The window's minimum size holds over the stored one: a smaller stored width or height
+// is raised to it.
+RestorePlan PlanRestore(const StoredPlacement& stored, bool maximizedNow, bool resizable, MinimumSize minimum = {});
 
 // The INI side: section = procedure name (cut to 79 characters by the INI layer).
 StoredPlacement ReadPlacement(std::string_view procedure, std::string_view iniFile);

@@ -8,12 +8,13 @@ namespace lrd {
 void SaveWindowPlacement(ui::Window& w, std::string_view procedure, std::string_view iniFile) {
   const bool wasMaximized = w.maximized;
   w.maximized = false;  // its normal geometry is what is stored
-  if (const auto placement = PlacementToSave(wasMaximized, w.minimized, w.at))
+  if (const auto placement = PlacementToSave(wasMaximized, w.minimized, w.at, {w.minWidth, w.minHeight}))
     WritePlacement(procedure, iniFile, *placement);
 }
 
 void RestoreWindowPlacement(ui::Window& w, std::string_view procedure, std::string_view iniFile) {
-  const RestorePlan plan = PlanRestore(ReadPlacement(procedure, iniFile), w.maximized, w.resizable);
+  const RestorePlan plan =
+      PlanRestore(ReadPlacement(procedure, iniFile), w.maximized, w.resizable, {w.minWidth, w.minHeight});
   if (!plan.act) return;
   if (plan.moveSize) w.at = *plan.moveSize;
   if (plan.moveOnly) {

@@ -28,7 +28,7 @@ store::Declaration AddressDeclaration(std::string label, std::string prefix, R* 
            Field("Name", &R::Name), Field("Vorname", &R::Vorname), Field("Firma", &R::Firma),
            Field("BRIEFANREDE", &R::BRIEFANREDE), Field("Tel", &R::Tel), Field("Strasse", &R::Strasse),
            Field("PLZ", &R::PLZ), Field("Ort", &R::Ort), Field("Fax", &R::Fax),
-           Field("GEBURTSTAG", &R::GEBURTSTAG), Memo("Notizen", &R::Notizen, 400)},
+           Field("GEBURTSTAG", &R::GEBURTSTAG), Memo("Notizen", &R::Notizen, kAdressenNotizenChars)},
           {Key("KEYADRESSNR", {"AdressNr"}, P), Key("KEYKATEGORIE", {"Kategorie"}, D),
            Key("KEYNAME", {"Name"}, DWithoutO), Key("KEYVORNAME", {"Vorname"}, DWithoutO),
            Key("KEYFIRMA", {"Firma"}, DWithoutO), Key("KEYPLZ", {"PLZ"}, D), Key("KEYORT", {"Ort"}, D),

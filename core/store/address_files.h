@@ -9,6 +9,8 @@
 
 namespace lrd {
 
+inline constexpr int kAdressenNotizenChars = 400;
+
 struct AdressenRecord {
   std::int32_t AdressNr = 0;
   text::Str<20> Kategorie;
@@ -23,7 +25,7 @@ struct AdressenRecord {
   text::Str<30> Ort;
   text::Str<20> Fax;
   std::int32_t GEBURTSTAG = 0;
-  std::string Notizen;  // MEMO(400)
+  std::string Notizen;  // MEMO(kAdressenNotizenChars)
 };
 
 struct AdressKategorieRecord {

@@ -66,9 +66,9 @@ void OpenFailure(int rc, sqlite3* db, const std::string& path) {
   auto dir = std::filesystem::path(path).parent_path();
   std::error_code ec;
   if (!std::filesystem::is_directory(dir, ec)) {
-    SetError(3, {}, std::to_string(rc), db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    SetError(kPathNotFound, {}, std::to_string(rc), db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
   } else if (access(dir.c_str(), W_OK) != 0 || (access(path.c_str(), F_OK) == 0 && access(path.c_str(), W_OK) != 0)) {
-    SetError(5, {}, std::to_string(rc), db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    SetError(kAccessDenied, {}, std::to_string(rc), db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
   } else {
     SqlFail(rc, db);
   }
@@ -79,20 +79,20 @@ void OpenFailure(int rc, sqlite3* db, const std::string& path) {
 bool SqlFail(int rc, sqlite3* db) {
   int ext = db ? sqlite3_extended_errcode(db) : rc;
   std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-  int code = 90;
+  int code = kFileSystemError;
   switch (rc & 0xff) {
     case SQLITE_BUSY:
-    case SQLITE_LOCKED: code = 32; break;
+    case SQLITE_LOCKED: code = kFileLocked; break;
     case SQLITE_CONSTRAINT:
-      if (ext == SQLITE_CONSTRAINT_UNIQUE || ext == SQLITE_CONSTRAINT_PRIMARYKEY) code = 40;
+      if (ext == SQLITE_CONSTRAINT_UNIQUE || ext == SQLITE_CONSTRAINT_PRIMARYKEY) code = kDuplicateKey;
       break;
     case SQLITE_READONLY:
     case SQLITE_PERM:
-    case SQLITE_AUTH: code = 5; break;
+    case SQLITE_AUTH: code = kAccessDenied; break;
     case SQLITE_CORRUPT:
       // Damage found while the file is in use: the next open checks the whole table and
       // offers the key rebuild for a damaged index.
-      if (ext == SQLITE_CORRUPT_INDEX) code = 46;
+      if (ext == SQLITE_CORRUPT_INDEX) code = kKeysMustBeRebuilt;
       if (db) MarkSuspect(sqlite3_db_filename(db, "main"));
       break;
     default: break;
@@ -110,7 +110,7 @@ Connection* Connection::For(const std::string& storePath, const ConnectionWish& 
   }
   std::error_code ec;
   if (!wish.createStore && !std::filesystem::exists(path, ec)) {
-    SetError(2);
+    SetError(kFileNotFound);
     return nullptr;
   }
   // A file for reading only is opened immutable: no lock, no -wal or -shm beside it.

@@ -80,17 +80,21 @@ TypedField<R> Field(std::string name, T R::*member) {
 template <class R>
 TypedField<R> TextMember(std::string name, std::string R::*member, FieldType type, int size) {
   FieldDef d{std::move(name), type, size, 0, {}, {}, {}, {}, {}};
-  d.read = [member, type](const void* r) -> Cell {
+  // A memo holds at most its size in characters, however the member was filled: longer
+  // text is cut when it is stored, read or set.
+  auto fit = [type, size](std::string_view s) {
+    return type == FieldType::Memo ? text::CutTo(s, static_cast<std::size_t>(size)) : std::string(s);
+  };
+  d.read = [member, type, fit](const void* r) -> Cell {
     const std::string& s = static_cast<const R*>(r)->*member;
     if (type == FieldType::Blob) return BlobBytes{s};
-    return s;
+    return fit(s);
   };
-  d.write = [member](void* r, const Cell& c) { static_cast<R*>(r)->*member = CellText(c); };
+  d.write = [member, fit](void* r, const Cell& c) { static_cast<R*>(r)->*member = fit(CellText(c)); };
   d.clear = [member](void* r) { (static_cast<R*>(r)->*member).clear(); };
   d.get = [member](const void* r) -> text::Value { return static_cast<const R*>(r)->*member; };
-  d.set = [member, type, size](void* r, const text::Value& v) {
-    std::string s = text::ToText(v);
-    static_cast<R*>(r)->*member = type == FieldType::Memo ? text::CutTo(s, static_cast<std::size_t>(size)) : s;
+  d.set = [member, fit](void* r, const text::Value& v) {
+    static_cast<R*>(r)->*member = fit(text::ToText(v));
     return true;
   };
   return {std::move(d)};

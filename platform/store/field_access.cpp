@@ -7,7 +7,7 @@ namespace lrd::store {
 text::Value GetField(const Declaration& d, std::string_view name) {
   const FieldDef* f = d.field(name);
   if (!f) {
-    SetError(30);
+    SetError(kEntryNotFound);
     return {};
   }
   return f->get(d.buffer());
@@ -16,7 +16,7 @@ text::Value GetField(const Declaration& d, std::string_view name) {
 bool SetField(const Declaration& d, std::string_view name, const text::Value& value) {
   const FieldDef* f = d.field(name);
   if (!f) {
-    SetError(30);
+    SetError(kEntryNotFound);
     return false;
   }
   return f->set(d.buffer(), value);

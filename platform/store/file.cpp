@@ -58,7 +58,7 @@ bool CheckIntegrity(Connection& c, const Declaration& d) {
   if (rc != SQLITE_DONE) return SqlFail(rc, c.db());
   if (ok) return true;
   MarkSuspect(c.path());
-  SetError(indexOnly ? 46 : 90, {}, std::to_string(SQLITE_CORRUPT), first);
+  SetError(indexOnly ? kKeysMustBeRebuilt : kFileSystemError, {}, std::to_string(SQLITE_CORRUPT), first);
   return false;
 }
 
@@ -74,7 +74,7 @@ bool OpenChecks(Connection& c, const Declaration& d) {
   bool exists = false;
   if (!TableExists(c, d.table(), &exists)) return false;
   if (!exists) {
-    SetError(2);
+    SetError(kFileNotFound);
     return false;
   }
   Cell sig;
@@ -110,7 +110,7 @@ bool Open(const Declaration& d, int mode) {
   ClearError();
   Instance& in = InstanceOf(d);
   if (in.open) {
-    SetError(52);
+    SetError(kFileAlreadyOpen);
     return false;
   }
   if (FaultFires(Operation::Open, d.table())) return false;
@@ -149,7 +149,7 @@ bool Create(const Declaration& d) {
   ClearError();
   Instance& in = InstanceOf(d);
   if (in.open) {
-    SetError(52);
+    SetError(kFileAlreadyOpen);
     return false;
   }
   if (FaultFires(Operation::Create, d.table())) return false;
@@ -222,7 +222,7 @@ Instance* CurrentRecordFor(Operation op, const Declaration& d) {
   Instance* in;
   if (WriteFails(op, d, in)) return nullptr;
   if (!in->rowid) {
-    SetError(33);
+    SetError(kEndOfFile);
     return nullptr;
   }
   return in;
@@ -244,7 +244,7 @@ bool Put(const Declaration& d) {
     in->version = sqlite3_column_int64(s, 0);
     rc = sqlite3_step(s);
   } else if (rc == SQLITE_DONE) {
-    SetError(in->checkVersion ? 89 : 33);
+    SetError(in->checkVersion ? kChangedByAnotherStation : kEndOfFile);
     return false;
   }
   if (rc != SQLITE_DONE) return SqlFail(rc, in->conn->db());
@@ -265,7 +265,7 @@ bool Delete(const Declaration& d) {
   int rc = sqlite3_step(s);
   if (rc != SQLITE_DONE) return SqlFail(rc, in->conn->db());
   if (sqlite3_changes(in->conn->db()) == 0) {
-    SetError(in->checkVersion ? 89 : 33);
+    SetError(in->checkVersion ? kChangedByAnotherStation : kEndOfFile);
     return false;
   }
   in->rowid = 0;
@@ -288,7 +288,7 @@ bool Get(const Declaration& d, const KeyDef& key) {
   for (std::size_t i = 0; i < vals.size(); ++i) BindCell(s, static_cast<int>(i) + 1, vals[i]);
   int rc = sqlite3_step(s);
   if (rc == SQLITE_DONE) {
-    SetError(35);
+    SetError(kRecordNotFound);
     return false;
   }
   if (rc != SQLITE_ROW) return SqlFail(rc, in->conn->db());
@@ -329,7 +329,7 @@ std::string Position(const Declaration& d) {
   Instance* in = OpenInstance(d);
   if (!in) return {};
   if (!in->rowid) {
-    SetError(33);
+    SetError(kEndOfFile);
     return {};
   }
   return EncodePosition(in->rowid, in->readKey);
@@ -344,7 +344,7 @@ bool RegetRow(const Declaration& d, std::string_view position, const std::int64_
   if (!in || FaultFires(Operation::Reget, d.table())) return false;
   PositionData p;
   if (!DecodePosition(position, &p)) {
-    SetError(35);
+    SetError(kRecordNotFound);
     return false;
   }
   ReadRow row;
@@ -387,7 +387,7 @@ bool ResetTo(const Declaration& d, std::string_view position) {
   if (!in) return false;
   PositionData p;
   if (!DecodePosition(position, &p) || !AnchorAt(d, *in, in->order, p.rowid, p.vals, &in->anchor)) {
-    if (ErrorCode() == 0) SetError(35);
+    if (ErrorCode() == kOk) SetError(kRecordNotFound);
     return false;
   }
   return true;

@@ -103,7 +103,7 @@ Instance& InstanceOf(const Declaration& d) {
 Instance* OpenInstance(const Declaration& d) {
   auto it = instances.find(&d);
   if (it == instances.end() || !it->second.open) {
-    SetError(37);
+    SetError(kFileNotOpen);
     return nullptr;
   }
   return &it->second;
@@ -200,7 +200,7 @@ bool Step(const Declaration& d, Instance& in, const KeyDef* order, Anchor& ancho
   std::vector<ReadRow> rows;
   if (!Seek(d, in, QueriesFor(in, order, {}), anchor, forward, {}, 1, &rows)) return false;
   if (rows.empty()) {
-    SetError(33);
+    SetError(kEndOfFile);
     return false;
   }
   TakeRow(d, in, order, rows.front(), anchor);

@@ -28,7 +28,7 @@ bool Logout(int seconds, std::initializer_list<const Declaration*> files) {
 bool Logout(int seconds, std::span<const Declaration* const> files) {
   ClearError();
   if (active) {
-    SetError(56);
+    SetError(kTransactionActive);
     return false;
   }
   Connection* c = nullptr;
@@ -39,7 +39,7 @@ bool Logout(int seconds, std::span<const Declaration* const> files) {
     if (!c) c = in->conn;
   }
   if (!c) {
-    SetError(37);
+    SetError(kFileNotOpen);
     return false;
   }
   c->SetBusyMs(seconds > 0 ? seconds * 1000 : kDefaultBusyMs);
@@ -49,7 +49,7 @@ bool Logout(int seconds, std::span<const Declaration* const> files) {
   c->SetBusyMs(kDefaultBusyMs);
   if (rc != SQLITE_OK) {
     if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) {
-      SetError(57, {}, std::to_string(sqlite3_extended_errcode(c->db())), sqlite3_errmsg(c->db()));
+      SetError(kTransactionTimedOut, {}, std::to_string(sqlite3_extended_errcode(c->db())), sqlite3_errmsg(c->db()));
       return false;
     }
     return SqlFail(rc, c->db());
@@ -63,7 +63,7 @@ bool Logout(int seconds, std::span<const Declaration* const> files) {
 bool Commit() {
   ClearError();
   if (!active) {
-    SetError(90, "No Transaction Active");
+    SetError(kFileSystemError, "No Transaction Active");
     return false;
   }
   // Commit faults name no table: the first armed one of any table of this store fires.

@@ -42,7 +42,7 @@ bool View::ResetTo(std::string_view position) {
   if (!in) return false;
   PositionData p;
   if (!DecodePosition(position, &p)) {
-    SetError(35);
+    SetError(kRecordNotFound);
     return false;
   }
   return AnchorAt(d_, *in, order_, p.rowid, p.vals, &anchor_);
@@ -61,7 +61,7 @@ bool View::Read(bool forward) {
     aheadForward_ = forward;
     const bool ok = Seek(d_, *in, *queries_, anchor_, forward, compiled_.params, limit, &ahead_);
     if (ahead_.empty()) {
-      if (ok) SetError(33);
+      if (ok) SetError(kEndOfFile);
       return false;
     }
     ClearError();  // a failure after some rows shows at the read that needs the query again

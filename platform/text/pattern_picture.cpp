@@ -1,4 +1,5 @@
 // Pattern pictures ("pPage <<<#p"): digit positions among literal text.
+#include <cstdint>
 #include <string>
 
 #include "platform/text/picture_kinds.h"
@@ -14,7 +15,9 @@ bool IsPosition(char c) { return c == '<' || c == '#'; }
 
 std::string FormatPattern(int64_t number, const Picture& p) {
   const std::string& pat = p.pattern;
-  std::string digits = std::to_string(number < 0 ? -number : number);
+  // The magnitude in unsigned arithmetic: the smallest int64 has no positive twin.
+  const uint64_t magnitude = number < 0 ? 0 - static_cast<uint64_t>(number) : static_cast<uint64_t>(number);
+  std::string digits = std::to_string(magnitude);
   if (number == 0) digits.clear();  // a lone "#" still shows the 0
   std::string out(pat.size(), ' ');
   size_t firstPosition = pat.size();

@@ -12,6 +12,7 @@
 
 #include "platform/text/decimal.h"
 #include "platform/text/str.h"
+#include "platform/text/text.h"
 #include "platform/text/value.h"
 
 namespace lrd::ui {
@@ -70,12 +71,31 @@ class VariableBinding final : public Binding {
   T& v_;
 };
 
+// Text of at most `chars` characters (a MEMO): longer text is cut when it is taken.
+class LimitedTextBinding final : public Binding {
+ public:
+  LimitedTextBinding(std::string& variable, std::size_t chars) : v_(variable), chars_(chars) {}
+  text::Value Get() const override { return v_; }
+  bool Set(const text::Value& value) override {
+    v_ = text::CutTo(text::ToText(value), chars_);
+    return true;
+  }
+
+ private:
+  std::string& v_;
+  std::size_t chars_;
+};
+
 }  // namespace detail
 
 // Binds a LONG/SHORT/BYTE, a REAL, a Decimal, a DECIMAL(d,p) field, a STRING(n) or plain text variable.
 template <class T>
 std::shared_ptr<Binding> Bind(T& variable) {
   return std::make_shared<detail::VariableBinding<T>>(variable);
+}
+// Binds a MEMO variable of at most `chars` characters.
+inline std::shared_ptr<Binding> Bind(std::string& variable, int chars) {
+  return std::make_shared<detail::LimitedTextBinding>(variable, static_cast<std::size_t>(chars));
 }
 
 }  // namespace lrd::ui

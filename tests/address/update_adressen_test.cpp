@@ -209,6 +209,23 @@ TEST_F(UpdateAdressenTest, TheHistoryKeyRestoresTheLastSavedFieldsButNotTheNumbe
   EXPECT_EQ(StoredAddressCount(), 2);
 }
 
+// The notes hold 400 characters: what is typed beyond them is cut when the control is
+// taken, and the stored address keeps 400.
+TEST_F(UpdateAdressenTest, NotesKeepTheirDeclaredSize) {
+  StoreAddresses({{.number = 1, .name = "Abel"}});
+  Call(2);
+  driver.ChooseTab("Notizen");
+  driver.Type("?ADR:Notizen", std::string(10000, 'n'));
+  EXPECT_EQ(driver.Text("?ADR:Notizen"), std::string(400, 'n'));
+  driver.Press("?OK");
+  EXPECT_EQ(call.response, 1);
+  store::Open(db::Adressen);
+  ADR.AdressNr = 1;
+  ASSERT_TRUE(store::Get(db::Adressen, *db::Adressen.key("KEYADRESSNR")));
+  EXPECT_EQ(ADR.Notizen, std::string(400, 'n'));
+  store::Close(db::Adressen);
+}
+
 // Another station holds the store's write lock while a change is saved, and the save
 // would first create the tables its rules reach: it fails with the framing message
 // after the recovery wait and offers to try again; Cancel keeps the form open with what

@@ -14,8 +14,6 @@ namespace lrd {
 
 namespace {
 
-constexpr int kAccessDenied = 5;
-
 void RemoveStoreFile(const std::string& path) {
   std::error_code ignored;
   for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(path + suffix, ignored);
@@ -43,7 +41,7 @@ TipUpgrade CopyRecords(const store::Declaration& old, const store::Declaration& 
     ++done;
   }
   // The end of the records, or a read that failed on the way (a damaged file).
-  if (store::ErrorCode() != 33 || done != total) return Failed(TipUpgradeResult::Unreadable);
+  if (store::ErrorCode() != store::kEndOfFile || done != total) return Failed(TipUpgradeResult::Unreadable);
   return {};
 }
 
@@ -74,7 +72,7 @@ TipUpgrade UpgradeTipFile(std::string_view fileName, const TipUpgradeProgress& p
   }
   const store::Declaration& old = db::OldTipFile(fileName);
   if (!store::Open(old))
-    return Failed(store::ErrorCode() == kAccessDenied ? TipUpgradeResult::InUse : TipUpgradeResult::Unreadable);
+    return Failed(store::ErrorCode() == store::kAccessDenied ? TipUpgradeResult::InUse : TipUpgradeResult::Unreadable);
 
   const std::string temporary = TipUpgradeTemporaryName(fileName);
   RemoveStoreFile(temporary);  // what a killed upgrade left

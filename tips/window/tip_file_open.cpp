@@ -15,10 +15,6 @@ namespace lrd {
 
 namespace {
 
-constexpr int kTableMissing = 2;
-constexpr int kLocked = 32;
-constexpr int kOtherLayout = 47;
-
 std::string Unable(std::string_view fileName) { return "Unable to access Tip file : " + std::string(fileName); }
 
 // The upgrade behind its wait window; the cases that end the program end it here.
@@ -62,10 +58,10 @@ bool Usable(std::string_view fileName) {
     return true;
   }
   switch (store::ErrorCode()) {
-    case kTableMissing:
-    case kLocked:
+    case store::kFileNotFound:
+    case store::kFileLocked:
       return true;
-    case kOtherLayout:
+    case store::kInvalidDeclaration:
       return Upgrade(fileName);
     default:
       return false;  // damaged: left as it is

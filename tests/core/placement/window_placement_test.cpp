@@ -75,6 +75,27 @@ TEST(WindowPlacement, ALeftPositionOf0IgnoresTheWholeSection) {
   EXPECT_FALSE(next.maximized);
 }
 
+// The window cannot be smaller than it opened: a smaller stored size (a hand-edited
+// file) gives way to that minimum, also in what the close writes back.
+TEST(WindowPlacement, TheMinimumSizeHoldsOverTheStoredOne) {
+  struct Case {
+    const char* width;
+    const char* height;
+    ui::Rect expected;
+  };
+  for (const Case& c : {Case{"50", "20", {70, 80, 200, 100}}, Case{"350", "-5", {70, 80, 350, 100}},
+                        Case{"-9000000000", "120", {70, 80, 200, 120}}}) {
+    SCOPED_TRACE(std::string(c.width) + "x" + c.height);
+    os::PutIniValues("Testfenster",
+                     {{"Maximize", "No"}, {"XPosit", "70"}, {"YPosit", "80"}, {"Width", c.width}, {"Height", c.height}},
+                     "LRD.INI");
+    const auto look = Session({});
+    EXPECT_EQ(look.at, c.expected);
+    EXPECT_EQ(Ini("Width"), std::to_string(c.expected.w));
+    EXPECT_EQ(Ini("Height"), std::to_string(c.expected.h));
+  }
+}
+
 TEST(WindowPlacement, AFixedFrameGetsOnlyItsPositionBack) {
   os::PutIniValues("Fest", {{"Maximize", "No"}, {"XPosit", "70"}, {"YPosit", "80"}, {"Width", "400"}, {"Height", "300"}},
                    "LRD.INI");

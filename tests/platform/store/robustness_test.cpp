@@ -12,6 +12,7 @@
 #include "platform/store/fault.h"
 #include "platform/store/file.h"
 #include "platform/store/view.h"
+#include "platform/text/text.h"
 #include "tests/platform/store/example_declaration.h"
 
 namespace lrd::store {
@@ -201,6 +202,31 @@ TEST(StoreForeignValues, AreCutOrClampedAndReadingMakesProgress) {
   SetRecordOrder(Kontakte);
   ASSERT_TRUE(Next(Kontakte) && Next(Kontakte));
   EXPECT_EQ(KON.Nr, 0);
+  Close(Kontakte);
+}
+
+// A memo holds at most its declared characters (not bytes): longer text set into the
+// buffer is cut when stored, and longer text another program stored is cut when read.
+TEST(StoreMemo, HoldsAtMostItsSizeInCharacters) {
+  MakeTable(0);
+  ASSERT_TRUE(Open(Kontakte));
+  Clear(Kontakte);
+  KON.Nr = 1;
+  KON.Notizen = std::string(150 * 2, '\xc3');
+  for (std::size_t i = 1; i < KON.Notizen.size(); i += 2) KON.Notizen[i] = '\xa4';  // 150 times "ä"
+  ASSERT_TRUE(Add(Kontakte));
+  Clear(Kontakte);
+  KON.Nr = 2;
+  ASSERT_TRUE(Add(Kontakte));
+  Close(Kontakte);
+  RawSql("UPDATE KONTAKTE SET Notizen = printf('%.*c', 5000, 'x') WHERE Nr = 2");
+  ASSERT_TRUE(Open(Kontakte));
+  SetOrder(Kontakte, *Kontakte.key("KEYNR"));
+  ASSERT_TRUE(Next(Kontakte));
+  EXPECT_EQ(text::CharCount(KON.Notizen), 100u);
+  EXPECT_EQ(KON.Notizen.size(), 200u);
+  ASSERT_TRUE(Next(Kontakte));
+  EXPECT_EQ(KON.Notizen, std::string(100, 'x'));
   Close(Kontakte);
 }
 

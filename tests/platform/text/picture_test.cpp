@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/text/clock.h"
 #include "platform/text/day.h"
 
@@ -87,6 +89,7 @@ TEST(Picture, FormatsEveryPictureInUse) {
       {"pSeite  <<#p", Int(12), "Seite   12"},
       {"pSeite<<#p", Int(0), "Seite  0"},
       {"P####P", Int(42), "0042"},
+      {"pPage <<<#p", Int(std::numeric_limits<int64_t>::min()), "Page -9223372036854775808"},
       // no picture of ours
       {"", Int(5), "5"},
       {"@X9", Text("abc"), "abc"},
