@@ -203,7 +203,7 @@ class AddressBrowse : public ListProcedure {
       PickFilter(SelectAdressKategorie);
       SetTitle(CategoryTitle());
     } else if (e.control == furtherNumbers_) {
-      if (!List().Page().empty()) CallForSelected(0, BrowseRufnummern);
+      if (!List().Page().empty()) CallForSelected(request::kNone, BrowseRufnummern);
     } else if (e.control == dial_) {
       if (List().RereadOrRebuild()) DialAddress();
     } else if (e.control == labels_ || e.control == report_) {

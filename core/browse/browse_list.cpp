@@ -84,8 +84,8 @@ void BrowseList::Attach() {
   if (c_.sheet && (*window_)[c_.sheet].value == 0) (*window_)[c_.sheet].value = 1;
   if (c_.select) {
     ui::Control& select = (*window_)[c_.select];
-    select.enabled = owner_.EntryRequest() == 4;
-    select.hidden = s_.hideSelectOutsideSelectMode && owner_.EntryRequest() != 4;
+    select.enabled = owner_.SelectMode();
+    select.hidden = s_.hideSelectOutsideSelectMode && !owner_.SelectMode();
   }
 }
 
@@ -168,10 +168,10 @@ int BrowseList::Fill(int count, bool forward, bool add) {
   return count;
 }
 
-void BrowseList::Rebuild(int mode) {
+void BrowseList::Rebuild(RebuildFrom from) {
   WaitCursor wait;
   std::optional<std::string> anchor;
-  if (mode == 1) {
+  if (from == RebuildFrom::ViewPosition) {
     anchor = view_->Position();
     view_->ResetTo(*anchor);
   } else if (!page_.empty()) {
@@ -184,10 +184,11 @@ void BrowseList::Rebuild(int mode) {
     OpenView();
   }
   page_.clear();
-  const int unread = Fill(VisibleRows(), mode != 4);
+  const bool last = from == RebuildFrom::Last;
+  const int unread = Fill(VisibleRows(), !last);
   if (anchor && unread > 0 && !failed_) {
     if (page_.empty()) OpenView();
-    Fill(unread, mode == 4);
+    Fill(unread, last);
   }
   const bool rows = !page_.empty();
   if (rows) {
@@ -195,7 +196,7 @@ void BrowseList::Rebuild(int mode) {
       const std::size_t found = page_.Find(*anchor);
       selected_ = static_cast<int>(found ? found : page_.size());
     } else {
-      selected_ = mode == 4 ? static_cast<int>(page_.size()) : 1;
+      selected_ = last ? static_cast<int>(page_.size()) : 1;
     }
     rows_.IntoBuffer(page_[static_cast<std::size_t>(selected_)]);
   } else {
@@ -207,15 +208,15 @@ void BrowseList::Rebuild(int mode) {
   ShowPage();
 }
 
-void BrowseList::Locate(int mode) {
+void BrowseList::Locate(LocateBy by) {
   const SortOrderSetting& o = Order();
   view_ = std::make_unique<store::View>(*s_.file);
   const store::KeyDef& key = KeyOf(o);
   view_->SetOrder(&key);
-  if (mode == 2) CopyLiveIntoKeyField();
+  if (by == LocateBy::KeyValues) CopyLiveIntoKeyField();
   OpenFiltered(o);
   bool placed = false;
-  if (mode == 3) {
+  if (by == LocateBy::ExactPlace) {
     // The exact place of the record in the buffer, as it now stands in this order.
     const std::string position = store::PositionIn(*s_.file, key);
     placed = !position.empty() && view_->ResetTo(position);
@@ -224,7 +225,7 @@ void BrowseList::Locate(int mode) {
   page_.clear();
   const bool found = Fill(1, true, false) == 0;
   if (failed_) return;
-  Rebuild(found ? 1 : 4);
+  Rebuild(found ? RebuildFrom::ViewPosition : RebuildFrom::Last);
   PostNewSelection();
 }
 
@@ -244,12 +245,12 @@ void BrowseList::ResetCheck() {
   if (o.filter) resetCopy_[i] = store::GetField(*o.filter->liveFile, o.filter->liveField);
   RereadSelected();
   // The rebuild and the locate open the view for the new order themselves.
-  if ((previous == 0 && owner_.EntryRequest() != 4) || filterChanged) {
+  if ((previous == 0 && !owner_.SelectMode()) || filterChanged) {
     page_.clear();
-    Rebuild(3);
+    Rebuild(RebuildFrom::First);
     PostNewSelection();
   } else {
-    Locate(2);
+    Locate(LocateBy::KeyValues);
   }
   if (failed_) return;
   CopySelectedIntoBuffer();
@@ -284,7 +285,7 @@ bool BrowseList::RereadSelected() {
 bool BrowseList::RereadOrRebuild() {
   if (RereadSelected()) return true;
   ui::Beep();
-  Rebuild(2);
+  Rebuild(RebuildFrom::Selected);
   PostNewSelection();
   return false;
 }

@@ -179,6 +179,19 @@ void WindowProcedure::ReleaseFiles() {
   filesCounted_ = 0;
 }
 
+std::int32_t WindowProcedure::CallNested(std::int32_t request, const std::function<void()>& procedure) {
+  CurrentRequest = request;
+  const std::int32_t answer = CallWindow(request, procedure);
+  CurrentRequest = EntryRequest();
+  PendingResponse = response::kCancelled;
+  return answer;
+}
+
+void WindowProcedure::Finish(std::int32_t response) {
+  PendingResponse = response;
+  window_.Post(ui::ev::CloseWindow);
+}
+
 int WindowProcedure::ControlNumber(std::string_view use) const {
   const int n = window_.NumberOf(use);
   if (!n) throw std::invalid_argument(settings_.procedure + ": no control " + std::string(use));

@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "core/browse/list_procedure.h"
-#include "core/store/address_files.h"
 #include "core/store/book_files.h"
 #include "core/store/cash_files.h"
 #include "platform/store/file.h"
@@ -34,7 +33,7 @@ void BookList() {
                                                             .picture = "@s40", .bound = ui::Bind(BUCH.Titel1)}}},
                                              {.type = ControlType::Tab, .caption = "Verliehen"}}},
                                {.type = ControlType::String, .use = "?LentText"}}},
-       .files = {&db::Buecher, &db::Adressen},
+       .files = {&db::Buecher},
        .tipExclusions = {"?Browse:1"}},
       {.file = &db::Buecher,
        .fileLabel = "Buecher",
@@ -45,8 +44,9 @@ void BookList() {
                   {.key = "BUCH:KEYVERLIEHENAN", .tab = 2, .title = "[Verliehen]"}},
        .sheet = "?CurrentTab",
        .totals = {.kind = TotalsKind::Sum, .field = "BUCH:Preis", .show = [](const ListTotals& t) { shownTotals = t; }},
-       .lentTab = LentTabSetting{.order = 2, .lendingField = "BUCH:VerliehenAn", .textControl = "?LentText",
-                                 .emptyText = "Keine Bücher verliehen !", .everySelection = true},
+       .lentTab = LentTabSetting{.order = 2, .lendingField = "BUCH:VerliehenAn",
+                                 .borrowerText = [](std::int64_t nr) { return "an " + std::to_string(nr); },
+                                 .textControl = "?LentText", .emptyText = "Keine Bücher verliehen !", .everySelection = true},
        .titleRule = TitleRule::WordPlusSuffix,
        .titleWord = "Bücher "});
   p.Run();
@@ -88,16 +88,10 @@ class ListHooksTest : public ::testing::Test {
   void SetUp() override {
     shownTotals = {};
     std::filesystem::copy_file(LARIDO_DATETIME_FILE, "DATETIME");
-    for (const store::Declaration* d : {&db::Buecher, &db::Adressen, &db::Kasse}) {
+    for (const store::Declaration* d : {&db::Buecher, &db::Kasse}) {
       store::Create(*d);
       store::Open(*d);
     }
-    ADR.AdressNr = 1;
-    ADR.Name = "Meier";
-    ADR.Vorname = "Hans";
-    ADR.Firma = "Bau";
-    ADR.Tel = "0711 1";
-    store::Add(db::Adressen);
     const struct {
       const char* title;
       const char* price;
@@ -124,7 +118,7 @@ class ListHooksTest : public ::testing::Test {
       KAS.Typ = static_cast<std::uint8_t>(k.type);
       store::Add(db::Kasse);
     }
-    for (const store::Declaration* d : {&db::Buecher, &db::Adressen, &db::Kasse}) store::Close(*d);
+    for (const store::Declaration* d : {&db::Buecher, &db::Kasse}) store::Close(*d);
   }
   static std::string Cents(const text::Decimal& d) { return d.ToString(); }
 
@@ -146,9 +140,9 @@ TEST_F(ListHooksTest, LentTabNamesTheBorrowerOfTheSelectedItem) {
   driver.ChooseTab("Verliehen");
   EXPECT_EQ(driver.Title(), "Bücher [Verliehen]");
   EXPECT_EQ(driver.Rows("?Browse:1").size(), 2u);  // the book not lent has no key entry
-  EXPECT_EQ(driver.Text("?LentText"), "Meier,Hans (Bau) 0711 1");
+  EXPECT_EQ(driver.Text("?LentText"), "an 1");
   driver.ChooseRow("?Browse:1", 2);
-  EXPECT_EQ(driver.Text("?LentText"), "Adresse nicht gefunden !");
+  EXPECT_EQ(driver.Text("?LentText"), "an 7");
 }
 
 TEST_F(ListHooksTest, LocatorEntryLocatesAndKeepsTheTypedText) {
