@@ -112,11 +112,22 @@ void BrowseList::RestoreLiveFilter() {
 }
 
 void BrowseList::OpenView() {
+  ViewFromStart();
+  CopyLiveIntoKeyField();
+}
+
+// The view is opened once per event or rebuild (a filter that cannot open is told once);
+// later reads in the same one start it again from the beginning.
+void BrowseList::ViewFromStart() {
+  if (view_ && viewOpened_) {
+    view_->Reset();
+    return;
+  }
   const SortOrderSetting& o = Order();
   view_ = std::make_unique<store::View>(*s_.file);
   view_->SetOrder(&KeyOf(o));
-  CopyLiveIntoKeyField();
   OpenFiltered(o);
+  viewOpened_ = true;
 }
 
 // A filter that does not parse or compile is left off: the list reads on unfiltered.
@@ -209,12 +220,9 @@ void BrowseList::Rebuild(RebuildFrom from) {
 }
 
 void BrowseList::Locate(LocateBy by) {
-  const SortOrderSetting& o = Order();
-  view_ = std::make_unique<store::View>(*s_.file);
-  const store::KeyDef& key = KeyOf(o);
-  view_->SetOrder(&key);
+  ViewFromStart();
   if (by == LocateBy::KeyValues) CopyLiveIntoKeyField();
-  OpenFiltered(o);
+  const store::KeyDef& key = KeyOf(Order());
   bool placed = false;
   if (by == LocateBy::ExactPlace) {
     // The exact place of the record in the buffer, as it now stands in this order.
@@ -244,7 +252,8 @@ void BrowseList::ResetCheck() {
   }
   if (o.filter) resetCopy_[i] = store::GetField(*o.filter->liveFile, o.filter->liveField);
   RereadSelected();
-  // The rebuild and the locate open the view for the new order themselves.
+  // The rebuild and the locate open the view for the new order and filter value.
+  viewOpened_ = false;
   if ((previous == 0 && !owner_.SelectMode()) || filterChanged) {
     page_.clear();
     Rebuild(RebuildFrom::First);

@@ -82,6 +82,7 @@ class BrowseList {
 
   // Reading.
   void OpenView();
+  void ViewFromStart();
   void OpenFiltered(const SortOrderSetting& o);
   int Fill(int count, bool forward, bool add = true);
   // Where a page rebuild anchors itself.
@@ -141,6 +142,7 @@ class BrowseList {
   ui::Window* window_;
   Controls c_;
   std::unique_ptr<store::View> view_;
+  bool viewOpened_ = false;  // view_ was opened for the event or rebuild under way
   PageQueue page_;
   int selected_ = 0;
   int order_ = 0;

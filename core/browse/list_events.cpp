@@ -14,6 +14,7 @@ namespace lrd {
 ListResult BrowseList::Handle(const runtime::Event& e) {
   // Nothing of the list exists before its first refresh.
   if (e.control == 0 || order_ == 0) return ListResult::NotMine;
+  viewOpened_ = false;
   if (e.control == c_.list) {
     switch (e.code) {
       case ui::ev::NewSelection: NewSelection(e.keyCode); break;

@@ -16,6 +16,7 @@ void BrowseList::CallForm(std::int32_t request) {
     if (s_.childList) store::SetField(*s_.file, s_.childList->linkField, s_.childList->parentKey());
   }
   view_.reset();
+  viewOpened_ = false;
   const std::int32_t answer = owner_.CallNested(request, s_.form);
   // The locate and the rebuild open the view again.
   const bool done = answer == response::kDone;

@@ -75,7 +75,7 @@ void WindowProcedure::OpenRoutine() {
     window_.minHeight = window_.at.h;
   }
   if (settings_.resizer != ResizerMode::Off) ResizerInit(resizer_, settings_.resizer);
-  RestoreWindowPlacement(window_, settings_.procedure, kPlacementIni);
+  if (settings_.placement) RestoreWindowPlacement(window_, settings_.procedure, kPlacementIni);
   ResizerApply(resizer_);
   AfterWindowOpens();
   if (settings_.tips) RegisterTipWindow(0, 1, 0, TipExclusionList());
@@ -164,7 +164,7 @@ void WindowProcedure::ReturnRoutine() {
   ReleaseFiles();
   if (windowOpened_) {
     if (settings_.tips) RemoveTipAlerts(window_);
-    SaveWindowPlacement(window_, settings_.procedure, kPlacementIni);
+    if (settings_.placement) SaveWindowPlacement(window_, settings_.procedure, kPlacementIni);
     window_.Close();
   }
   ResizerKill(resizer_);

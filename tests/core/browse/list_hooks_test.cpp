@@ -72,15 +72,17 @@ void CashList() {
                                           .show = [](const ListTotals& t) { shownTotals = t; }});
 }
 
-// A filter naming a variable nobody bound.
+// A filter naming a variable nobody bound, on an order with thumb stops and totals, so a
+// rebuild reads its view four times.
 void BadFilterList() {
   RunCashList({.key = "KAS:KEYKASSENR",
                .filter = ListFilterSetting{.expression = "KAS:Typ = Unbound",
                                            .resetName = "BRW1::Sort1:Reset:KAS:Typ",
                                            .keyField = "KAS:Typ",
                                            .liveFile = &db::Kasse,
-                                           .liveField = "KAS:Typ"}},
-              {});
+                                           .liveField = "KAS:Typ"},
+               .stops = StopsKind::Number},
+              {.kind = TotalsKind::Sum, .field = "KAS:Betrag", .show = [](const ListTotals& t) { shownTotals = t; }});
 }
 
 class ListHooksTest : public ::testing::Test {
@@ -168,7 +170,16 @@ TEST_F(ListHooksTest, AViewThatCannotOpenItsFilterReadsOnWithoutIt) {
     EXPECT_EQ(box->caption, "View Open Error");
     driver.AnswerMessage("OK");
   }
-  EXPECT_GT(shown, 0);
+  EXPECT_EQ(shown, 1);  // one rebuild opens its view once
+  EXPECT_EQ(driver.Rows("?Browse:1").size(), 3u);
+  EXPECT_EQ(Cents(shownTotals.sum), "105.35");
+  // Each later event that opens the view tells it again, once.
+  for (const char* event : {"ScrollBottom", "ScrollTop"}) {
+    driver.Post(event, "?Browse:1");
+    ASSERT_TRUE(driver.PendingModal()) << event;
+    driver.AnswerMessage("OK");
+    EXPECT_FALSE(driver.PendingModal()) << event;
+  }
   EXPECT_EQ(driver.Rows("?Browse:1").size(), 3u);
 }
 
