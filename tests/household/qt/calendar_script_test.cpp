@@ -12,7 +12,7 @@ namespace {
 
 TEST(CalendarScript, PicksADayWeekMonthYearAndAFormsDate) {
   std::filesystem::copy_file(LARIDO_DATETIME_FILE, "DATETIME");
-  std::ifstream script(LARIDO_SOURCE "/docs/scripts/calendar.drive");
+  std::ifstream script(LARIDO_SOURCE "/docs/images/calendar.drive");
   ASSERT_TRUE(script);
   std::ostringstream out, err;
   const auto screenshots = [](const std::vector<std::string>& words, std::ostream&) {
