@@ -191,7 +191,7 @@ std::unique_ptr<FilterNode> ParseFilter(std::string_view expression) {
   Parser p(expression);
   auto node = std::make_unique<FilterNode>();
   if (!p.Parse(node.get())) {
-    SetError(kBadFilter, "Invalid Filter Expression: " + p.error());
+    SetError(kInvalidFilter, "Invalid Filter Expression: " + p.error());
     return nullptr;
   }
   return node;

@@ -61,7 +61,7 @@ TEST(FilterParse, EveryFilterOfTheWindowsAndReports) {
 TEST(FilterParse, Malformed) {
   for (const char* f : {"KON:Nr =", "(KON:Nr = 1", "KON:Nr = 'abc", "KON:Nr ; 1", "KON:Nr = 1 2", "AND"}) {
     EXPECT_EQ(ParseFilter(f), nullptr) << f;
-    EXPECT_EQ(ErrorCode(), kBadFilter) << f;
+    EXPECT_EQ(ErrorCode(), kInvalidFilter) << f;
   }
 }
 
@@ -167,10 +167,10 @@ TEST_F(ViewTest, UnknownNamesAndScopeEnd) {
     EXPECT_EQ(KON.Nr, 3);
   }
   EXPECT_FALSE(v.Open());  // the procedure's names are gone
-  EXPECT_EQ(ErrorCode(), kBadFilter);
+  EXPECT_EQ(ErrorCode(), kInvalidFilter);
   ASSERT_TRUE(v.SetFilter("FOO(KON:Nr) = 1"));
   EXPECT_FALSE(v.Open());
-  EXPECT_EQ(ErrorCode(), kBadFilter);
+  EXPECT_EQ(ErrorCode(), kInvalidFilter);
 }
 
 TEST_F(ViewTest, ReadsBothWaysFromAPosition) {
