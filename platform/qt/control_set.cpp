@@ -66,6 +66,16 @@ void SetBackground(QWidget* w, std::int32_t colour) {
   w->setAutoFillBackground(true);
 }
 
+// A control's own font and text colour (a tip's pieces and links).
+void SetOwnFont(QWidget* w, const ui::Control& c) {
+  if (c.font) w->setFont(QtFont(*c.font));
+  if (c.foreground < 0) return;
+  QPalette p = w->palette();
+  const QColor colour = ColourOfBgr(c.foreground);
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(role, colour);
+  w->setPalette(p);
+}
+
 }  // namespace
 
 ControlSet::ControlSet(QWidget* client, WindowId id, ModelLink& link) : QObject(client), client_(client), id_(id), link_(link) {
@@ -166,6 +176,15 @@ bool ControlSet::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   if (c->type == ControlType::List) return false;  // the list view reports its own input
+  // A click on a region accepts it, unless the program alerted the left button there.
+  if (c->type == ControlType::Region && event->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (c->Alerted(ui::key::MouseLeft))
+      link_.Post(id_, ui::ev::AlertKey, number, ui::key::MouseLeft, {});
+    else
+      link_.Post(id_, ui::ev::Accepted, number, 0, {});
+    return true;
+  }
   int code = 0;
   if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
     code = ui::key::MouseRight;
@@ -328,6 +347,16 @@ QWidget* ControlSet::Create(const ui::Control& c) {
 void ControlSet::Apply(const WindowSnapshot& s, const DialogUnits& units, bool active) {
   applying_ = true;
   current_ = s.controls;
+  // Controls the program took away, or made anew as another kind, lose their widgets.
+  std::erase_if(views_, [&](auto& entry) {
+    const ui::Control* c = FindControl(s.controls, entry.first);
+    if (c && !(entry.second.applied && entry.second.last.type != c->type)) return false;
+    if (QWidget* gone = entry.second.widget.data()) {
+      gone->hide();
+      gone->deleteLater();
+    }
+    return true;
+  });
   for (const ui::Control& c : s.controls) {
     if (c.number <= 0) continue;
     auto it = views_.find(c.number);
@@ -360,6 +389,8 @@ void ControlSet::Update(View& view, const ui::Control& c, const WindowSnapshot& 
   w->setEnabled(c.type == ControlType::Sheet || EnabledIn(s.controls, c.number));
   w->setToolTip(Q(c.tip));
   if (before ? before->background != c.background : c.background != -1) SetBackground(w, c.background);
+  if (!before || before->font != c.font || before->foreground != c.foreground) SetOwnFont(w, c);
+  if (c.type == ControlType::Region) w->setCursor(c.tip.empty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
   switch (c.type) {
     case ControlType::Button: {
       auto* b = static_cast<QPushButton*>(w);

@@ -1,6 +1,7 @@
 #include "platform/qt/dialog_units.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
 #include <cmath>
 
 namespace lrd::qt {
@@ -16,14 +17,21 @@ QFont QtFont(const ui::Font& font) {
   f.setStyleHint(QFont::SansSerif);
   f.setPointSize(font.size > 0 ? font.size : 8);
   f.setWeight(static_cast<QFont::Weight>(font.weight > 0 ? font.weight : 400));
+  f.setItalic(font.italic);
+  f.setUnderline(font.underline);
   return f;
 }
 
 DialogUnits::DialogUnits(const QFont& font) {
-  // The average width of the letters, as the dialog-unit base is defined.
+  // The average width of the letters, as the dialog-unit base is defined, but never
+  // less than a digit's: the windows were laid out so that a column or entry holds as
+  // many characters as its picture, and numbers (postcodes, telephone numbers) are the
+  // widest text they hold in the desktop's fonts.
   static const QString kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  static const QString kDigits = "0123456789";
   const QFontMetricsF metrics(font);
-  charWidth_ = metrics.horizontalAdvance(kLetters) / kLetters.size();
+  charWidth_ = std::max(metrics.horizontalAdvance(kLetters) / kLetters.size(),
+                        metrics.horizontalAdvance(kDigits) / kDigits.size());
   charHeight_ = Round(metrics.height());
   if (charWidth_ <= 0) charWidth_ = 6;
   if (charHeight_ <= 0) charHeight_ = 13;

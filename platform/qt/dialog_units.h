@@ -1,5 +1,6 @@
 // Dialog units of a window's font: horizontally a quarter of the font's average
-// character width, vertically an eighth of its height.
+// character width (the letters' average, or a digit's width where that is more),
+// vertically an eighth of its height.
 #pragma once
 
 #include <QFont>

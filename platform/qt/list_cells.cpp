@@ -5,6 +5,15 @@
 
 namespace lrd::qt {
 
+QRect CellTextRect(const QRect& cell, Qt::Alignment alignment, int indent) {
+  constexpr int kMargin = 1;
+  QRect r = cell.adjusted(kMargin, 0, -kMargin, 0);
+  if (alignment & Qt::AlignRight) r.adjust(0, 0, -indent, 0);
+  else if (alignment & Qt::AlignHCenter) r.translate(indent, 0);
+  else r.adjust(indent, 0, 0, 0);
+  return r;
+}
+
 void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   QStyleOptionViewItem opt = option;
   initStyleOption(&opt, index);
@@ -26,12 +35,7 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   opt.state &= ~QStyle::State_HasFocus;
   style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
 
-  const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-  const int indent = index.data(kIndentRole).toInt();
-  QRect r = opt.rect.adjusted(margin, 0, -margin, 0);
-  if (opt.displayAlignment & Qt::AlignRight) r.adjust(0, 0, -indent, 0);
-  else if (opt.displayAlignment & Qt::AlignHCenter) r.translate(indent, 0);
-  else r.adjust(indent, 0, 0, 0);
+  const QRect r = CellTextRect(opt.rect, opt.displayAlignment, index.data(kIndentRole).toInt());
   painter->save();
   painter->setFont(opt.font);
   painter->setPen(opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));

@@ -12,6 +12,10 @@ inline constexpr int kSelectedBackgroundRole = Qt::UserRole + 2;
 inline constexpr int kIndentRole = Qt::UserRole + 3;  // pixels from the aligned edge
 inline constexpr int kRightBorderRole = Qt::UserRole + 4;  // a line at the cell's right edge
 
+// Where a cell's text goes: inside a pixel's margin, moved in by the indent from the
+// aligned edge. A column holds as many characters as the windows were designed for.
+QRect CellTextRect(const QRect& cell, Qt::Alignment alignment, int indent);
+
 class ListCellDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;

@@ -74,7 +74,8 @@ ListView::ListView(QWidget* parent, Input input)
   table_->setHorizontalHeader(header_);
   table_->setItemDelegate(new ListCellDelegate(table_));
   table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Columns wider than the list scroll sideways; the rows never scroll by themselves.
+  table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -112,6 +113,11 @@ ListView::ListView(QWidget* parent, Input input)
       default: break;
     }
   });
+  // A column the user widens may push the others beyond the edge: the page loses the
+  // row the sideways scroll bar covers.
+  connect(header_, &QHeaderView::sectionResized, this, [this] {
+    if (!applying_) Layout();
+  });
   connect(thumb_, &QScrollBar::sliderReleased, this, [this] { input_.drag(thumb_->sliderPosition()); });
 }
 
@@ -119,7 +125,10 @@ int ListView::PageRows() const {
   // From the sizes, not the viewport: it follows a header shown or hidden only later.
   const int rowHeight = table_->verticalHeader()->defaultSectionSize();
   const int header = header_->isHidden() ? 0 : header_->sizeHint().height();
-  const int height = table_->height() - 2 * table_->frameWidth() - header;
+  const int sideways = columnsWidth_ > table_->width() - 2 * table_->frameWidth()
+                           ? table_->horizontalScrollBar()->sizeHint().height()
+                           : 0;
+  const int height = table_->height() - 2 * table_->frameWidth() - header - sideways;
   return rowHeight > 0 ? std::max(1, height / rowHeight) : 1;
 }
 
@@ -143,11 +152,13 @@ void ListView::Apply(const ui::Control& c, const DialogUnits& units) {
     std::vector<ListHeading> headings;
     std::vector<ListHeader::Group> groups;
     bool headed = false;
+    lastColumnWidth_ = 0;
     if (format) {
       for (size_t k = 0; k < format->columns.size(); ++k) {
         const text::ListColumn& f = format->columns[k];
         const int section = static_cast<int>(k);
         table_->setColumnWidth(section, units.X(f.width));
+        lastColumnWidth_ = units.X(f.width);
         header_->setSectionResizeMode(section, f.resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
         headings.push_back({QString::fromStdString(f.header), AlignmentOf(f.headerAlign), units.X(f.headerIndent)});
         headed = headed || !f.header.empty();
@@ -195,7 +206,15 @@ void ListView::Apply(const ui::Control& c, const DialogUnits& units) {
   Layout();
 }
 
+void ListView::MeasureColumns() {
+  // The last column stretches to the list's edge: its own width is the format's.
+  const int count = table_->columnCount();
+  columnsWidth_ = count > 0 ? lastColumnWidth_ : 0;
+  for (int k = 0; k + 1 < count; ++k) columnsWidth_ += header_->sectionSize(k);
+}
+
 void ListView::Layout() {
+  MeasureColumns();
   const int bar = thumb_->isVisible() ? thumb_->sizeHint().width() : 0;
   table_->setGeometry(0, 0, width() - bar, height());
   thumb_->setGeometry(width() - bar, 0, bar, height());

@@ -41,6 +41,7 @@ class ListView : public QWidget {
 
  private:
   void Layout();
+  void MeasureColumns();
   bool Key(const QKeyEvent& key);
   bool RightClick(const QPoint& at);
 
@@ -52,6 +53,9 @@ class ListView : public QWidget {
   std::string format_;  // as last applied: widths are set anew only when it changes
   bool applying_ = false;
   int reportedRows_ = -1;
+  // The columns side by side, in pixels: wider than the list, they scroll sideways.
+  int columnsWidth_ = 0;
+  int lastColumnWidth_ = 0;
 };
 
 }  // namespace lrd::qt

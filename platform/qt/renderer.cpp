@@ -4,6 +4,7 @@
 #include <QMetaObject>
 
 #include "platform/qt/modal_dialogs.h"
+#include "platform/qt/tip_view.h"
 #include "platform/qt/window_view.h"
 #include "platform/runtime/global_lock.h"
 #include "platform/ui/window.h"
@@ -74,6 +75,8 @@ void Renderer::Show(const WindowSnapshot& s) {
       view = std::make_unique<FrameView>(s, *this, options_.windowListMenu);
     } else if (s.kind == ui::WindowKind::MdiChild && frame && frame->Id() == s.frame) {
       view = std::make_unique<ChildView>(s, *this, frame->Area());
+    } else if (s.label == kTipViewLabel) {
+      view = std::make_unique<TipView>(s, *this);
     } else {
       view = std::make_unique<StandAloneView>(s, *this);
     }

@@ -11,8 +11,9 @@
 #include <QStyle>
 #include <QWindowStateChangeEvent>
 
-#include "platform/qt/window_stacking.h"
+#include "platform/qt/on_screen.h"
 #include "platform/qt/pictures.h"
+#include "platform/qt/window_stacking.h"
 #include "platform/ui/events.h"
 #include "platform/ui/window.h"
 
@@ -42,6 +43,7 @@ void WindowView::Apply(const WindowSnapshot& s) {
   ApplyWindow(s, first);
   ApplyStacking(Widget(), s, first ? nullptr : &last_);
   controls_->Apply(s, units_, active_);
+  ControlsApplied(s);
   last_ = s;
   applied_ = true;
   applying_ = false;
@@ -63,7 +65,7 @@ void WindowView::ApplyState(QWidget* w, const WindowSnapshot& s) {
 void WindowView::Report(const QRect& normal, bool maximized, bool minimized, bool sized) {
   if (applying_ || !applied_) return;
   const ui::Rect at = units_.Units(normal);
-  const bool moved = !maximized && !minimized && at != last_.at;
+  const bool moved = !maximized && !minimized && at != last_.at && !(placed_ && SamePlacement(*placed_, normal));
   const bool stateChanged = maximized != last_.maximized || minimized != last_.minimized;
   if (!moved && !stateChanged) return;
   if (moved) last_.at = at;
@@ -75,6 +77,18 @@ void WindowView::Report(const QRect& normal, bool maximized, bool minimized, boo
     w.minimized = minimized;
     if (sized || stateChanged) w.Post(ui::ev::Sized);
   });
+}
+
+void WindowView::NotePlaced(const QRect& wanted, const QRect& shown) {
+  placed_ = shown == wanted ? std::nullopt : std::optional(shown);
+}
+
+void WindowView::PlaceTopLevel(QWidget* w, const WindowSnapshot& s, QSize fallback, bool centre) {
+  const QRect wanted(units_.Pixels(s.at).topLeft(), SizeOr(units_.Pixels(s.at), fallback));
+  const QRect area = UsableScreenArea(wanted);
+  const QRect shown = centre && s.at.x == 0 ? CentredIn(wanted, area) : KeptInside(wanted, area);
+  NotePlaced(wanted, shown);
+  w->setGeometry(shown);
 }
 
 void WindowView::ReportTopLevel(const QWidget* w, bool sized) {
@@ -194,12 +208,8 @@ void FrameView::ApplyWindow(const WindowSnapshot& s, bool first) {
   if (first) {
     BuildMenus(s);
     BuildToolbar(s);
-    const QRect r = units_.Pixels(s.at);
-    resize(SizeOr(r, QSize(800, 600)));
-    move(r.topLeft());
-  } else if (s.at != last_.at && !isMaximized()) {
-    setGeometry(units_.Pixels(s.at));
   }
+  if (first || (s.at != last_.at && !isMaximized())) PlaceTopLevel(this, s, QSize(800, 600), true);
   for (const ui::Control& c : s.controls)
     if (QAction* a = ActionOf(c.number)) {
       a->setEnabled(EnabledIn(s.controls, c.number));
@@ -298,8 +308,14 @@ void ChildView::ApplyWindow(const WindowSnapshot& s, bool first) {
     const QRect r = units_.Pixels(s.at);
     const QMargins chrome = Chrome();
     const QSize client = SizeOr(r, QSize(400, 300));
-    resize(client.width() + chrome.left() + chrome.right(), client.height() + chrome.top() + chrome.bottom());
-    move(r.topLeft());
+    const QRect outer(r.topLeft(), client.grownBy(chrome));
+    // Moved in from beyond the area's right or bottom edge where it fits; the area
+    // scrolls to a larger window.
+    const QSize area = mdiArea() ? mdiArea()->viewport()->size() : QSize();
+    const QRect shown = area.isEmpty() ? outer : QRect(KeptInside(outer, QRect(QPoint(), area)).topLeft(), outer.size());
+    NotePlaced(QRect(r.topLeft(), client), QRect(shown.topLeft(), client));
+    resize(outer.size());
+    move(shown.topLeft());
   }
   ApplyState(this, s);
   if (first) show();
@@ -335,11 +351,7 @@ StandAloneView::StandAloneView(const WindowSnapshot& s, ModelLink& link) : QWidg
 }
 
 void StandAloneView::ApplyWindow(const WindowSnapshot& s, bool first) {
-  if (first || s.at != last_.at) {
-    const QRect r = units_.Pixels(s.at);
-    resize(SizeOr(r, QSize(400, 300)));
-    move(r.topLeft());
-  }
+  if (first || s.at != last_.at) PlaceTopLevel(this, s, QSize(400, 300), false);
   ApplyState(this, s);
   if (first && !s.hidden) show();
 }

@@ -15,6 +15,7 @@
 #include <QToolBar>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "platform/qt/control_set.h"
 #include "platform/qt/dialog_units.h"
@@ -43,6 +44,8 @@ class WindowView {
 
  protected:
   virtual void ApplyWindow(const WindowSnapshot& s, bool first) = 0;
+  // After the controls took the snapshot (a view of one window kind refines them).
+  virtual void ControlsApplied(const WindowSnapshot&) {}
   // The client area's widget, where the controls live.
   virtual QWidget* Client() = 0;
   // The window's normal rectangle (position and client size) in pixels, as the user
@@ -51,6 +54,11 @@ class WindowView {
   // Report for a top-level widget, whose geometry is its client area's.
   void ReportTopLevel(const QWidget* w, bool sized);
   void ApplyState(QWidget* w, const WindowSnapshot& s);
+  // Places a top-level window where the model says, kept on the screen; with centre, a
+  // window without a stored placement (left position 0) opens in the screen's middle.
+  void PlaceTopLevel(QWidget* w, const WindowSnapshot& s, QSize fallback, bool centre);
+  // Where the window was shown instead of the model's place, to keep that out of the model.
+  void NotePlaced(const QRect& wanted, const QRect& shown);
   void Close();
   // The window became the active one or stopped being it: GainFocus or LoseFocus.
   void Activated(bool active);
@@ -63,6 +71,7 @@ class WindowView {
   DialogUnits units_;
   ControlSet* controls_ = nullptr;
   WindowSnapshot last_;
+  std::optional<QRect> placed_;  // pixels
   bool applying_ = false;
   bool applied_ = false;
   bool active_ = false;

@@ -26,6 +26,25 @@ std::string SeekLevel(const Declaration& d, const KeyDef* order, bool forward, s
   return c;
 }
 
+// Whether every key component runs the way the row id does: then the whole seek is one
+// row-value range on the index, (k1, ..., kn, _id) > (...), in a single statement.
+bool OneWay(const KeyDef* order) {
+  if (order)
+    for (const auto& part : order->parts)
+      if (part.descending) return false;
+  return true;
+}
+
+std::string RowValueSeek(const Declaration& d, const KeyDef* order, bool forward) {
+  const std::size_t parts = order ? order->parts.size() : 0;
+  std::string left = "(", right = "(";
+  for (std::size_t i = 0; i <= parts; ++i) {
+    left += (i ? ", " : "") + (i < parts ? KeyExpr(d, *order, i) : std::string("\"_id\""));
+    right += (i ? ", ?" : "?") + std::to_string(i + 1);
+  }
+  return left + ") " + (forward ? ">" : "<") + " " + right + ")";
+}
+
 std::string OrderBy(const Declaration& d, const KeyDef* order, bool forward) {
   std::string s = " ORDER BY ";
   if (order)
@@ -144,7 +163,7 @@ const std::string& ReadQueries::Text(const Declaration& d, bool forward, bool an
     auto add = [&](const std::string& c) {
       if (!c.empty()) where += (where.empty() ? " WHERE " : " AND ") + c;
     };
-    if (anchored) add(SeekLevel(d, order_, forward, level));
+    if (anchored) add(OneWay(order_) ? RowValueSeek(d, order_, forward) : SeekLevel(d, order_, forward, level));
     if (order_) add(OptionalCondition(d, *order_));
     if (!extra_.empty()) add("(" + extra_ + ")");
     text = "SELECT " + SelectList(d) + KeySelect(d, order_) + " FROM " + Quote(d.table()) + where +
@@ -157,15 +176,18 @@ bool Seek(const Declaration& d, Instance& in, ReadQueries& q, const Anchor& anch
           const std::vector<Cell>& extraParams, std::size_t limit, std::vector<ReadRow>* rows) {
   const Anchor bound = Bound(anchor, forward);
   const std::size_t levels = q.order() ? q.order()->parts.size() : 0;
-  // Without an anchor one query from the start; with one, the deepest level first, and
-  // a shallower level only for the rows the deeper ones did not have.
-  for (std::size_t level = anchor.set ? levels + 1 : 1; limit > 0 && level-- > 0;) {
+  // Without an anchor one query from the start; with one, a single row-value range where
+  // the key runs one way, else the deepest level first, and a shallower level only for
+  // the rows the deeper ones did not have.
+  const std::size_t first = !anchor.set ? 1 : OneWay(q.order()) ? 1 : levels + 1;
+  for (std::size_t level = first; limit > 0 && level-- > 0;) {
     sqlite3_stmt* s = in.conn->Prepare(q.Text(d, forward, anchor.set, level));
     if (!s) return false;
     StmtGuard guard(s);
     int i = 1;
     if (anchor.set) {
-      for (std::size_t k = 0; k <= level; ++k) {
+      const std::size_t lastBound = OneWay(q.order()) ? levels : level;
+      for (std::size_t k = 0; k <= lastBound; ++k) {
         if (k < levels) BindCell(s, i++, bound.vals[k]);
         else sqlite3_bind_int64(s, i++, bound.id);
       }

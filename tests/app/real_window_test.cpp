@@ -9,12 +9,21 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QContextMenuEvent>
 #include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <memory>
 
 #include "core/store/address_files.h"
+#include "platform/qt/list_cells.h"
+#include "platform/qt/list_view.h"
+#include "platform/qt/on_screen.h"
 #include "platform/runtime/global_lock.h"
 #include "platform/store/file.h"
 #include "platform/ui/observer.h"
@@ -95,6 +104,65 @@ TEST(RealWindow, AnAddressTypedFieldByFieldWithTabLandsFieldForFieldInTheStore) 
   for (size_t i = 0; i < std::size(fields); ++i) EXPECT_EQ(got[i], fields[i].typed.toStdString()) << fields[i].use;
 }
 
+void StoreAddress(const std::string& plz, const std::string& ort) {
+  runtime::LockScope lock;
+  if (!store::Open(db::Adressen)) {
+    store::Create(db::Adressen);
+    store::Open(db::Adressen);
+  }
+  store::Clear(db::Adressen);
+  ADR.AdressNr = 1;
+  ADR.Name = "Meier";
+  ADR.Strasse = "Hauptstraße 12";
+  ADR.PLZ = plz;
+  ADR.Ort = ort;
+  store::Add(db::Adressen);
+  store::Close(db::Adressen);
+}
+
+int ColumnHeaded(const QTableWidget& table, const QString& header) {
+  for (int k = 0; k < table.columnCount(); ++k)
+    if (table.horizontalHeaderItem(k) && table.horizontalHeaderItem(k)->text() == header) return k;
+  return -1;
+}
+
+// A five-digit postcode and a place of the field's full 30 characters show whole in the
+// browse's cells, and columns beyond a narrower list's edge can be scrolled to.
+TEST(RealWindow, APostcodeAndAFullPlaceShowUnclippedAndColumnsBeyondTheEdgeScrollIntoView) {
+  const std::string ort = "Mönchengladbach-Rheydt Giesenk";
+  ASSERT_EQ(QString::fromStdString(ort).size(), 30);
+  StoreAddress("50667", ort);
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    MenuEntry(frame, "Lar&ido", "&Adressen")->trigger();
+    qt::WindowView* browse = WaitForWindow(r, kBrowse);
+    ASSERT_TRUE(browse);
+    auto* list = dynamic_cast<qt::ListView*>(ControlWidget(r, *browse, "?Browse:1"));
+    ASSERT_TRUE(list);
+    QTableWidget& table = *list->Table();
+    ASSERT_EQ(table.rowCount(), 1);
+    for (const QString& header : {QString("PLZ"), QString("Ort")}) {
+      const int column = ColumnHeaded(table, header);
+      ASSERT_GE(column, 0) << header.toStdString();
+      const QTableWidgetItem* cell = table.item(0, column);
+      const QRect text = qt::CellTextRect(QRect(0, 0, table.columnWidth(column), 20),
+                                          Qt::Alignment(cell->textAlignment()), cell->data(qt::kIndentRole).toInt());
+      EXPECT_LE(table.fontMetrics().horizontalAdvance(cell->text()), text.width())
+          << cell->text().toStdString() << " in " << header.toStdString();
+    }
+    EXPECT_EQ(table.item(0, ColumnHeaded(table, "Ort"))->text().toStdString(), ort);
+
+    browse->Widget()->resize(browse->Widget()->width() / 2, browse->Widget()->height());
+    ASSERT_TRUE(qt::testing::Settle());
+    ASSERT_TRUE(table.horizontalScrollBar()->isVisible()) << "the columns are wider than the list";
+    table.horizontalScrollBar()->setValue(table.horizontalScrollBar()->maximum());
+    const int plz = ColumnHeaded(table, "PLZ");
+    EXPECT_TRUE(table.viewport()->rect().contains(table.visualRect(table.model()->index(0, plz))));
+    EXPECT_EQ(table.rowCount(), 1) << "the row stays above the scroll bar";
+    EXPECT_LE(table.visualRect(table.model()->index(0, 0)).bottom(), table.viewport()->height());
+  });
+  EXPECT_EQ(code, 0);
+}
+
 std::vector<std::string> StoredCategories() {
   runtime::LockScope lock;
   std::vector<std::string> out;
@@ -139,6 +207,41 @@ TEST(RealWindow, ANewCategoryLeftWithTabOpensTheCategoryFormAndReturnAndEscapeAc
   EXPECT_EQ(code, 0);
   EXPECT_EQ(StoredCategories(), std::vector<std::string>{"Verein"});
   EXPECT_TRUE(StoredAddresses().empty()) << "the closed form saved nothing";
+}
+
+std::string IniText() {
+  std::ifstream in(std::string(std::getenv("LRD_INI_DIR")) + "/LRD.INI");
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(RealWindow, AFrameStoredBeyondTheScreenOpensOnItAndTheStoredPlacementStays) {
+  const std::string stored = "[Main]\nMaximize=No\nXPosit=3000\nYPosit=2000\nWidth=700\nHeight=400\n";
+  std::ofstream(std::string(std::getenv("LRD_INI_DIR")) + "/LRD.INI") << stored;
+  const int code = RunProgram([&](qt::Renderer&, qt::FrameView& frame) {
+    EXPECT_TRUE(frame.screen()->availableGeometry().contains(frame.frameGeometry())) << "the frame is on the screen";
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_NE(IniText().find("XPosit=3000\nYPosit=2000\nWidth=700\nHeight=400"), std::string::npos) << IniText();
+}
+
+TEST(RealWindow, AFirstStartOpensTheFrameCentredAndLargeEnoughForTheAddressBrowse) {
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    const QRect area = qt::UsableScreenArea(frame.geometry());
+    EXPECT_LE((frame.geometry().center() - area.center()).manhattanLength(), 2) << "centred";
+    MenuEntry(frame, "Lar&ido", "&Adressen")->trigger();
+    qt::WindowView* browse = WaitForWindow(r, kBrowse);
+    ASSERT_TRUE(browse);
+    const QSize room = frame.Area()->viewport()->size();
+    // As large as the browse needs, unless the screen is smaller still.
+    const QRect needed = browse->Widget()->geometry();
+    EXPECT_TRUE(needed.right() < room.width() || frame.width() == area.width())
+        << needed.right() << " of " << room.width();
+    EXPECT_TRUE(needed.bottom() < room.height() || frame.height() == area.height())
+        << needed.bottom() << " of " << room.height();
+  });
+  EXPECT_EQ(code, 0);
 }
 
 // Every popup menu showing now.

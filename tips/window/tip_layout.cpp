@@ -26,9 +26,10 @@ int Number(std::string_view part) {
   return n;
 }
 
-// An average character is 4 dialog units wide in the window's 8-point font.
+// Running text averages about 3.6 dialog units a character in the 8-point font (the
+// unit is a quarter of the average letter, capitals included).
 int TextWidth(std::string_view s, const ui::Font& font) {
-  const double perChar = 4.0 * font.size / 8.0 * (font.weight >= 700 ? 1.1 : 1.0);
+  const double perChar = 3.6 * font.size / 8.0 * (font.weight >= 700 ? 1.1 : 1.0);
   return static_cast<int>(std::ceil(static_cast<double>(text::CharCount(s)) * perChar)) + 1;
 }
 

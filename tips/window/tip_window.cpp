@@ -33,17 +33,18 @@ namespace {
 using ui::ControlType;
 
 constexpr int kBox = 1;
-constexpr int kBack = 2;
-constexpr int kForward = 3;
-constexpr int kBackRegion = 4;
-constexpr int kForwardRegion = 5;
-constexpr int kEditText = 6;
-constexpr int kEditProcedure = 8;
-constexpr int kEditControl = 10;
-constexpr int kEditType = 12;
-constexpr int kEditOk = 13;
-constexpr int kEditCancel = 14;
-constexpr int kFirstCreated = 15;  // the click surface, then one control per piece
+constexpr int kSurface = 2;  // a click on the tip closes it; below everything else
+constexpr int kBack = 3;
+constexpr int kForward = 4;
+constexpr int kBackRegion = 5;
+constexpr int kForwardRegion = 6;
+constexpr int kEditText = 7;
+constexpr int kEditProcedure = 9;
+constexpr int kEditControl = 11;
+constexpr int kEditType = 13;
+constexpr int kEditOk = 14;
+constexpr int kEditCancel = 15;
+constexpr int kFirstPiece = 16;  // one control per piece of the tip, made for each tip
 
 constexpr int kEditWidth = 169;
 constexpr int kEditHeight = 153;
@@ -70,6 +71,20 @@ std::vector<OpenTip>& OpenTips() {
   return open;
 }
 
+// Listed while it lives, also when the program's end unwinds its thread.
+class ListedTip {
+ public:
+  ListedTip(ui::Window& w, const bool& busy) : w_(w) { OpenTips().push_back({&w, &busy}); }
+  ~ListedTip() {
+    std::erase_if(OpenTips(), [this](const OpenTip& t) { return t.window == &w_; });
+  }
+  ListedTip(const ListedTip&) = delete;
+  ListedTip& operator=(const ListedTip&) = delete;
+
+ private:
+  ui::Window& w_;
+};
+
 ui::WindowDef Definition() {
   const auto entry = [](const char* use, const char* picture) {
     return ui::ControlDef{.type = ControlType::Entry, .use = use, .picture = picture, .hidden = true};
@@ -84,6 +99,7 @@ ui::WindowDef Definition() {
       .at = {0, 0, kEditWidth, 40},
       .controls = {
           {.type = ControlType::Box, .use = "?TipBox", .background = kTipColour},
+          {.type = ControlType::Region, .use = "?TipSurface"},
           {.type = ControlType::String, .use = "?TipBack", .caption = "<<", .at = {2, 0, 9, 8}, .hidden = true},
           {.type = ControlType::String, .use = "?TipForward", .caption = ">>", .at = {0, 0, 9, 8}, .hidden = true},
           {.type = ControlType::Region, .use = "?TipBackRegion", .at = {2, 0, 9, 8},
@@ -162,12 +178,12 @@ void TipWindowProcedure::Look(const HistoryEntry& request) {
 }
 
 void TipWindowProcedure::ClearBuilt() {
-  w_.DestroyFrom(kFirstCreated);
+  w_.DestroyFrom(kFirstPiece);
   built_ = false;
 }
 
 const TipPiece* TipWindowProcedure::PieceOfControl(int control) const {
-  const int index = control - kFirstCreated;  // the surface comes first, then the pieces from 1
+  const int index = control - kFirstPiece + 1;
   if (index < 1 || index > static_cast<int>(markup_.pieces.size())) return nullptr;
   return &markup_.pieces[static_cast<std::size_t>(index) - 1];
 }
@@ -182,14 +198,13 @@ void TipWindowProcedure::Build() {
   const TipLayout layout = LayOutTip(markup_.pieces, settings_, w_.font);
   settings_.RecordPieceTexts(markup_.pieces);
 
-  const int surface = w_.Create({.type = ControlType::Region, .use = "?TipSurface", .at = {0, 0, layout.width, layout.height}});
-  for (int key : {ui::key::MouseLeft, kAltE, kAltC, kAltH, ui::key::F1}) w_[surface].alertKeys.insert(key);
+  w_[kSurface].at = {0, 0, layout.width, layout.height};
   for (const PlacedPiece& p : layout.placed) {
     const int n = w_.Create({.type = p.type, .caption = p.text, .at = p.at, .tip = p.tooltip});
     ui::Control& c = w_[n];
     c.font = p.font;
     c.foreground = p.foreground;
-    if (p.type == ControlType::Button) c.icon = "~default.ico";
+    if (p.type == ControlType::Button) c.icon = "TIPBUTTON.ico";
     if (p.type != ControlType::Button && p.type != ControlType::Region) c.background = kTipColour;
   }
   if (!TipWindowTitle.blank()) w_.title = TipWindowTitle.str();
@@ -319,7 +334,7 @@ void TipWindowProcedure::Help() {
 
 void TipWindowProcedure::ShowEditor(bool on) {
   for (int n = kEditText; n <= kEditCancel; ++n) w_[n].hidden = !on;
-  for (int n = kFirstCreated; n <= w_.LastNumber(); ++n) w_[n].hidden = on;
+  for (int n = kFirstPiece; n <= w_.LastNumber(); ++n) w_[n].hidden = on;
   if (on) {
     for (int n : {kBack, kForward, kBackRegion, kForwardRegion}) w_[n].hidden = true;
   } else {
@@ -428,7 +443,8 @@ void TipWindowProcedure::Run() {
   for (const OpenTip& t : OpenTips())
     if (!*t.busy) t.window->Post(ui::ev::CloseWindow);
   w_.Open();
-  OpenTips().push_back({&w_, &busy_});
+  for (int key : {ui::key::MouseLeft, kAltE, kAltC, kAltH, ui::key::F1}) w_[kSurface].alertKeys.insert(key);
+  const ListedTip listed(w_, busy_);
   while (auto e = w_.Accept()) {
     switch (e->code) {
       case ui::ev::OpenWindow:
@@ -446,7 +462,7 @@ void TipWindowProcedure::Run() {
         Clicked(e->control);
         break;
       case ui::ev::AlertKey:
-        if (e->keyCode == ui::key::MouseLeft && e->control == kFirstCreated) {
+        if (e->keyCode == ui::key::MouseLeft && e->control == kSurface) {
           if (!editing_ && !formatting_) w_.Post(ui::ev::CloseWindow);
         } else {
           OnKey(e->keyCode);
@@ -456,7 +472,6 @@ void TipWindowProcedure::Run() {
         break;
     }
   }
-  std::erase_if(OpenTips(), [this](const OpenTip& t) { return t.window == &w_; });
   if (fileOpen_) CloseTipFiles(file_);
   if (!pendingHelpFile_.empty()) OpenTipHelp(pendingHelpFile_, pendingHelpTopic_);
   ResponseCode = 2;

@@ -1,0 +1,125 @@
+// The tip window in the real program: a right click on a toolbar button or on a
+// window's control, then the tip's link, history arrow and button by mouse.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QToolBar>
+#include <filesystem>
+
+#include "platform/qt/tip_view.h"
+#include "tests/app/program_harness.h"
+#include "tests/platform/qt/qt_pump.h"
+
+namespace lrd::app::testing {
+namespace {
+
+// The shipped tip file in the data folder, as the start script puts it there.
+void ShipTipFile() {
+  std::filesystem::copy_file(std::filesystem::path(LARIDO_GENERATED_DATA) / "Larido.tpx", "Larido.tpx",
+                             std::filesystem::copy_options::skip_existing);
+}
+
+// Chooses the tip item of the popup a right click on the widget brings up.
+void AskForTip(QWidget* widget) {
+  const QPoint at = widget->rect().center();
+  QMouseEvent right(QEvent::MouseButtonPress, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::RightButton,
+                    Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &right);
+  QMenu* popup = nullptr;
+  ASSERT_TRUE(qt::testing::PumpUntil([&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible()) popup = m;
+    return popup != nullptr;
+  }));
+  popup->actions()[0]->trigger();
+  ASSERT_TRUE(qt::testing::Settle());
+}
+
+// The visible label of the tip window showing that text.
+QLabel* LabelShowing(QWidget* tip, const QString& text) {
+  for (QLabel* l : tip->findChildren<QLabel*>())
+    if (l->isVisible() && l->text() == text) return l;
+  return nullptr;
+}
+
+// A left click where the person sees the label: on whatever lies on top there.
+void ClickOn(QWidget* tip, QLabel* label) {
+  const QPoint at = label->geometry().center();
+  QWidget* top = tip->childAt(at);
+  ASSERT_TRUE(top);
+  QTest::mouseClick(top, Qt::LeftButton, Qt::NoModifier, top->mapFrom(tip, at));
+  ASSERT_TRUE(qt::testing::Settle());
+}
+
+TEST(TipWindowQt, ToolbarTipIsAFramelessWindowOnScreenWhoseLinkArrowAndButtonTakeTheMouse) {
+  ShipTipFile();
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    AskForTip(frame.Tools()->widgetForAction(frame.Tools()->actions()[1]));  // Adressen
+    qt::WindowView* view = WaitForWindow(r, qt::kTipViewLabel);
+    ASSERT_TRUE(view);
+    QWidget* tip = view->Widget();
+    EXPECT_TRUE(tip->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(tip->screen()->availableGeometry().contains(tip->geometry())) << "kept on the screen";
+    ASSERT_TRUE(LabelShowing(tip, "Adressen"));
+
+    QLabel* link = LabelShowing(tip, "Bedienung mit der Tastatur");
+    ASSERT_TRUE(link);
+    EXPECT_TRUE(link->font().underline());
+    EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    ClickOn(tip, link);
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return LabelShowing(tip, "Bedienung mit der Tastatur") && !LabelShowing(tip, "Adressen"); }));
+
+    QLabel* back = LabelShowing(tip, "<<");
+    ASSERT_TRUE(back) << "the history arrow shows after following a link";
+    ClickOn(tip, back);
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return LabelShowing(tip, "Adressen") != nullptr; }));
+
+    QPushButton* help = nullptr;
+    for (QPushButton* b : tip->findChildren<QPushButton*>())
+      if (b->isVisible() && b->toolTip() == "Öffnet die Hilfe zum Adressbuch") help = b;
+    ASSERT_TRUE(help);
+    Click(help);
+    // The tip closes and the help stand-in says its file is missing.
+    QMessageBox* box = nullptr;
+    ASSERT_TRUE(qt::testing::PumpUntil([&] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<QMessageBox*>(w); m && m->isVisible()) box = m;
+      return box != nullptr;
+    }));
+    EXPECT_EQ(box->text(), "Die Hilfedatei TRUV.HLP ist nicht vorhanden.");
+    box->button(QMessageBox::Ok)->click();
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(r.ViewOf(qt::kTipViewLabel), nullptr);
+  });
+  EXPECT_EQ(code, 0);
+}
+
+TEST(TipWindowQt, ControlOfAWindowShowsItsTypeTipAndAClickOnTheTipClosesIt) {
+  ShipTipFile();
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    QAction* entry = MenuEntry(frame, "Lar&ido", "&Adressen");
+    ASSERT_TRUE(entry);
+    entry->trigger();
+    qt::WindowView* browse = WaitForWindow(r, "ADRESSEN$QUICKWINDOW");
+    ASSERT_TRUE(browse);
+    AskForTip(ControlWidget(r, *browse, "?Insert"));
+    qt::WindowView* view = WaitForWindow(r, qt::kTipViewLabel);
+    ASSERT_TRUE(view);
+    QWidget* tip = view->Widget();
+    QLabel* title = LabelShowing(tip, "Schaltfläche");
+    ASSERT_TRUE(title) << "the type tip of every button";
+    ClickOn(tip, title);
+    EXPECT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf(qt::kTipViewLabel) == nullptr; }));
+  });
+  EXPECT_EQ(code, 0);
+}
+
+}  // namespace
+}  // namespace lrd::app::testing
