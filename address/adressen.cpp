@@ -203,11 +203,11 @@ class AddressBrowse : public ListProcedure {
       PickFilter(SelectAdressKategorie);
       SetTitle(CategoryTitle());
     } else if (e.control == furtherNumbers_) {
-      if (!List().Page().empty()) CallForSelected(0, BrowseRufnummern);
+      if (!List().Page().empty()) CallForSelected(request::kNone, BrowseRufnummern);
     } else if (e.control == dial_) {
       if (List().RereadOrRebuild()) DialAddress();
     } else if (e.control == labels_ || e.control == report_) {
-      StartReport(e.control == labels_ ? kLabelProcedure : kReportProcedure);
+      StartAReport(e.control == labels_ ? kLabelProcedure : kReportProcedure);
     }
   }
 
@@ -221,10 +221,10 @@ class AddressBrowse : public ListProcedure {
   }
 
   // Both report buttons hand the sort tab over; the report runs on its own thread.
-  void StartReport(const char* procedure) {
+  void StartAReport(const char* procedure) {
     List().RereadSelected();
     ReportTab = Window()[sheet_].value;
-    if (runtime::Procedure p = runtime::FindProcedure(procedure)) runtime::Start(std::move(p), kReportStack, procedure);
+    StartReportWithHandover(procedure, kReportStack);
   }
 
   void SetTitle(const std::string& text) { Window().title = "Adressen " + text; }

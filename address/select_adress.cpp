@@ -106,7 +106,7 @@ class AddressSelect : public ListProcedure {
  protected:
   void AfterWindowOpens() override {
     ListProcedure::AfterWindowOpens();
-    Window()[ControlNumber("?Select")].isDefault = EntryRequest() == 4;
+    Window()[ControlNumber("?Select")].isDefault = SelectMode();
   }
 
   void OnEvent(const ui::Event& e) override {

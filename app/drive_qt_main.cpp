@@ -13,6 +13,7 @@
 
 #include "app/application_setup.h"
 #include "app/frame_services_qt.h"
+#include "platform/qt/page_printer.h"
 #include "core/frame/main_frame.h"
 #include "platform/qt/renderer.h"
 #include "platform/runtime/idle.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
   lrd::testing::RegisterSampleWindow();
   lrd::qt::Renderer renderer({.windowListMenu = std::string(lrd::kWindowListMenu), .showModals = false});
   lrd::app::InstallFrameServices(renderer);
+  lrd::qt::InstallPagePrinter(false);
   int code = 1;
   std::thread steps([&] {
     code = lrd::testing::RunScript(script, std::cout, std::cerr, [&](const auto& words, std::ostream& out) {

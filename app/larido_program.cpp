@@ -4,6 +4,7 @@
 #include "app/frame_services_qt.h"
 #include "app/qt_program.h"
 #include "core/frame/main_frame.h"
+#include "platform/qt/page_printer.h"
 
 namespace lrd::app {
 
@@ -12,6 +13,7 @@ int RunLarido(QApplication& app, std::function<void(qt::Renderer&)> started) {
   qt::RendererOptions options{.windowListMenu = std::string(kWindowListMenu)};
   const int code = RunWithQt(app, ProgramMain, options, [&](qt::Renderer& renderer) {
     InstallFrameServices(renderer);
+    qt::InstallPagePrinter(true);
     if (started) started(renderer);
   });
   RemoveFrameServices();

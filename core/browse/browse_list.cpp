@@ -84,8 +84,8 @@ void BrowseList::Attach() {
   if (c_.sheet && (*window_)[c_.sheet].value == 0) (*window_)[c_.sheet].value = 1;
   if (c_.select) {
     ui::Control& select = (*window_)[c_.select];
-    select.enabled = owner_.EntryRequest() == 4;
-    select.hidden = s_.hideSelectOutsideSelectMode && owner_.EntryRequest() != 4;
+    select.enabled = owner_.SelectMode();
+    select.hidden = s_.hideSelectOutsideSelectMode && !owner_.SelectMode();
   }
 }
 
@@ -112,11 +112,22 @@ void BrowseList::RestoreLiveFilter() {
 }
 
 void BrowseList::OpenView() {
+  ViewFromStart();
+  CopyLiveIntoKeyField();
+}
+
+// The view is opened once per event or rebuild (a filter that cannot open is told once);
+// later reads in the same one start it again from the beginning.
+void BrowseList::ViewFromStart() {
+  if (view_ && viewOpened_) {
+    view_->Reset();
+    return;
+  }
   const SortOrderSetting& o = Order();
   view_ = std::make_unique<store::View>(*s_.file);
   view_->SetOrder(&KeyOf(o));
-  CopyLiveIntoKeyField();
   OpenFiltered(o);
+  viewOpened_ = true;
 }
 
 // A filter that does not parse or compile is left off: the list reads on unfiltered.
@@ -168,10 +179,10 @@ int BrowseList::Fill(int count, bool forward, bool add) {
   return count;
 }
 
-void BrowseList::Rebuild(int mode) {
+void BrowseList::Rebuild(RebuildFrom from) {
   WaitCursor wait;
   std::optional<std::string> anchor;
-  if (mode == 1) {
+  if (from == RebuildFrom::ViewPosition) {
     anchor = view_->Position();
     view_->ResetTo(*anchor);
   } else if (!page_.empty()) {
@@ -184,10 +195,11 @@ void BrowseList::Rebuild(int mode) {
     OpenView();
   }
   page_.clear();
-  const int unread = Fill(VisibleRows(), mode != 4);
+  const bool last = from == RebuildFrom::Last;
+  const int unread = Fill(VisibleRows(), !last);
   if (anchor && unread > 0 && !failed_) {
     if (page_.empty()) OpenView();
-    Fill(unread, mode == 4);
+    Fill(unread, last);
   }
   const bool rows = !page_.empty();
   if (rows) {
@@ -195,7 +207,7 @@ void BrowseList::Rebuild(int mode) {
       const std::size_t found = page_.Find(*anchor);
       selected_ = static_cast<int>(found ? found : page_.size());
     } else {
-      selected_ = mode == 4 ? static_cast<int>(page_.size()) : 1;
+      selected_ = last ? static_cast<int>(page_.size()) : 1;
     }
     rows_.IntoBuffer(page_[static_cast<std::size_t>(selected_)]);
   } else {
@@ -207,15 +219,12 @@ void BrowseList::Rebuild(int mode) {
   ShowPage();
 }
 
-void BrowseList::Locate(int mode) {
-  const SortOrderSetting& o = Order();
-  view_ = std::make_unique<store::View>(*s_.file);
-  const store::KeyDef& key = KeyOf(o);
-  view_->SetOrder(&key);
-  if (mode == 2) CopyLiveIntoKeyField();
-  OpenFiltered(o);
+void BrowseList::Locate(LocateBy by) {
+  ViewFromStart();
+  if (by == LocateBy::KeyValues) CopyLiveIntoKeyField();
+  const store::KeyDef& key = KeyOf(Order());
   bool placed = false;
-  if (mode == 3) {
+  if (by == LocateBy::ExactPlace) {
     // The exact place of the record in the buffer, as it now stands in this order.
     const std::string position = store::PositionIn(*s_.file, key);
     placed = !position.empty() && view_->ResetTo(position);
@@ -224,7 +233,7 @@ void BrowseList::Locate(int mode) {
   page_.clear();
   const bool found = Fill(1, true, false) == 0;
   if (failed_) return;
-  Rebuild(found ? 1 : 4);
+  Rebuild(found ? RebuildFrom::ViewPosition : RebuildFrom::Last);
   PostNewSelection();
 }
 
@@ -243,13 +252,14 @@ void BrowseList::ResetCheck() {
   }
   if (o.filter) resetCopy_[i] = store::GetField(*o.filter->liveFile, o.filter->liveField);
   RereadSelected();
-  // The rebuild and the locate open the view for the new order themselves.
-  if ((previous == 0 && owner_.EntryRequest() != 4) || filterChanged) {
+  // The rebuild and the locate open the view for the new order and filter value.
+  viewOpened_ = false;
+  if ((previous == 0 && !owner_.SelectMode()) || filterChanged) {
     page_.clear();
-    Rebuild(3);
+    Rebuild(RebuildFrom::First);
     PostNewSelection();
   } else {
-    Locate(2);
+    Locate(LocateBy::KeyValues);
   }
   if (failed_) return;
   CopySelectedIntoBuffer();
@@ -284,7 +294,7 @@ bool BrowseList::RereadSelected() {
 bool BrowseList::RereadOrRebuild() {
   if (RereadSelected()) return true;
   ui::Beep();
-  Rebuild(2);
+  Rebuild(RebuildFrom::Selected);
   PostNewSelection();
   return false;
 }

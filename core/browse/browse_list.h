@@ -6,7 +6,7 @@
 //   BrowseList list(settings, procedure);   // the procedure's window is built
 //   list.Attach();                          // after the window opened
 //   procedure's Refresh hook:  list.Refresh();
-//   procedure's OnEvent hook:  list.Handle(e);   // true when it was the list's
+//   procedure's OnEvent hook:  list.Handle(e);   // what the event meant to the list
 //
 // The first refresh (OpenWindow or GainFocus) builds the first page; GainFocus and
 // Sized rebuild it through the procedure's ForceRefresh.
@@ -28,6 +28,14 @@
 
 namespace lrd {
 
+// What an event meant to the list; a chosen or closing list leaves its answer to its window.
+enum class ListResult {
+  NotMine,   // the event was not the list's
+  Handled,
+  Selected,  // the select button: the highlighted record is the answer
+  Closed,    // the close button
+};
+
 class BrowseList {
  public:
   BrowseList(ListSettings settings, WindowProcedure& procedure);
@@ -38,9 +46,8 @@ class BrowseList {
   // After the window opened: alert keys, the select button's state, the page size,
   // the reset copies bound by name.
   void Attach();
-  // Events of the list, its sheet, its buttons and its locator entries; true when the
-  // event was the list's.
-  bool Handle(const runtime::Event& e);
+  // Events of the list, its sheet, its buttons and its locator entries.
+  ListResult Handle(const runtime::Event& e);
   // The list's part of the procedure's refresh: the reset check, the thumb and the
   // typed locator text back into its field.
   void Refresh();
@@ -75,10 +82,23 @@ class BrowseList {
 
   // Reading.
   void OpenView();
+  void ViewFromStart();
   void OpenFiltered(const SortOrderSetting& o);
   int Fill(int count, bool forward, bool add = true);
-  void Rebuild(int mode);
-  void Locate(int mode);
+  // Where a page rebuild anchors itself.
+  enum class RebuildFrom {
+    ViewPosition,  // the record the view just read
+    Selected,      // the selected row
+    First,
+    Last,
+  };
+  // Where a locate puts the view.
+  enum class LocateBy {
+    KeyValues,   // the first record not less than the buffer's key values
+    ExactPlace,  // the record in the buffer, where it now stands in the order
+  };
+  void Rebuild(RebuildFrom from);
+  void Locate(LocateBy by);
   void ResetCheck();
   void ShowPage();
   void CopySelectedIntoBuffer();
@@ -107,8 +127,8 @@ class BrowseList {
   void LocatorEntry(const SortOrderSetting& o);
   void ShowPopup();
   void SheetEvent(const runtime::Event& e);
-  bool ButtonEvent(int control);
-  void CallForm(int request);
+  ListResult ButtonEvent(int control);
+  void CallForm(std::int32_t request);
 
   // The settings' controls by number, found once.
   struct Controls {
@@ -122,6 +142,7 @@ class BrowseList {
   ui::Window* window_;
   Controls c_;
   std::unique_ptr<store::View> view_;
+  bool viewOpened_ = false;  // view_ was opened for the event or rebuild under way
   PageQueue page_;
   int selected_ = 0;
   int order_ = 0;

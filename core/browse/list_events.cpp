@@ -3,6 +3,7 @@
 
 #include "core/browse/browse_list.h"
 #include "core/browse/popup_text.h"
+#include "core/window/requests.h"
 #include "platform/text/text.h"
 #include "platform/ui/events.h"
 #include "platform/ui/keys.h"
@@ -10,36 +11,38 @@
 
 namespace lrd {
 
-bool BrowseList::Handle(const runtime::Event& e) {
+ListResult BrowseList::Handle(const runtime::Event& e) {
   // Nothing of the list exists before its first refresh.
-  if (e.control == 0 || order_ == 0) return false;
+  if (e.control == 0 || order_ == 0) return ListResult::NotMine;
+  viewOpened_ = false;
   if (e.control == c_.list) {
     switch (e.code) {
-      case ui::ev::NewSelection: NewSelection(e.keyCode); return true;
+      case ui::ev::NewSelection: NewSelection(e.keyCode); break;
       case ui::ev::ScrollUp:
       case ui::ev::ScrollDown:
       case ui::ev::PageUp:
       case ui::ev::PageDown:
       case ui::ev::ScrollTop:
-      case ui::ev::ScrollBottom: Scroll(e.code); return true;
-      case ui::ev::ScrollDrag: ThumbDrag(); return true;
-      case ui::ev::AlertKey: ListKey(e); return true;
-      default: return false;
+      case ui::ev::ScrollBottom: Scroll(e.code); break;
+      case ui::ev::ScrollDrag: ThumbDrag(); break;
+      case ui::ev::AlertKey: ListKey(e); break;
+      default: return ListResult::NotMine;
     }
+    return ListResult::Handled;
   }
   if (c_.sheet && e.control == c_.sheet) {
     SheetEvent(e);
-    return true;
+    return ListResult::Handled;
   }
   for (std::size_t i = 0; i < s_.orders.size(); ++i) {
     const SortOrderSetting& o = s_.orders[i];
     if (!c_.locatorEntry[i] || e.control != c_.locatorEntry[i] || i != OrderIndex()) continue;
     if (e.code == ui::ev::Accepted) LocatorEntry(o);
     else if (e.code == ui::ev::Selected && o.focusBackToList) window_->Select(c_.list);
-    return true;
+    return ListResult::Handled;
   }
   if (e.code == ui::ev::Accepted) return ButtonEvent(e.control);
-  return false;
+  return ListResult::NotMine;
 }
 
 void BrowseList::Scroll(int event) {
@@ -93,7 +96,7 @@ void BrowseList::ThumbDrag() {
     if (Order().stops == StopsKind::None || stops.empty()) return;
     if (stops.IsText()) SetLocatorField(stops.TextAt(t));
     else SetLocatorField(stops.NumberAt(t));
-    Locate(2);
+    Locate(LocateBy::KeyValues);
   }
 }
 
@@ -136,7 +139,7 @@ void BrowseList::ListKey(const runtime::Event& e) {
   }
   const bool updates = c_.insert || c_.change || c_.remove;
   if (code == ui::key::MouseLeft2) {
-    if (owner_.EntryRequest() == 4 && c_.select) {
+    if (owner_.SelectMode() && c_.select) {
       accept(c_.select);
       return;
     }
@@ -176,7 +179,7 @@ void BrowseList::Incremental(const runtime::Event& e) {
   const store::FieldDef& f = LocatorField(Order());
   typed = text::CutTo(typed, f.IsText() ? static_cast<std::size_t>(f.size) : kLocatorChars);
   SetLocatorField(typed);
-  Locate(2);
+  Locate(LocateBy::KeyValues);
 }
 
 void BrowseList::FirstLetter(const runtime::Event& e) {
@@ -197,14 +200,14 @@ void BrowseList::FirstLetter(const runtime::Event& e) {
     return;
   }
   SetLocatorField(e.keyChar);
-  Locate(2);
+  Locate(LocateBy::KeyValues);
 }
 
 void BrowseList::LocatorEntry(const SortOrderSetting& o) {
   const text::Value typed = LocatorField(o).get(s_.file->buffer());
   const std::string shown(text::TrimRight(text::ToText(typed)));
   if (LocatorField(o).IsText() ? shown.empty() : text::ToInt(typed) == 0) return;
-  Locate(2);
+  Locate(LocateBy::KeyValues);
   locator_[OrderIndex()] = text::CutTo(shown, kLocatorChars);
   window_->Select(c_.list);
   PostNewSelection();
@@ -217,7 +220,7 @@ void BrowseList::ShowPopup() {
                                           .change = caption(c_.change),
                                           .remove = caption(c_.remove),
                                           .hasSelect = c_.select != 0,
-                                          .selectMode = owner_.EntryRequest() == 4,
+                                          .selectMode = owner_.SelectMode(),
                                           .rows = !page_.empty()});
   const int chosen = ui::Popup(popup.items);
   if (chosen < 1 || static_cast<std::size_t>(chosen) > popup.actions.size()) return;
@@ -248,21 +251,22 @@ void BrowseList::SheetEvent(const runtime::Event& e) {
   if (s_.lentTab && s_.lentTab->order == order_) ShowLentText();
 }
 
-bool BrowseList::ButtonEvent(int control) {
+ListResult BrowseList::ButtonEvent(int control) {
   const bool select = control == c_.select, close = control == c_.close;
-  const int request = control == c_.insert ? 1 : control == c_.change ? 2 : control == c_.remove ? 3 : 0;
-  if (!select && !close && !request) return false;
+  const std::int32_t request = control == c_.insert   ? request::kInsert
+                               : control == c_.change ? request::kChange
+                               : control == c_.remove ? request::kDelete
+                                                      : request::kNone;
+  if (!select && !close && request == request::kNone) return ListResult::NotMine;
   // A change, delete or select acts only on the record the row shows; an insert and the
   // close go on whatever became of it.
-  if (request == 1 || close) RereadSelected();
-  else if (!RereadOrRebuild()) return true;
-  if (request) {
+  if (request == request::kInsert || close) RereadSelected();
+  else if (!RereadOrRebuild()) return ListResult::Handled;
+  if (request != request::kNone) {
     CallForm(request);
-  } else {
-    owner_.PendingResponse = select ? 1 : 2;
-    window_->Post(ui::ev::CloseWindow);
+    return ListResult::Handled;
   }
-  return true;
+  return select ? ListResult::Selected : ListResult::Closed;
 }
 
 }  // namespace lrd

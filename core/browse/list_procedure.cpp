@@ -9,7 +9,13 @@ void ListProcedure::AfterWindowOpens() { list_.Attach(); }
 
 void ListProcedure::Refresh() { list_.Refresh(); }
 
-void ListProcedure::OnEvent(const ui::Event& e) { list_.Handle(e); }
+void ListProcedure::OnEvent(const ui::Event& e) {
+  switch (list_.Handle(e)) {
+    case ListResult::Selected: Finish(response::kDone); break;
+    case ListResult::Closed: Finish(response::kCancelled); break;
+    default: break;
+  }
+}
 
 void ListProcedure::OnClose(bool) { list_.RereadSelected(); }
 
@@ -25,8 +31,7 @@ void ListProcedure::CallForSelected(std::int32_t request, const std::function<vo
 }
 
 void ListProcedure::Call(std::int32_t request, const std::function<void()>& procedure) {
-  CallWindow(request, procedure);
-  CurrentRequest = EntryRequest();
+  CallNested(request, procedure);
   RunRefresh();
 }
 

@@ -29,7 +29,7 @@ class ListProcedure : public WindowProcedure {
   void CallForSelected(std::int32_t request, const std::function<void()>& procedure);
   // A filter button: the filter's select list called with request 4 (its answer does
   // not matter: the category it leaves highlighted is the filter).
-  void PickFilter(const std::function<void()>& selectList) { CallFromList(4, selectList); }
+  void PickFilter(const std::function<void()>& selectList) { CallFromList(request::kSelect, selectList); }
 
  protected:
   void AfterWindowOpens() override;

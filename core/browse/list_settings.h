@@ -86,7 +86,8 @@ struct TotalsSetting {
 // The tab of lent items: a text about the borrower of the selected item.
 struct LentTabSetting {
   int order = 0;            // the sort order of the lent tab (from 1)
-  std::string lendingField; // the item's field holding the borrower's ADR:AdressNr
+  std::string lendingField; // the item's field holding the borrower's number
+  std::function<std::string(std::int64_t borrower)> borrowerText;  // the text for that number
   std::string textControl;  // USE name of the control that shows the text
   std::string emptyText;    // shown when nothing is lent
   bool everySelection = false;  // rebuilt on every new selection, not only on the tab pick

@@ -1,12 +1,10 @@
 // What a list reads beyond its page after a rebuild: the first and last key for the
 // thumb stops, the sums of a totals list, and the borrower of a lent item.
 #include "core/browse/browse_list.h"
-#include "core/form/record_copy.h"
-#include "core/store/address_files.h"
+#include "core/store/record_copy.h"
 #include "platform/store/error.h"
 #include "platform/store/field_access.h"
 #include "platform/store/file.h"
-#include "platform/text/text.h"
 
 namespace lrd {
 
@@ -24,8 +22,6 @@ class SavedBuffer {
   const store::Declaration& d_;
   const RecordCopy copy_;
 };
-
-std::string Clip(std::string_view s) { return std::string(text::TrimRight(s)); }
 
 }  // namespace
 
@@ -78,13 +74,8 @@ void BrowseList::ComputeTotals() {
 void BrowseList::ShowLentText() {
   const LentTabSetting& lent = *s_.lentTab;
   std::string shown = lent.emptyText;
-  if (!page_.empty()) {
-    ADR.AdressNr = static_cast<std::int32_t>(text::ToInt(store::GetField(*s_.file, lent.lendingField)));
-    if (store::Get(db::Adressen, *db::Adressen.key("KEYADRESSNR")))
-      shown = Clip(ADR.Name) + "," + Clip(ADR.Vorname) + " (" + Clip(ADR.Firma) + ") " + Clip(ADR.Tel);
-    else
-      shown = "Adresse nicht gefunden !";
-  }
+  if (!page_.empty() && lent.borrowerText)
+    shown = lent.borrowerText(text::ToInt(store::GetField(*s_.file, lent.lendingField)));
   (*window_)[c_.lentText].text = shown;
   window_->Select(c_.list);
 }

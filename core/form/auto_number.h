@@ -3,7 +3,7 @@
 // number + 1, so the form edits a reserved record that OK rewrites and a cancel deletes.
 #include <string>
 
-#include "core/form/record_copy.h"
+#include "core/store/record_copy.h"
 #include "platform/store/declaration.h"
 #include "platform/store/file.h"
 

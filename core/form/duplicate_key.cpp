@@ -1,6 +1,6 @@
 #include "core/form/duplicate_key.h"
 
-#include "core/form/record_copy.h"
+#include "core/store/record_copy.h"
 #include "platform/store/file.h"
 #include "platform/text/text.h"
 

@@ -21,9 +21,9 @@
 namespace lrd {
 namespace {
 
-constexpr int kInsert = 1;
-constexpr int kChange = 2;
-constexpr int kDelete = 3;
+using request::kChange;
+using request::kDelete;
+using request::kInsert;
 
 // What the delete loop ends with besides the answer to message 18.
 constexpr int kDeleted = 0;
@@ -43,6 +43,12 @@ WindowSettings SettingsOf(const FormSpec& spec) {
 }  // namespace
 
 Form::Form(const FormSpec& spec) : WindowProcedure(SettingsOf(spec)), spec_(spec), file_(*spec.file) {
+  ui::Window& w = Window();
+  c_ = {.ok = ControlNumber(spec_.okControl),
+        .cancel = ControlNumber(spec_.cancelControl),
+        .sheet = w.NumberOf(spec_.sheetControl),
+        .trash = w.NumberOf(spec_.trashControl)};
+  for (const DropLookup& lookup : spec_.lookups) c_.lookups.push_back(ControlNumber(lookup.control));
   for (const ListSettings& list : spec.childLists) children_.push_back(std::make_unique<BrowseList>(list, *this));
 }
 
@@ -63,7 +69,7 @@ void Form::BeforeWindowOpens() {
     saved_ = TakeCopy(file_);
   }
   if (CurrentRequest == kDelete && spec_.deleteAtOpen) {
-    PendingResponse = DeleteLoop() == kDeleted ? 1 : 2;
+    PendingResponse = DeleteLoop() == kDeleted ? response::kDone : response::kCancelled;
     ReturnNow();
   }
 }
@@ -71,9 +77,9 @@ void Form::BeforeWindowOpens() {
 void Form::AfterWindowOpens() {
   ui::Window& w = Window();
   if (CurrentRequest == kDelete) {
-    if (ui::Control* ok = w.Find(spec_.okControl)) ok->tip = "Datensatz löschen !";
-    if (ui::Control* trash = w.Find(spec_.trashControl)) trash->hidden = false;
-    if (ui::Control* sheet = w.Find(spec_.sheetControl)) sheet->enabled = false;
+    w[c_.ok].tip = "Datensatz löschen !";
+    if (c_.trash) w[c_.trash].hidden = false;
+    if (c_.sheet) w[c_.sheet].enabled = false;
   }
   for (ui::Control& c : w.Controls()) {
     const int field = c.bound ? file_.fieldIndex(FieldOfControl(c.use)) : -1;
@@ -122,7 +128,7 @@ void Form::OnWindowEvent(const ui::Event& e) {
 }
 
 void Form::OnClose(bool) {
-  if (!reservation_.reserved || EntryRequest() != kInsert || PendingResponse != 2) return;
+  if (!reservation_.reserved || EntryRequest() != kInsert || PendingResponse != response::kCancelled) return;
   // The reserved record goes with its children, but only while it still is the record
   // this form added: another window may have deleted it and given its number anew.
   reservation_.reserved = false;
@@ -132,9 +138,9 @@ void Form::OnClose(bool) {
 
 void Form::OnEvent(const ui::Event& e) {
   for (auto& child : children_)
-    if (child->Handle(e)) return;
+    if (child->Handle(e) != ListResult::NotMine) return;
   ui::Window& w = Window();
-  const int sheet = w.NumberOf(spec_.sheetControl);
+  const int sheet = c_.sheet;
   switch (e.code) {
     case ui::ev::AlertKey:
       if (e.keyCode == ui::key::CtrlQuote && w.Find(e.control) && w[e.control].Alerted(e.keyCode))
@@ -148,18 +154,17 @@ void Form::OnEvent(const ui::Event& e) {
     case ui::ev::Accepted: break;
     default: return;
   }
-  if (e.control == w.NumberOf(spec_.okControl)) {
+  if (e.control == c_.ok) {
     RereadChildren();
     Ok();
-  } else if (e.control == w.NumberOf(spec_.cancelControl)) {
+  } else if (e.control == c_.cancel) {
     RereadChildren();
-    PendingResponse = 2;
-    w.Post(ui::ev::CloseWindow);
+    Finish(response::kCancelled);
   } else if (sheet && e.control == sheet) {
     RunRefresh();
   } else {
-    for (const DropLookup& lookup : spec_.lookups)
-      if (e.control == w.NumberOf(lookup.control)) AcceptDropField(w, file_, lookup);
+    for (std::size_t i = 0; i < spec_.lookups.size(); ++i)
+      if (e.control == c_.lookups[i]) AcceptDropField(w, file_, spec_.lookups[i]);
   }
 }
 
@@ -201,7 +206,6 @@ void Form::Completed() {
 }
 
 void Form::Insert() {
-  ui::Window& w = Window();
   bool written = false;
   if (reservation_.reserved) {
     // The reserved record becomes current again, whatever was read meanwhile.
@@ -214,8 +218,7 @@ void Form::Insert() {
     written = store::Add(file_);
   }
   if (written) {
-    PendingResponse = 1;
-    w.Post(ui::ev::CloseWindow);
+    Finish(response::kDone);
     return;
   }
   const bool duplicate = store::ErrorCode() == store::kDuplicateKey;
@@ -236,19 +239,18 @@ void Form::Insert() {
 void Form::Change() {
   ui::Window& w = Window();
   for (;;) {
-    PendingResponse = 2;
-    int result = 0;
+    PendingResponse = response::kCancelled;
+    int result = integrity::kDone;
     {
       WaitCursor cursor;
       const RecordCopy now = TakeCopy(file_);
       if (!SameFields(file_, now, saved_) || !SameMemos(file_, now, saved_)) result = spec_.update(1);
     }
-    if (result == 0) {
-      PendingResponse = 1;
-      w.Post(ui::ev::CloseWindow);
+    if (result == integrity::kDone) {
+      Finish(response::kDone);
       return;
     }
-    if (result == 2) break;
+    if (result == integrity::kChangedElsewhere) break;
     const int answer = ShowStandardMessage(16);
     if (answer == ui::button::Yes) continue;
     if (answer == ui::button::No) {
@@ -265,8 +267,7 @@ void Form::Delete() {
   ui::Window& w = Window();
   const int answer = DeleteLoop();
   if (answer == kDeleted) {
-    PendingResponse = 1;
-    w.Post(ui::ev::CloseWindow);
+    Finish(response::kDone);
   } else if (answer == ui::button::No) {
     w.Post(ui::ev::CloseWindow);
   } else {
@@ -277,7 +278,7 @@ void Form::Delete() {
 
 int Form::DeleteLoop() {
   for (;;) {
-    PendingResponse = 2;
+    PendingResponse = response::kCancelled;
     int result = integrity::kDone;
     {
       WaitCursor cursor;

@@ -11,7 +11,7 @@
 #include "core/browse/browse_list.h"
 #include "core/form/auto_number.h"
 #include "core/form/form_spec.h"
-#include "core/form/record_copy.h"
+#include "core/store/record_copy.h"
 #include "core/window/window_procedure.h"
 
 namespace lrd {
@@ -52,8 +52,15 @@ class Form : public WindowProcedure {
   void Title();
   bool Protected(int field) const;
 
+  // The controls the machinery acts on, found once (0: the window has none).
+  struct Controls {
+    int ok = 0, cancel = 0, sheet = 0, trash = 0;
+    std::vector<int> lookups;  // per drop lookup
+  };
+
   const FormSpec& spec_;
   const store::Declaration& file_;
+  Controls c_;
   RecordCopy saved_;
   Reservation reservation_;
   std::vector<std::unique_ptr<BrowseList>> children_;

@@ -4,7 +4,7 @@
 // lock), cleared the first time the form runs in the program.
 #include <string_view>
 
-#include "core/form/record_copy.h"
+#include "core/store/record_copy.h"
 #include "platform/store/declaration.h"
 
 namespace lrd {

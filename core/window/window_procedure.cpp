@@ -75,7 +75,7 @@ void WindowProcedure::OpenRoutine() {
     window_.minHeight = window_.at.h;
   }
   if (settings_.resizer != ResizerMode::Off) ResizerInit(resizer_, settings_.resizer);
-  RestoreWindowPlacement(window_, settings_.procedure, kPlacementIni);
+  if (settings_.placement) RestoreWindowPlacement(window_, settings_.procedure, kPlacementIni);
   ResizerApply(resizer_);
   AfterWindowOpens();
   if (settings_.tips) RegisterTipWindow(0, 1, 0, TipExclusionList());
@@ -164,7 +164,7 @@ void WindowProcedure::ReturnRoutine() {
   ReleaseFiles();
   if (windowOpened_) {
     if (settings_.tips) RemoveTipAlerts(window_);
-    SaveWindowPlacement(window_, settings_.procedure, kPlacementIni);
+    if (settings_.placement) SaveWindowPlacement(window_, settings_.procedure, kPlacementIni);
     window_.Close();
   }
   ResizerKill(resizer_);
@@ -177,6 +177,19 @@ void WindowProcedure::ReturnRoutine() {
 void WindowProcedure::ReleaseFiles() {
   for (std::size_t i = 0; i < filesCounted_; ++i) ReleaseFile(*settings_.files[i]);
   filesCounted_ = 0;
+}
+
+std::int32_t WindowProcedure::CallNested(std::int32_t request, const std::function<void()>& procedure) {
+  CurrentRequest = request;
+  const std::int32_t answer = CallWindow(request, procedure);
+  CurrentRequest = EntryRequest();
+  PendingResponse = response::kCancelled;
+  return answer;
+}
+
+void WindowProcedure::Finish(std::int32_t response) {
+  PendingResponse = response;
+  window_.Post(ui::ev::CloseWindow);
 }
 
 int WindowProcedure::ControlNumber(std::string_view use) const {

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "core/resizer/window_resizer.h"
+#include "core/window/requests.h"
 #include "core/window/window_settings.h"
 #include "platform/store/binding.h"
 #include "platform/ui/window.h"
@@ -33,8 +34,10 @@ class WindowProcedure {
   // Ends the procedure at once through the return routine (from any hook or handler).
   [[noreturn]] void ReturnNow();
 
-  // The request found at entry (0 none, 1 insert, 2 change, 3 delete, 4 select).
+  // The request found at entry (requests.h).
   std::int32_t EntryRequest() const { return entryRequest_; }
+  // Called as a select list (request::kSelect).
+  bool SelectMode() const { return entryRequest_ == request::kSelect; }
   // The request worked under; a list changes it around a form call.
   std::int32_t CurrentRequest = 0;
   // Written to ResponseCode on return (0 counts as 2); 1 once the request is done.
@@ -54,6 +57,12 @@ class WindowProcedure {
   void RunRefresh();
   // Gives the focus to the first-focus control, or the next usable one after it.
   void SelectFirstFocus();
+  // Calls a window of this one (a list's form, a lookup's form) under the request: the
+  // request is worked under only for the call, and the window's own answer stays open.
+  // Returns the called window's answer.
+  std::int32_t CallNested(std::int32_t request, const std::function<void()>& procedure);
+  // Ends with the answer: PendingResponse set and the window closing.
+  void Finish(std::int32_t response);
   // Shows the tip of one of the window's tip-bearing controls (a list's own popup).
   void ShowControlTip(int control);
 

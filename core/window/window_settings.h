@@ -22,6 +22,8 @@ struct WindowSettings {
   // Opened in this order through the use counters, and bound by name for filters.
   std::vector<const store::Declaration*> files;
   bool tips = true;
+  // The window's place and size are restored from and saved to the placement file.
+  bool placement = true;
   // USE names of the controls the tip library leaves alone (a list with its own popup).
   std::vector<std::string> tipExclusions;
   // Only the frame: its toolbar buttons have negative numbers.

@@ -188,6 +188,8 @@ bool ControlSet::eventFilter(QObject* watched, QEvent* event) {
   int code = 0;
   if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
     code = ui::key::MouseRight;
+  else if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+    code = ui::key::MouseLeft;
   else if (event->type() == QEvent::MouseButtonDblClick && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
     code = ui::key::MouseLeft2;
   else if (event->type() == QEvent::KeyPress)

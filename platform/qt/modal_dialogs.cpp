@@ -96,6 +96,8 @@ void ShowPopup(int id, const ui::PopupRequest& r, QWidget* parent, ModalDone don
     }
     QAction* a = menu->addAction(text);
     a->setEnabled(item.enabled);
+    a->setCheckable(item.checkable);
+    a->setChecked(item.checked);
     const int number = item.number;
     QObject::connect(a, &QAction::triggered, menu, [=] {
       *chosen = number;

@@ -5,6 +5,8 @@
 #include <QSvgRenderer>
 #include <utility>
 
+#include "platform/qt/page_painter.h"
+
 namespace lrd::qt {
 namespace {
 
@@ -61,6 +63,7 @@ QSize PictureSize(std::string_view name) {
 }
 
 QPixmap PictureOf(std::string_view name, QSize size) {
+  if (const auto page = report::ParsePageViewName(name)) return size.isEmpty() ? QPixmap() : PageViewPixmap(*page, size);
   const QString file = OwnFile(ResourceBaseName(name));
   if (file.isEmpty() || size.isEmpty()) return {};
   QSvgRenderer svg(file);

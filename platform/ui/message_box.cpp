@@ -35,6 +35,11 @@ std::vector<PopupItem> ParsePopup(std::string_view items) {
         item.enabled = false;
         raw.remove_prefix(1);
       }
+      if (raw.size() > 1 && (raw.front() == '-' || raw.front() == '+')) {
+        item.checkable = true;
+        item.checked = raw.front() == '+';
+        raw.remove_prefix(1);
+      }
       for (size_t i = 0; i < raw.size(); ++i) {
         if (raw[i] == '&' && i + 1 < raw.size()) {
           if (raw[i + 1] != '&' && !item.accelerator) item.accelerator = static_cast<unsigned char>(raw[i + 1]);

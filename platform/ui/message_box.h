@@ -20,12 +20,15 @@ int Message(std::string_view text, std::string_view caption = {}, Icon icon = Ic
 struct PopupItem {
   std::string text;  // without "&" and "~"
   bool enabled = true;
+  bool checkable = false;  // a leading "-" (unchecked) or "+" (checked)
+  bool checked = false;
   char32_t accelerator = 0;
   int number = 0;  // from 1; 0 for a separator
 };
 
 // Items of a popup text: "|" separates, "-" is a separator not counted, "~" greys an
-// item, "&" marks the accelerator ("&&" a plain "&").
+// item, "&" marks the accelerator ("&&" a plain "&"); a leading "-" or "+" before an
+// item's text makes it a check item, "+" checked.
 std::vector<PopupItem> ParsePopup(std::string_view items);
 
 // Shows a popup menu; returns the chosen item's number from 1, 0 when dismissed.

@@ -30,6 +30,8 @@ void StoreAddresses(const std::vector<Address>& addresses) {
     ADR.Ort = a.ort;
     ADR.Fax = a.fax;
     ADR.Firma = a.firma;
+    ADR.Strasse = a.strasse;
+    ADR.Anrede = a.anrede;
     store::Add(db::Adressen);
   }
   store::Close(db::Adressen);

@@ -9,7 +9,7 @@ namespace lrd::testing {
 
 struct Address {
   int number = 0;
-  std::string name, vorname, category, tel, plz, ort, fax, firma;
+  std::string name, vorname, category, tel, plz, ort, fax, firma, strasse, anrede;
 };
 
 void StoreAddresses(const std::vector<Address>& addresses);

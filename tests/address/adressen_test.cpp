@@ -226,10 +226,10 @@ TEST_F(AdressenTest, TheFramesMenuEntryAndToolbarButtonStartTheBrowse) {
   EXPECT_EQ(browses, 2);
 }
 
-TEST_F(AdressenTest, TheReportButtonsWaitForTheirProcedures) {
+TEST_F(AdressenTest, TheReportButtonsWorkOnceTheirProceduresAreThere) {
   Open();
-  EXPECT_FALSE(driver.Enabled("?ButtonLabel"));
-  EXPECT_FALSE(driver.Enabled("?ButtonReport"));
+  EXPECT_TRUE(driver.Enabled("?ButtonLabel"));
+  EXPECT_TRUE(driver.Enabled("?ButtonReport"));
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST(LaridoProgram, StartsShowsTheFrameTicksResizesAndEndsWithItsPlacementSaved)
         {"Lar&ido", {"[Meine &Familie]", "-", "&Adressen", "&Termine", "-", "[&Musik]", "[&Videos]", "[&Bücher]",
                      "[&Software]", "[&Werkzeuge / Maschinen]", "-", "&Kassenbuch", "-", "[Kategorien]"}},
         {"&Fenster", {"&Kacheln", "&Stapeln", "&Icons anordnen"}},
-        {"&Sonstiges", {"[&Etikettenverwaltung]", "-", "[&Verschenkdisketten erstellen]"}},
+        {"&Sonstiges", {"&Etikettenverwaltung", "-", "[&Verschenkdisketten erstellen]"}},
         {"&Hilfe", {"&Inhalt", "&Suchen", "-", "&Hilfe über Hilfe"}},
     };
     EXPECT_EQ(MenusOf(*frame), expected) << "areas not yet built stay disabled";

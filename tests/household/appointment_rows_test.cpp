@@ -6,7 +6,7 @@
 
 #include "core/datenames/date_names.h"
 #include "core/form/auto_number.h"
-#include "core/form/record_copy.h"
+#include "core/store/record_copy.h"
 #include "core/integrity/integrity.h"
 #include "core/store/address_files.h"
 #include "core/store/use_counter.h"

@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "core/browse/list_procedure.h"
-#include "core/store/address_files.h"
 #include "core/store/book_files.h"
 #include "core/store/cash_files.h"
 #include "platform/store/file.h"
@@ -34,7 +33,7 @@ void BookList() {
                                                             .picture = "@s40", .bound = ui::Bind(BUCH.Titel1)}}},
                                              {.type = ControlType::Tab, .caption = "Verliehen"}}},
                                {.type = ControlType::String, .use = "?LentText"}}},
-       .files = {&db::Buecher, &db::Adressen},
+       .files = {&db::Buecher},
        .tipExclusions = {"?Browse:1"}},
       {.file = &db::Buecher,
        .fileLabel = "Buecher",
@@ -45,8 +44,9 @@ void BookList() {
                   {.key = "BUCH:KEYVERLIEHENAN", .tab = 2, .title = "[Verliehen]"}},
        .sheet = "?CurrentTab",
        .totals = {.kind = TotalsKind::Sum, .field = "BUCH:Preis", .show = [](const ListTotals& t) { shownTotals = t; }},
-       .lentTab = LentTabSetting{.order = 2, .lendingField = "BUCH:VerliehenAn", .textControl = "?LentText",
-                                 .emptyText = "Keine Bücher verliehen !", .everySelection = true},
+       .lentTab = LentTabSetting{.order = 2, .lendingField = "BUCH:VerliehenAn",
+                                 .borrowerText = [](std::int64_t nr) { return "an " + std::to_string(nr); },
+                                 .textControl = "?LentText", .emptyText = "Keine Bücher verliehen !", .everySelection = true},
        .titleRule = TitleRule::WordPlusSuffix,
        .titleWord = "Bücher "});
   p.Run();
@@ -72,15 +72,17 @@ void CashList() {
                                           .show = [](const ListTotals& t) { shownTotals = t; }});
 }
 
-// A filter naming a variable nobody bound.
+// A filter naming a variable nobody bound, on an order with thumb stops and totals, so a
+// rebuild reads its view four times.
 void BadFilterList() {
   RunCashList({.key = "KAS:KEYKASSENR",
                .filter = ListFilterSetting{.expression = "KAS:Typ = Unbound",
                                            .resetName = "BRW1::Sort1:Reset:KAS:Typ",
                                            .keyField = "KAS:Typ",
                                            .liveFile = &db::Kasse,
-                                           .liveField = "KAS:Typ"}},
-              {});
+                                           .liveField = "KAS:Typ"},
+               .stops = StopsKind::Number},
+              {.kind = TotalsKind::Sum, .field = "KAS:Betrag", .show = [](const ListTotals& t) { shownTotals = t; }});
 }
 
 class ListHooksTest : public ::testing::Test {
@@ -88,16 +90,10 @@ class ListHooksTest : public ::testing::Test {
   void SetUp() override {
     shownTotals = {};
     std::filesystem::copy_file(LARIDO_DATETIME_FILE, "DATETIME");
-    for (const store::Declaration* d : {&db::Buecher, &db::Adressen, &db::Kasse}) {
+    for (const store::Declaration* d : {&db::Buecher, &db::Kasse}) {
       store::Create(*d);
       store::Open(*d);
     }
-    ADR.AdressNr = 1;
-    ADR.Name = "Meier";
-    ADR.Vorname = "Hans";
-    ADR.Firma = "Bau";
-    ADR.Tel = "0711 1";
-    store::Add(db::Adressen);
     const struct {
       const char* title;
       const char* price;
@@ -124,7 +120,7 @@ class ListHooksTest : public ::testing::Test {
       KAS.Typ = static_cast<std::uint8_t>(k.type);
       store::Add(db::Kasse);
     }
-    for (const store::Declaration* d : {&db::Buecher, &db::Adressen, &db::Kasse}) store::Close(*d);
+    for (const store::Declaration* d : {&db::Buecher, &db::Kasse}) store::Close(*d);
   }
   static std::string Cents(const text::Decimal& d) { return d.ToString(); }
 
@@ -146,9 +142,9 @@ TEST_F(ListHooksTest, LentTabNamesTheBorrowerOfTheSelectedItem) {
   driver.ChooseTab("Verliehen");
   EXPECT_EQ(driver.Title(), "Bücher [Verliehen]");
   EXPECT_EQ(driver.Rows("?Browse:1").size(), 2u);  // the book not lent has no key entry
-  EXPECT_EQ(driver.Text("?LentText"), "Meier,Hans (Bau) 0711 1");
+  EXPECT_EQ(driver.Text("?LentText"), "an 1");
   driver.ChooseRow("?Browse:1", 2);
-  EXPECT_EQ(driver.Text("?LentText"), "Adresse nicht gefunden !");
+  EXPECT_EQ(driver.Text("?LentText"), "an 7");
 }
 
 TEST_F(ListHooksTest, LocatorEntryLocatesAndKeepsTheTypedText) {
@@ -174,7 +170,16 @@ TEST_F(ListHooksTest, AViewThatCannotOpenItsFilterReadsOnWithoutIt) {
     EXPECT_EQ(box->caption, "View Open Error");
     driver.AnswerMessage("OK");
   }
-  EXPECT_GT(shown, 0);
+  EXPECT_EQ(shown, 1);  // one rebuild opens its view once
+  EXPECT_EQ(driver.Rows("?Browse:1").size(), 3u);
+  EXPECT_EQ(Cents(shownTotals.sum), "105.35");
+  // Each later event that opens the view tells it again, once.
+  for (const char* event : {"ScrollBottom", "ScrollTop"}) {
+    driver.Post(event, "?Browse:1");
+    ASSERT_TRUE(driver.PendingModal()) << event;
+    driver.AnswerMessage("OK");
+    EXPECT_FALSE(driver.PendingModal()) << event;
+  }
   EXPECT_EQ(driver.Rows("?Browse:1").size(), 3u);
 }
 

@@ -1,4 +1,4 @@
-#include "core/form/record_copy.h"
+#include "core/store/record_copy.h"
 
 #include "platform/store/file.h"
 #include "platform/text/text.h"

@@ -1,0 +1,61 @@
+#include "platform/qt/page_painter.h"
+
+#include <algorithm>
+
+#include "platform/qt/colour.h"
+
+namespace lrd::qt {
+
+void PaintPage(QPainter& painter, const report::Page& page, double scale, QPointF origin) {
+  painter.save();
+  painter.translate(origin);
+  painter.scale(scale, scale);
+  for (const report::PageItem& item : page.items) {
+    const QRectF at(item.x, item.y, item.width, item.height);
+    switch (item.kind) {
+      case report::ItemKind::Box:
+        painter.setPen(Qt::NoPen);
+        if (item.fill >= 0) painter.fillRect(at, ColourOfBgr(item.fill));
+        break;
+      case report::ItemKind::Line:
+        painter.setPen(QPen(Qt::black, 10));  // a hundredth of an inch
+        painter.drawLine(at.topLeft(), at.bottomRight());
+        break;
+      case report::ItemKind::Text: {
+        // fontconfig maps the report's fonts to metric-compatible ones.
+        QFont font(QString::fromStdString(item.font.name));
+        font.setPointSizeF(item.font.size * 1000.0 / 72.0);  // points in thousandths of an inch
+        font.setBold(item.font.bold);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        const Qt::Alignment align = item.align == report::Align::Centre  ? Qt::AlignHCenter
+                                    : item.align == report::Align::Right ? Qt::AlignRight
+                                                                         : Qt::AlignLeft;
+        painter.drawText(at, static_cast<int>(align | Qt::AlignTop | Qt::TextDontClip), QString::fromStdString(item.text));
+        break;
+      }
+    }
+  }
+  painter.restore();
+}
+
+QPixmap PageViewPixmap(const report::PageView& view, QSize size) {
+  QPixmap pixmap(size);
+  pixmap.fill(Qt::white);
+  const auto page = report::ReadPageFile(view.path);
+  if (!page || page->width <= 0 || page->height <= 0) return pixmap;
+  double scale = 0;
+  if (view.zoom == 0) scale = std::min(size.width() / double(page->width), size.height() / double(page->height));
+  else if (view.zoom < 0) scale = size.width() / double(page->width);
+  else scale = view.zoom / 100.0 * 96.0 / 1000.0;  // the factor of the page's size at 96 dots per inch
+  // Scrolling stops where the page's far edge meets the window's.
+  const double x = std::clamp<double>(view.scrollX * scale, 0, std::max(0.0, page->width * scale - size.width()));
+  const double y = std::clamp<double>(view.scrollY * scale, 0, std::max(0.0, page->height * scale - size.height()));
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  PaintPage(painter, *page, scale, QPointF(-x, -y));
+  return pixmap;
+}
+
+}  // namespace lrd::qt

@@ -1,0 +1,62 @@
+#include "platform/qt/page_printer.h"
+
+#include <QApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <cstdlib>
+#include <memory>
+
+#include "platform/qt/page_painter.h"
+#include "platform/report/printing.h"
+#include "platform/runtime/global_lock.h"
+
+namespace lrd::qt {
+namespace {
+
+bool PrintOn(QPrinter& printer, const report::PrintJob& job) {
+  printer.setFullPage(true);
+  printer.setDocName(QString::fromStdString(job.title));
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  const double scale = printer.resolution() / 1000.0;
+  bool first = true;
+  for (const std::string& path : job.pages) {
+    if (!first && !printer.newPage()) return false;
+    first = false;
+    if (const auto page = report::ReadPageFile(path)) PaintPage(painter, *page, scale, QPointF(0, 0));
+  }
+  return painter.end();
+}
+
+bool PrintJob(const report::PrintJob& job, bool withDialog) {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setPageSize(QPageSize(QPageSize::A4));
+  if (const char* pdf = std::getenv("LRD_PRINT_PDF"); pdf && *pdf) {
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(QString::fromLocal8Bit(pdf));
+  } else if (!withDialog) {
+    return true;
+  } else {
+    // The dialog belongs to the GUI thread; the program threads go on meanwhile.
+    bool accepted = false;
+    const runtime::BlockingWait wait;
+    QMetaObject::invokeMethod(
+        qApp, [&] {
+          QPrintDialog dialog(printer.get());
+          dialog.setWindowTitle(QString::fromStdString(job.title));
+          accepted = dialog.exec() == QDialog::Accepted;
+        },
+        Qt::BlockingQueuedConnection);
+    if (!accepted) return false;
+  }
+  return PrintOn(*printer, job);
+}
+
+}  // namespace
+
+void InstallPagePrinter(bool withDialog) {
+  report::SetPrintHandler([withDialog](const report::PrintJob& job) { return PrintJob(job, withDialog); });
+}
+
+}  // namespace lrd::qt

@@ -1,0 +1,65 @@
+#pragma once
+// The report engine: lays bands onto pages and writes every finished page to a page
+// file in the run's private folder, its name appended to the preview queue. Detail
+// bands go below each other, or beside each other while another band's width still
+// fits the print area (label sheets); a band that no longer fits the area's height
+// starts a new page. Header and footer bands are laid on every page. Only the page
+// being filled is held in memory.
+#include <string>
+#include <vector>
+
+#include "platform/report/definition.h"
+#include "platform/report/page_folder.h"
+
+namespace lrd::report {
+
+class Report {
+ public:
+  explicit Report(ReportDef def) : def_(std::move(def)) {}
+  // Without Close the page files go too, unprinted; the queue is left alone.
+  ~Report() = default;
+  Report(const Report&) = delete;
+  Report& operator=(const Report&) = delete;
+
+  // Settings that may change until the first band is printed.
+  ReportDef& Definition() { return def_; }
+
+  // Creates the run's folder; false (with Error()) when it cannot.
+  bool Open();
+  // Finished pages are appended to this queue from now on.
+  void AttachQueue(std::vector<std::string>& queue) { queue_ = &queue; }
+  // Lays the detail band with the bound values as they are now; false (with Error())
+  // when a finished page could not be written.
+  bool PrintDetail();
+  // Finishes the page being filled (if any band is on it); false when it cannot be written.
+  bool EndPage();
+  // Marks the queued pages for printing at Close.
+  void SetPrintPreviewed(bool print) { printPreviewed_ = print; }
+  // Prints the queued pages as they stand when so marked, then removes every page file
+  // and the folder. Returns false when printing was asked for and failed.
+  bool Close();
+
+  int Pages() const { return pagesWritten_; }
+  const std::string& Error() const { return error_; }
+
+ private:
+  void StartPage();
+  void LayBand(const BandDef& band, int x, int y);
+  std::string TextOf(const ControlDef& c) const;
+
+  ReportDef def_;
+  PageFolder folder_;
+  std::vector<std::string>* queue_ = nullptr;
+  std::vector<std::string> unqueued_;  // pages written while no queue is attached
+  Page page_;
+  bool pageOpen_ = false;
+  int x_ = 0;  // next detail band's place inside the print area
+  int y_ = 0;
+  int rowHeight_ = 0;
+  int pagesWritten_ = 0;
+  bool printPreviewed_ = false;
+  bool open_ = false;
+  std::string error_;
+};
+
+}  // namespace lrd::report
