@@ -3,6 +3,7 @@
 #include "app/application_setup.h"
 #include "app/frame_services_qt.h"
 #include "app/qt_program.h"
+#include "app/store_change_notice.h"
 #include "core/frame/main_frame.h"
 #include "platform/qt/page_printer.h"
 
@@ -10,6 +11,7 @@ namespace lrd::app {
 
 int RunLarido(QApplication& app, std::function<void(qt::Renderer&)> started) {
   SetUpApplication(app);
+  const StoreChangeNotice notice;
   qt::RendererOptions options{.windowListMenu = std::string(kWindowListMenu)};
   const int code = RunWithQt(app, ProgramMain, options, [&](qt::Renderer& renderer) {
     InstallFrameServices(renderer);

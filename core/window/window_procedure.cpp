@@ -116,6 +116,10 @@ void WindowProcedure::WindowEvents(const ui::Event& e) {
       ForceRefresh = true;
       RunRefresh();
       break;
+    case ui::ev::StoreChanged:
+      ForceRefresh = true;
+      RunRefresh();
+      break;
     case ui::ev::Rejected:
       ui::Beep();
       window_.Display(e.control);

@@ -116,6 +116,9 @@ void WindowView::Activated(bool active) {
 FrameView::FrameView(const WindowSnapshot& s, ModelLink& link, std::string windowListMenu)
     : WindowView(s, link), area_(new QMdiArea(this)), windowListMenu_(std::move(windowListMenu)) {
   setCentralWidget(area_);
+  // A closing window hands the activation back to the one used before it (the browse
+  // that called a form), not to the next one opened.
+  area_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
   area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   statusBar();

@@ -1,5 +1,6 @@
 #include "platform/store/connection.h"
 
+#include "platform/store/changes.h"
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "platform/store/changes.h"
 #include "platform/store/checks.h"
 #include "platform/store/error.h"
 #include "platform/store/lock_wait.h"
@@ -128,6 +130,7 @@ Connection* Connection::For(const std::string& storePath, const ConnectionWish& 
   c->SetBusyMs(wish.busyMs);
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_handler(db, WaitForLock, c.get());
+  CountRowChanges(db);
   RegisterFunctions(db);
   // WAL needs a write; a read-only or foreign file fails here already.
   if (!wish.readOnly) {

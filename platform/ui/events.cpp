@@ -19,6 +19,7 @@ constexpr std::pair<int, std::string_view> kNames[] = {
     {ev::OpenWindow, "OpenWindow"},   {ev::GainFocus, "GainFocus"},
     {ev::LoseFocus, "LoseFocus"},     {ev::Sized, "Sized"},
     {ev::Completed, "Completed"},     {ev::Timer, "Timer"},
+    {ev::StoreChanged, "StoreChanged"},
     {ev::TipAddedEvent, "TipAddedEvent"}, {ev::AlertedMessageEvent, "AlertedMessageEvent"},
 };
 

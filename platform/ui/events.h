@@ -34,6 +34,8 @@ inline constexpr int LoseFocus = 517;
 inline constexpr int Sized = 518;
 inline constexpr int Completed = 520;
 inline constexpr int Timer = 523;
+// Another window's thread wrote rows to the store: shown rows may be stale.
+inline constexpr int StoreChanged = 524;
 // User events
 inline constexpr int TipAddedEvent = 402;
 inline constexpr int AlertedMessageEvent = 1280;

@@ -48,6 +48,37 @@ std::vector<AdressenRecord> StoredAddresses() {
   return out;
 }
 
+// The open windows with that label, oldest first.
+std::vector<qt::ChildView*> ChildrenLabelled(qt::FrameView& frame, std::string_view label) {
+  std::vector<qt::ChildView*> out;
+  for (QMdiSubWindow* sub : frame.Area()->subWindowList(QMdiArea::CreationOrder))
+    if (auto* child = dynamic_cast<qt::ChildView*>(sub); child && child->Last().label == label) out.push_back(child);
+  return out;
+}
+
+// Chooses the window titled so in the frame's window list, by mouse as a person does.
+void ChooseInWindowMenu(qt::FrameView& frame, qt::ChildView& window) {
+  QAction* top = nullptr;
+  for (QAction* a : frame.menuBar()->actions())
+    if (a->text() == "&Fenster") top = a;
+  ASSERT_TRUE(top);
+  QMenu* menu = top->menu();
+  QTest::mouseClick(frame.menuBar(), Qt::LeftButton, Qt::NoModifier, frame.menuBar()->actionGeometry(top).center());
+  ASSERT_TRUE(qt::testing::PumpUntil([&] { return menu->isVisible(); }));
+  // The list names the windows in the area's order, the background picture left out.
+  int place = 0;
+  for (QMdiSubWindow* sub : frame.Area()->subWindowList()) {
+    if (sub == &window) break;
+    place += !sub->property("lrdOsDisabled").toBool();
+  }
+  QAction* entry = nullptr;
+  for (QAction* a : menu->actions())
+    if (a->property("lrdWindowList").toBool() && !a->isSeparator() && place-- == 0) entry = a;
+  ASSERT_TRUE(entry);
+  ASSERT_TRUE(entry->text().endsWith(window.windowTitle()));
+  QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+}
+
 qt::WindowView* OpenAddressForm(qt::Renderer& r, qt::FrameView& frame) {
   QAction* entry = MenuEntry(frame, "Lar&ido", "&Adressen");
   if (!entry) return nullptr;
@@ -104,19 +135,23 @@ TEST(RealWindow, AnAddressTypedFieldByFieldWithTabLandsFieldForFieldInTheStore) 
   for (size_t i = 0; i < std::size(fields); ++i) EXPECT_EQ(got[i], fields[i].typed.toStdString()) << fields[i].use;
 }
 
-void StoreAddress(const std::string& plz, const std::string& ort) {
+// Addresses numbered from 1 in the store before the program starts.
+void StoreAddresses(const std::vector<std::string>& names, const std::string& plz = "", const std::string& ort = "") {
   runtime::LockScope lock;
   if (!store::Open(db::Adressen)) {
     store::Create(db::Adressen);
     store::Open(db::Adressen);
   }
-  store::Clear(db::Adressen);
-  ADR.AdressNr = 1;
-  ADR.Name = "Meier";
-  ADR.Strasse = "Hauptstraße 12";
-  ADR.PLZ = plz;
-  ADR.Ort = ort;
-  store::Add(db::Adressen);
+  int number = 0;
+  for (const std::string& name : names) {
+    store::Clear(db::Adressen);
+    ADR.AdressNr = ++number;
+    ADR.Name = name;
+    ADR.Strasse = "Hauptstraße 12";
+    ADR.PLZ = plz;
+    ADR.Ort = ort;
+    store::Add(db::Adressen);
+  }
   store::Close(db::Adressen);
 }
 
@@ -131,7 +166,7 @@ int ColumnHeaded(const QTableWidget& table, const QString& header) {
 TEST(RealWindow, APostcodeAndAFullPlaceShowUnclippedAndColumnsBeyondTheEdgeScrollIntoView) {
   const std::string ort = "Mönchengladbach-Rheydt Giesenk";
   ASSERT_EQ(QString::fromStdString(ort).size(), 30);
-  StoreAddress("50667", ort);
+  StoreAddresses({"Meier"}, "50667", ort);
   const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
     MenuEntry(frame, "Lar&ido", "&Adressen")->trigger();
     qt::WindowView* browse = WaitForWindow(r, kBrowse);
@@ -159,6 +194,63 @@ TEST(RealWindow, APostcodeAndAFullPlaceShowUnclippedAndColumnsBeyondTheEdgeScrol
     EXPECT_TRUE(table.viewport()->rect().contains(table.visualRect(table.model()->index(0, plz))));
     EXPECT_EQ(table.rowCount(), 1) << "the row stays above the scroll bar";
     EXPECT_LE(table.visualRect(table.model()->index(0, 0)).bottom(), table.viewport()->height());
+  });
+  EXPECT_EQ(code, 0);
+}
+
+// The texts of a list's column, row by row.
+QStringList ColumnTexts(const QTableWidget& table, int column) {
+  QStringList out;
+  for (int row = 0; row < table.rowCount(); ++row) out << (table.item(row, column) ? table.item(row, column)->text() : "");
+  return out;
+}
+
+// The other browse keeps the address the user highlighted there: its change button
+// opens exactly that one.
+TEST(RealWindow, AnAddressSavedFromOneBrowseShowsInTheOtherWhileThatStaysInactive) {
+  StoreAddresses({"Meier", "Schulz"});
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    QAction* entry = MenuEntry(frame, "Lar&ido", "&Adressen");
+    ASSERT_TRUE(entry);
+    entry->trigger();
+    ASSERT_TRUE(WaitForWindow(r, kBrowse));
+    entry->trigger();
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return ChildrenLabelled(frame, kBrowse).size() == 2; }));
+    ASSERT_TRUE(qt::testing::Settle());
+    const std::vector<qt::ChildView*> browses = ChildrenLabelled(frame, kBrowse);
+    qt::ChildView& working = *browses[1];
+    qt::ChildView& other = *browses[0];
+    auto* list = dynamic_cast<qt::ListView*>(ControlWidget(r, other, "?Browse:1"));
+    ASSERT_TRUE(list);
+    QTableWidget& table = *list->Table();
+    const int names = ColumnHeaded(table, "Name");
+    ASSERT_EQ(ColumnTexts(table, names), QStringList({"Meier", "Schulz"}));
+    ChooseInWindowMenu(frame, other);
+    ASSERT_TRUE(qt::testing::Settle());
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, table.visualItemRect(table.item(1, names)).center());
+    ASSERT_TRUE(qt::testing::Settle());
+    ChooseInWindowMenu(frame, working);
+    ASSERT_TRUE(qt::testing::Settle());
+
+    Click(ControlWidget(r, working, "?Insert"));
+    qt::WindowView* form = WaitForWindow(r, kForm);
+    ASSERT_TRUE(form);
+    ControlWidget(r, *form, "?ADR:Name")->setFocus(Qt::MouseFocusReason);
+    Type("Adler");
+    Click(ControlWidget(r, *form, "?OK"));
+    ASSERT_TRUE(qt::testing::Settle());
+    ASSERT_EQ(r.ViewOf(kForm), nullptr);
+    EXPECT_EQ(frame.Area()->activeSubWindow(), &working) << "the other browse was not activated";
+    EXPECT_EQ(ColumnTexts(table, names), QStringList({"Adler", "Meier", "Schulz"}));
+    ASSERT_EQ(table.currentRow(), 2) << "the highlighted address stays";
+
+    ChooseInWindowMenu(frame, other);
+    ASSERT_TRUE(qt::testing::Settle());
+    Click(ControlWidget(r, other, "?Change"));
+    qt::WindowView* change = WaitForWindow(r, kForm);
+    ASSERT_TRUE(change);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(ControlWidget(r, *change, "?ADR:Name"))->text().trimmed(), "Schulz");
+    change->Widget()->close();
   });
   EXPECT_EQ(code, 0);
 }
@@ -289,37 +381,6 @@ class EventCount : public ui::Observer {
  private:
   std::atomic<int> count_ = 0;
 };
-
-// The open windows with that label, oldest first.
-std::vector<qt::ChildView*> ChildrenLabelled(qt::FrameView& frame, std::string_view label) {
-  std::vector<qt::ChildView*> out;
-  for (QMdiSubWindow* sub : frame.Area()->subWindowList(QMdiArea::CreationOrder))
-    if (auto* child = dynamic_cast<qt::ChildView*>(sub); child && child->Last().label == label) out.push_back(child);
-  return out;
-}
-
-// Chooses the window titled so in the frame's window list, by mouse as a person does.
-void ChooseInWindowMenu(qt::FrameView& frame, qt::ChildView& window) {
-  QAction* top = nullptr;
-  for (QAction* a : frame.menuBar()->actions())
-    if (a->text() == "&Fenster") top = a;
-  ASSERT_TRUE(top);
-  QMenu* menu = top->menu();
-  QTest::mouseClick(frame.menuBar(), Qt::LeftButton, Qt::NoModifier, frame.menuBar()->actionGeometry(top).center());
-  ASSERT_TRUE(qt::testing::PumpUntil([&] { return menu->isVisible(); }));
-  // The list names the windows in the area's order, the background picture left out.
-  int place = 0;
-  for (QMdiSubWindow* sub : frame.Area()->subWindowList()) {
-    if (sub == &window) break;
-    place += !sub->property("lrdOsDisabled").toBool();
-  }
-  QAction* entry = nullptr;
-  for (QAction* a : menu->actions())
-    if (a->property("lrdWindowList").toBool() && !a->isSeparator() && place-- == 0) entry = a;
-  ASSERT_TRUE(entry);
-  ASSERT_TRUE(entry->text().endsWith(window.windowTitle()));
-  QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
-}
 
 TEST(RealWindow, TwoBrowsesOneMadeSmallerSwitchTwentyTimesThroughTheWindowMenuAndTheProgramSettlesEachTime) {
   const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
