@@ -65,6 +65,23 @@ TEST(FilterParse, Malformed) {
   }
 }
 
+// Found by fuzzing: thousands of nested parentheses overflowed the stack. Nesting is
+// refused past a fixed depth; a depth any real filter uses still parses.
+TEST(FilterParse, DeepNestingIsRefusedNotOverflowed) {
+  for (const std::string& opening : {std::string("("), std::string("NOT "), std::string("UPPER(")}) {
+    const std::string deep = [&] {
+      std::string f;
+      for (int i = 0; i < 100000; ++i) f += opening;
+      return f + "1";
+    }();
+    EXPECT_EQ(ParseFilter(deep), nullptr) << opening;
+    EXPECT_EQ(ErrorCode(), kInvalidFilter);
+  }
+  std::string usual = "KON:Nr = 1";
+  for (int i = 0; i < 20; ++i) usual = "NOT (" + usual + ")";
+  EXPECT_NE(ParseFilter(usual), nullptr) << Error();
+}
+
 struct Row {
   int nr;
   const char* name;
