@@ -34,9 +34,9 @@ ui::WindowDef CashWindow() {
   ui::ControlDef entry{.type = ControlType::Entry, .picture = "@N-10.2", .readOnly = true};
   ui::ControlDef income = entry, expense = entry;
   income.use = "?EinnahmeTotal";
-  income.at = {250, 210, 60, 10};
+  income.at = {230, 210, 60, 10};
   expense.use = "?AusgabeTotal";
-  expense.at = {320, 210, 60, 10};
+  expense.at = {296, 210, 60, 10};
   return {.label = "KASSENBUCH$KASSEWINDOW",
           .kind = ui::WindowKind::MdiChild,
           .caption = "Browse the Kasse File",
@@ -49,8 +49,8 @@ ui::WindowDef CashWindow() {
                .format = "47R(2)|M~Datum~C(0)@D05.@83L(2)|M~Kategorie~@s20@48D(18)|M~Betrag~C(0)@n-10.2@"
                          "87L(1)|M~Kurztext~C(0)@s20@24R(2)|M~Jahr~C(0)@N4@24R(2)|M~Monat~C(0)@n3@"
                          "16R(2)|M~Typ~C(0)@n3@"},
-              {.type = ControlType::String, .caption = "Augaben Total", .at = {320, 200, 60, 10}},
-              {.type = ControlType::String, .caption = "Einnahmen Total", .at = {250, 200, 60, 10}},
+              {.type = ControlType::String, .caption = "Augaben Total", .at = {296, 200, 60, 10}},
+              {.type = ControlType::String, .caption = "Einnahmen Total", .at = {230, 200, 60, 10}},
               {.type = ControlType::Sheet,
                .use = "?CurrentTab",
                .at = {90, 2, 296, 30},
@@ -65,9 +65,9 @@ ui::WindowDef CashWindow() {
                                            .caption = "Kategorie Filter", .at = {112, 16, 70, 12}}}}}},
               {.type = ControlType::Button, .use = "?Close", .at = {362, 212, 24, 14}, .tip = "Fenster schließen",
                .icon = "EXIT.ICO"},
-              {.type = ControlType::Button, .use = "?Button7", .at = {190, 212, 24, 14}, .tip = "Kassenbuch-Report",
+              {.type = ControlType::Button, .use = "?Button7", .at = {170, 212, 24, 14}, .tip = "Kassenbuch-Report",
                .icon = "PRINT1.ICO"},
-              {.type = ControlType::Button, .use = "?Calc", .at = {218, 212, 24, 14}, .tip = "Taschenrechner",
+              {.type = ControlType::Button, .use = "?Calc", .at = {198, 212, 24, 14}, .tip = "Taschenrechner",
                .icon = "CALC5.ICO"},
               income,
               expense,
