@@ -17,6 +17,7 @@
 #include "platform/text/clock.h"
 #include "platform/text/day.h"
 #include "platform/text/picture.h"
+#include "platform/text/text.h"
 #include "platform/ui/events.h"
 #include "platform/ui/keys.h"
 
@@ -128,11 +129,9 @@ ListSettings CashBookList(std::function<void(const ListTotals&)> showTotals) {
 
 namespace {
 
-// A total too wide for its picture widens, it is never cut.
+// A total too wide for its picture ("N-10.2") widens, it is never cut.
 std::string TotalText(const text::Decimal& sum) {
-  std::string shown = text::Format(sum, "@n-10.2");
-  if (shown.find('#') != std::string::npos || shown.size() > 10) shown = text::Format(sum, "@n-20.2");
-  return shown;
+  return std::string(text::Trim(text::Format(sum, "@n-20.2")));
 }
 
 class CashBook : public ListProcedure {

@@ -167,6 +167,13 @@ TEST_F(CashBookTest, ChangeAndDeleteWorkOnTheBookingOfTheSelectedRow) {
   EXPECT_EQ(StoredBookings(), (Rows{"1|10.01.2025|1|2025|2|Strom|10.00|erste", "2|10.01.2025|1|2025|2|Strom|25.00|zweite"}));
 }
 
+TEST_F(CashBookTest, TotalsBeyondTheirPictureWidenAndStayExact) {
+  for (int i = 1; i <= 20; ++i) StoreBooking({i, MakeDate(1, 1 + i, 2025), 1, "Gehalt", "99999.99", ""});
+  StoreBooking({21, MakeDate(1, 25, 2025), 2, "Miete", "0.01", ""});
+  Open();
+  ExpectTotals("1,999,999.80", "0.01", "twenty of the largest amounts");
+}
+
 TEST_F(CashBookTest, TheCalculatorChangesNothingInTheWindow) {
   StoreCashCategory(2, "Strom");
   StoreBooking({1, MakeDate(1, 10, 2025), 2, "Strom", "50.00", ""});
