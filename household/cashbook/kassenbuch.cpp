@@ -1,5 +1,7 @@
 #include "household/cashbook/kassenbuch.h"
 
+#include "household/cashbook/cash_book_list.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -28,7 +30,9 @@ constexpr const char* kReportProcedure = "KASSENBUCHREPORT";
 constexpr std::array<const char*, 12> kMonthNames = {"Januar", "Februar", "März",      "April",   "Mai",      "Juni",
                                                      "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
 
-ui::WindowDef CashWindow() {
+}  // namespace
+
+ui::WindowDef CashBookWindow() {
   ui::ControlDef month{.type = ControlType::Combo, .use = "?SelectedMonth", .at = {4, 4, 80, 10}, .picture = "@n3",
                        .format = "12L|M~Nr~L(1)@n3@40L|M~Monat~L(1)@s10@"};
   ui::ControlDef entry{.type = ControlType::Entry, .picture = "@N-10.2", .readOnly = true};
@@ -79,6 +83,49 @@ ui::WindowDef CashWindow() {
                .tip = "Daten löschen", .icon = "DELETE.ICO"},
           }};
 }
+
+ListSettings CashBookList(std::function<void(const ListTotals&)> showTotals) {
+  return {.file = &db::Kasse,
+          .fileLabel = "Kasse",
+          .columns = {{.field = "KAS:Datum", .picture = "@D05."},
+                      {.field = "KAS:Kategorie", .picture = "@s20"},
+                      {.field = "KAS:Betrag", .picture = "@n-10.2"},
+                      {.field = "KAS:Kurztext", .picture = "@s20"},
+                      {.field = "KAS:Jahr", .picture = "@N4"},
+                      {.field = "KAS:Monat", .picture = "@n3"},
+                      {.field = "KAS:Typ", .picture = "@n3"}},
+          .hiddenFields = {"KAS:KASSENR"},
+          .orders = {{.key = "KAS:KEYDATUM",
+                      .condition = "(KAS:Monat = SelectedMonth AND KAS:Jahr = YEAR(TODAY()))",
+                      .locator = LocatorKind::FirstLetter,
+                      .stops = StopsKind::Number,
+                      .tab = 1},
+                     {.key = "KAS:KEYKATEGORIE",
+                      .filter = ListFilterSetting{.expression = "UPPER(KAS:Kategorie) = "
+                                                                "UPPER(BRW1::Sort1:Reset:KAS1:Kategorie) AND "
+                                                                "(KAS:Monat = SelectedMonth)",
+                                                  .resetName = "BRW1::Sort1:Reset:KAS1:Kategorie",
+                                                  .keyField = "KAS:Kategorie",
+                                                  .liveFile = &db::KassenKategorie,
+                                                  .liveField = "KAS1:Kategorie"},
+                      .stops = StopsKind::Text,
+                      .stopsLength = 20,
+                      .tab = 2}},
+          .sheet = "?CurrentTab",
+          .insertButton = "?Insert",
+          .changeButton = "?Change",
+          .deleteButton = "?Delete",
+          .closeButton = "?Close",
+          .alertKeys = {ui::key::MouseLeft2, ui::key::Insert, ui::key::Delete, ui::key::CtrlEnter},
+          .totals = {.kind = TotalsKind::SumByType,
+                     .field = "KAS:Betrag",
+                     .typeField = "KAS:Typ",
+                     .show = std::move(showTotals)},
+          .focusListOnTabPick = false,
+          .form = UpdateKasse};
+}
+
+namespace {
 
 // A total too wide for its picture widens, it is never cut.
 std::string TotalText(const text::Decimal& sum) {
@@ -153,47 +200,6 @@ class CashBook : public ListProcedure {
     Window()[expense_].text = TotalText(of(2));
   }
 
-  static ListSettings Settings(CashBook* self) {
-    return {.file = &db::Kasse,
-            .fileLabel = "Kasse",
-            .columns = {{.field = "KAS:Datum", .picture = "@D05."},
-                        {.field = "KAS:Kategorie", .picture = "@s20"},
-                        {.field = "KAS:Betrag", .picture = "@n-10.2"},
-                        {.field = "KAS:Kurztext", .picture = "@s20"},
-                        {.field = "KAS:Jahr", .picture = "@N4"},
-                        {.field = "KAS:Monat", .picture = "@n3"},
-                        {.field = "KAS:Typ", .picture = "@n3"}},
-            .hiddenFields = {"KAS:KASSENR"},
-            .orders = {{.key = "KAS:KEYDATUM",
-                        .condition = "(KAS:Monat = SelectedMonth AND KAS:Jahr = YEAR(TODAY()))",
-                        .locator = LocatorKind::FirstLetter,
-                        .stops = StopsKind::Number,
-                        .tab = 1},
-                       {.key = "KAS:KEYKATEGORIE",
-                        .filter = ListFilterSetting{.expression = "UPPER(KAS:Kategorie) = "
-                                                                  "UPPER(BRW1::Sort1:Reset:KAS1:Kategorie) AND "
-                                                                  "(KAS:Monat = SelectedMonth)",
-                                                    .resetName = "BRW1::Sort1:Reset:KAS1:Kategorie",
-                                                    .keyField = "KAS:Kategorie",
-                                                    .liveFile = &db::KassenKategorie,
-                                                    .liveField = "KAS1:Kategorie"},
-                        .stops = StopsKind::Text,
-                        .stopsLength = 20,
-                        .tab = 2}},
-            .sheet = "?CurrentTab",
-            .insertButton = "?Insert",
-            .changeButton = "?Change",
-            .deleteButton = "?Delete",
-            .closeButton = "?Close",
-            .alertKeys = {ui::key::MouseLeft2, ui::key::Insert, ui::key::Delete, ui::key::CtrlEnter},
-            .totals = {.kind = TotalsKind::SumByType,
-                       .field = "KAS:Betrag",
-                       .typeField = "KAS:Typ",
-                       .show = [self](const ListTotals& sums) { self->ShowTotals(sums); }},
-            .focusListOnTabPick = false,
-            .form = UpdateKasse};
-  }
-
   std::uint8_t selectedMonth_ = static_cast<std::uint8_t>(text::Month(text::Today()));
   const int month_ = ControlNumber("?SelectedMonth");
   const int categoryButton_ = ControlNumber("?Categorie");
@@ -205,10 +211,10 @@ class CashBook : public ListProcedure {
 
 CashBook::CashBook()
     : ListProcedure({.procedure = "Kassenbuch",
-                     .window = CashWindow(),
+                     .window = CashBookWindow(),
                      .files = {&db::Kasse, &db::KassenKategorie},
                      .tipExclusions = {"?Browse:1"}},
-                    Settings(this)) {}
+                    CashBookList([this](const ListTotals& sums) { ShowTotals(sums); })) {}
 
 const runtime::ProcedureRegistration registration{"Kassenbuch", Kassenbuch};
 

@@ -127,6 +127,35 @@ TEST_F(CashBookTest, TheCategoryTabShowsOneCategoryOfTheMonthInEveryYear) {
   EXPECT_EQ(StoredBookings().size(), 6u) << "the reserved booking is gone again";
 }
 
+TEST_F(CashBookTest, ChangeAndDeleteWorkOnTheBookingOfTheSelectedRow) {
+  StoreCashCategory(2, "Strom");
+  // Alike but for their text and amount, on the same day.
+  StoreBooking({1, MakeDate(1, 10, 2025), 2, "Strom", "10.00", "erste"});
+  StoreBooking({2, MakeDate(1, 10, 2025), 2, "Strom", "20.00", "zweite"});
+  StoreBooking({3, MakeDate(1, 10, 2025), 2, "Strom", "30.00", "dritte"});
+  Open();
+  driver.ChooseRow("?Browse:1", 2);
+  driver.Press("?Change");
+  EXPECT_EQ(driver.Title(), "Buchung ändern");
+  EXPECT_EQ(driver.Text("?KAS:Kurztext"), "zweite");
+  driver.Type("?KAS:Betrag", "25");
+  driver.Press("?OK");
+  EXPECT_EQ(driver.Rows("?Browse:1"), (Rows{"10.01.25 | Strom | 10.00 | erste | 2025 | 1 | 2",
+                                            "10.01.25 | Strom | 25.00 | zweite | 2025 | 1 | 2",
+                                            "10.01.25 | Strom | 30.00 | dritte | 2025 | 1 | 2"}));
+  EXPECT_EQ(driver.SelectedRow("?Browse:1"), 2);
+  ExpectTotals("0.00", "65.00", "after the change");
+
+  driver.ChooseRow("?Browse:1", 3);
+  driver.Key("?Browse:1", "Delete");
+  EXPECT_EQ(driver.Title(), "Buchung löschen");
+  EXPECT_EQ(driver.Text("?KAS:Kurztext"), "dritte");
+  driver.Press("?OK");
+  EXPECT_EQ(driver.Rows("?Browse:1").size(), 2u);
+  ExpectTotals("0.00", "35.00", "after the delete");
+  EXPECT_EQ(StoredBookings(), (Rows{"1|10.01.2025|1|2025|2|Strom|10.00|erste", "2|10.01.2025|1|2025|2|Strom|25.00|zweite"}));
+}
+
 TEST_F(CashBookTest, TheCalculatorChangesNothingInTheWindow) {
   StoreCashCategory(2, "Strom");
   StoreBooking({1, MakeDate(1, 10, 2025), 2, "Strom", "50.00", ""});

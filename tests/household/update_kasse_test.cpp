@@ -10,7 +10,6 @@
 #include "household/cashbook/cash_categories.h"
 #include "platform/testing/driver.h"
 #include "platform/text/day.h"
-#include "platform/ui/message_box.h"
 
 namespace lrd::testing {
 namespace {
@@ -39,11 +38,6 @@ class UpdateKasseTest : public ::testing::Test {
                                 }
                               },
                               call));
-  }
-  std::string BoxText() const {
-    const auto pending = driver.PendingModal();
-    const auto* box = pending ? std::get_if<ui::MessageBoxRequest>(&pending->request) : nullptr;
-    return box ? box->text : "<none>";
   }
 
   Driver driver;
@@ -171,7 +165,7 @@ TEST_F(UpdateKasseTest, TheCalculatorWorksOnTheAmount) {
   for (int i = 0; i < 5; ++i) driver.Press("&9");
   driver.Press("=");
   driver.Press("?Close");
-  EXPECT_EQ(BoxText(), "The value of Betrag must be between -99999.99 and 99999.99.");
+  EXPECT_EQ(BoxText(driver), "The value of Betrag must be between -99999.99 and 99999.99.");
   driver.AnswerMessage("OK");
   EXPECT_EQ(driver.Text("?KAS:Betrag"), "37,50");
   driver.Press("?OK");
