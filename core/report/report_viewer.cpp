@@ -8,7 +8,6 @@
 #include "core/report/viewer_state.h"
 #include "core/window/wait_cursor.h"
 #include "platform/report/page.h"
-#include "platform/report/page_folder.h"
 #include "platform/report/page_view.h"
 #include "platform/runtime/thread_globals.h"
 #include "platform/text/text.h"
@@ -65,7 +64,8 @@ ui::WindowDef ViewerWindow() {
                          .tip = "Select the number of thumbnails in a column", .low = 1, .high = 10},
                         {.type = ControlType::String, .use = "?Mode"},
                         {.type = ControlType::String, .use = "?Position"},
-                        {.type = ControlType::Image, .use = "?Page", .hidden = true, .background = kWhite},
+                        {.type = ControlType::Image, .use = "?Page", .picture = report::kPageImagePicture, .hidden = true,
+                         .background = kWhite},
                     }};
   for (int i = 1; i <= kMaxThumbs; ++i)
     def.controls.push_back(
@@ -86,7 +86,6 @@ class ReportViewer {
       if (flag_ == 0 && !text::IsBlank(title_)) window_.title = std::string(text::TrimRight(title_));
       window_.minWidth = 315;
       Measure();
-      for (int page = 1; page <= state_.Pages(); ++page) report::StampPageNumber(state_.PageFile(page), page, state_.Pages());
       SetAlerts();
     }
     Build();
@@ -123,6 +122,7 @@ class ReportViewer {
       case ui::ev::Sized: Build(); break;
       case ui::ev::CloseWindow: Close(); break;
       case ui::ev::AlertKey: Key(e.control, ui::KeyCode()); break;
+      case ui::ev::ScrollDrag: Scrolled(e.control); break;
       case ui::ev::Accepted: Accepted(e.control); break;
       default: break;
     }
@@ -132,6 +132,7 @@ class ReportViewer {
     const std::string& use = window_[control].use;
     if (use == "?Print") {
       if (AskPrintOptions(state_)) {
+        state_.StampAll();  // the pages print as they then stand
         result_ = 1;
         window_.Post(ui::ev::CloseWindow);
       }
@@ -154,7 +155,9 @@ class ReportViewer {
       PreviewSelectDisplay(across, down);
       state_.SetGrid(across, down);
     } else if (use == "?Across" || use == "?Down") {
-      state_.SetGrid(SpinOf("?Across"), SpinOf("?Down"));
+      // Only a changed value switches to the overview (a spin left again re-accepts).
+      if (SpinOf("?Across") != state_.Across() || SpinOf("?Down") != state_.Down())
+        state_.SetGrid(SpinOf("?Across"), SpinOf("?Down"));
     } else {
       return;
     }
@@ -194,6 +197,15 @@ class ReportViewer {
     Build();
   }
 
+  // The user moved the zoomed page's scroll bars: the positions stay for the next pages.
+  void Scrolled(int control) {
+    if (control != N("?Page")) return;
+    if (const auto view = report::ParsePageViewName(window_[control].text)) {
+      scrollX_ = std::clamp(view->scrollX, 0, pageWidth_);
+      scrollY_ = std::clamp(view->scrollY, 0, pageHeight_);
+    }
+  }
+
   void ChooseZoom() {
     std::string items;
     const std::string_view all = kZoomItems;
@@ -221,6 +233,7 @@ class ReportViewer {
     const int areaHeight = std::max(1, height - kToolbarHeight - kStatusHeight);
     C("?Mode").at = {2, height - kStatusHeight + 1, 90, 9};
     C("?Position").at = {100, height - kStatusHeight + 1, 150, 9};
+    state_.Stamp(state_.Current(), state_.LastShown());
     ui::Control& page = C("?Page");
     const int first = N("?Thumb:1");
     for (int k = 0; k < kMaxThumbs; ++k) window_[first + k].hidden = true;

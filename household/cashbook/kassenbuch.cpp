@@ -1,6 +1,9 @@
 #include "household/cashbook/kassenbuch.h"
 
+#include "household/cashbook/cash_book_list.h"
+
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <string>
 
@@ -14,6 +17,7 @@
 #include "platform/text/clock.h"
 #include "platform/text/day.h"
 #include "platform/text/picture.h"
+#include "platform/text/text.h"
 #include "platform/ui/events.h"
 #include "platform/ui/keys.h"
 
@@ -28,7 +32,9 @@ constexpr const char* kReportProcedure = "KASSENBUCHREPORT";
 constexpr std::array<const char*, 12> kMonthNames = {"Januar", "Februar", "März",      "April",   "Mai",      "Juni",
                                                      "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
 
-ui::WindowDef CashWindow() {
+}  // namespace
+
+ui::WindowDef CashBookWindow() {
   ui::ControlDef month{.type = ControlType::Combo, .use = "?SelectedMonth", .at = {4, 4, 80, 10}, .picture = "@n3",
                        .format = "12L|M~Nr~L(1)@n3@40L|M~Monat~L(1)@s10@"};
   ui::ControlDef entry{.type = ControlType::Entry, .picture = "@N-10.2", .readOnly = true};
@@ -80,11 +86,52 @@ ui::WindowDef CashWindow() {
           }};
 }
 
-// A total too wide for its picture widens, it is never cut.
+ListSettings CashBookList(std::function<void(const ListTotals&)> showTotals) {
+  return {.file = &db::Kasse,
+          .fileLabel = "Kasse",
+          .columns = {{.field = "KAS:Datum", .picture = "@D05."},
+                      {.field = "KAS:Kategorie", .picture = "@s20"},
+                      {.field = "KAS:Betrag", .picture = "@n-10.2"},
+                      {.field = "KAS:Kurztext", .picture = "@s20"},
+                      {.field = "KAS:Jahr", .picture = "@N4"},
+                      {.field = "KAS:Monat", .picture = "@n3"},
+                      {.field = "KAS:Typ", .picture = "@n3"}},
+          .hiddenFields = {"KAS:KASSENR"},
+          .orders = {{.key = "KAS:KEYDATUM",
+                      .condition = "(KAS:Monat = SelectedMonth AND KAS:Jahr = YEAR(TODAY()))",
+                      .locator = LocatorKind::FirstLetter,
+                      .stops = StopsKind::Number,
+                      .tab = 1},
+                     {.key = "KAS:KEYKATEGORIE",
+                      .filter = ListFilterSetting{.expression = "UPPER(KAS:Kategorie) = "
+                                                                "UPPER(BRW1::Sort1:Reset:KAS1:Kategorie) AND "
+                                                                "(KAS:Monat = SelectedMonth)",
+                                                  .resetName = "BRW1::Sort1:Reset:KAS1:Kategorie",
+                                                  .keyField = "KAS:Kategorie",
+                                                  .liveFile = &db::KassenKategorie,
+                                                  .liveField = "KAS1:Kategorie"},
+                      .stops = StopsKind::Text,
+                      .stopsLength = 20,
+                      .tab = 2}},
+          .sheet = "?CurrentTab",
+          .insertButton = "?Insert",
+          .changeButton = "?Change",
+          .deleteButton = "?Delete",
+          .closeButton = "?Close",
+          .alertKeys = {ui::key::MouseLeft2, ui::key::Insert, ui::key::Delete, ui::key::CtrlEnter},
+          .totals = {.kind = TotalsKind::SumByType,
+                     .field = "KAS:Betrag",
+                     .typeField = "KAS:Typ",
+                     .show = std::move(showTotals)},
+          .focusListOnTabPick = false,
+          .form = UpdateKasse};
+}
+
+namespace {
+
+// A total too wide for its picture ("N-10.2") widens, it is never cut.
 std::string TotalText(const text::Decimal& sum) {
-  std::string shown = text::Format(sum, "@n-10.2");
-  if (shown.find('#') != std::string::npos || shown.size() > 10) shown = text::Format(sum, "@n-20.2");
-  return shown;
+  return std::string(text::Trim(text::Format(sum, "@n-20.2")));
 }
 
 class CashBook : public ListProcedure {
@@ -98,8 +145,7 @@ class CashBook : public ListProcedure {
     ListProcedure::AfterWindowOpens();
     ui::Control& month = Window()[month_];
     for (std::size_t i = 0; i < kMonthNames.size(); ++i) month.rows.push_back({std::to_string(i + 1), kMonthNames[i]});
-    month.value = selectedMonth_;
-    month.text = std::to_string(selectedMonth_);
+    ShowMonth();
     Title();
     Window()[report_].enabled = static_cast<bool>(runtime::FindProcedure(kReportProcedure));
   }
@@ -122,14 +168,24 @@ class CashBook : public ListProcedure {
   }
 
  private:
+  // A chosen row leaves its month number as the text; a typed text that is no month
+  // shows the month again.
   void MonthChosen() {
-    const ui::Control& c = Window()[month_];
-    const int chosen = c.value >= 1 && c.value <= 12 ? c.value : std::atoi(c.text.c_str());
-    if (chosen < 1 || chosen > 12 || chosen == selectedMonth_) return;
-    selectedMonth_ = static_cast<std::uint8_t>(chosen);
-    Title();
-    ForceRefresh = true;
-    RunRefresh();
+    const std::optional<text::Value> typed = text::Deformat(Window()[month_].text, "@n3");
+    const std::int64_t chosen = typed ? text::ToInt(*typed) : 0;
+    if (chosen >= 1 && chosen <= 12 && chosen != selectedMonth_) {
+      selectedMonth_ = static_cast<std::uint8_t>(chosen);
+      Title();
+      ForceRefresh = true;
+      RunRefresh();
+    }
+    ShowMonth();
+  }
+
+  void ShowMonth() {
+    ui::Control& c = Window()[month_];
+    c.value = selectedMonth_;
+    c.text = std::to_string(selectedMonth_);
   }
 
   // Only the twelve months have a title; any other value keeps the old one.
@@ -153,47 +209,6 @@ class CashBook : public ListProcedure {
     Window()[expense_].text = TotalText(of(2));
   }
 
-  static ListSettings Settings(CashBook* self) {
-    return {.file = &db::Kasse,
-            .fileLabel = "Kasse",
-            .columns = {{.field = "KAS:Datum", .picture = "@D05."},
-                        {.field = "KAS:Kategorie", .picture = "@s20"},
-                        {.field = "KAS:Betrag", .picture = "@n-10.2"},
-                        {.field = "KAS:Kurztext", .picture = "@s20"},
-                        {.field = "KAS:Jahr", .picture = "@N4"},
-                        {.field = "KAS:Monat", .picture = "@n3"},
-                        {.field = "KAS:Typ", .picture = "@n3"}},
-            .hiddenFields = {"KAS:KASSENR"},
-            .orders = {{.key = "KAS:KEYDATUM",
-                        .condition = "(KAS:Monat = SelectedMonth AND KAS:Jahr = YEAR(TODAY()))",
-                        .locator = LocatorKind::FirstLetter,
-                        .stops = StopsKind::Number,
-                        .tab = 1},
-                       {.key = "KAS:KEYKATEGORIE",
-                        .filter = ListFilterSetting{.expression = "UPPER(KAS:Kategorie) = "
-                                                                  "UPPER(BRW1::Sort1:Reset:KAS1:Kategorie) AND "
-                                                                  "(KAS:Monat = SelectedMonth)",
-                                                    .resetName = "BRW1::Sort1:Reset:KAS1:Kategorie",
-                                                    .keyField = "KAS:Kategorie",
-                                                    .liveFile = &db::KassenKategorie,
-                                                    .liveField = "KAS1:Kategorie"},
-                        .stops = StopsKind::Text,
-                        .stopsLength = 20,
-                        .tab = 2}},
-            .sheet = "?CurrentTab",
-            .insertButton = "?Insert",
-            .changeButton = "?Change",
-            .deleteButton = "?Delete",
-            .closeButton = "?Close",
-            .alertKeys = {ui::key::MouseLeft2, ui::key::Insert, ui::key::Delete, ui::key::CtrlEnter},
-            .totals = {.kind = TotalsKind::SumByType,
-                       .field = "KAS:Betrag",
-                       .typeField = "KAS:Typ",
-                       .show = [self](const ListTotals& sums) { self->ShowTotals(sums); }},
-            .focusListOnTabPick = false,
-            .form = UpdateKasse};
-  }
-
   std::uint8_t selectedMonth_ = static_cast<std::uint8_t>(text::Month(text::Today()));
   const int month_ = ControlNumber("?SelectedMonth");
   const int categoryButton_ = ControlNumber("?Categorie");
@@ -205,10 +220,10 @@ class CashBook : public ListProcedure {
 
 CashBook::CashBook()
     : ListProcedure({.procedure = "Kassenbuch",
-                     .window = CashWindow(),
+                     .window = CashBookWindow(),
                      .files = {&db::Kasse, &db::KassenKategorie},
                      .tipExclusions = {"?Browse:1"}},
-                    Settings(this)) {}
+                    CashBookList([this](const ListTotals& sums) { ShowTotals(sums); })) {}
 
 const runtime::ProcedureRegistration registration{"Kassenbuch", Kassenbuch};
 

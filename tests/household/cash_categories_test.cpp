@@ -11,7 +11,6 @@
 #include "platform/store/fault.h"
 #include "platform/testing/driver.h"
 #include "platform/text/day.h"
-#include "platform/ui/message_box.h"
 
 namespace lrd::testing {
 namespace {
@@ -46,11 +45,6 @@ class CashCategoriesTest : public ::testing::Test {
                               },
                               call));
   }
-  std::string BoxText() const {
-    const auto pending = driver.PendingModal();
-    const auto* box = pending ? std::get_if<ui::MessageBoxRequest>(&pending->request) : nullptr;
-    return box ? box->text : "<none>";
-  }
 
   Driver driver;
   CashFormCall call;
@@ -76,9 +70,9 @@ TEST_F(CashCategoriesTest, AFailedRenameChangesNeitherTheCategoryNorAnyBooking) 
   driver.Type("?KAS1:Kategorie", "Wohnen");
   store::InjectFault(store::Operation::Put, db::Kasse.table(), 90);
   driver.Press("?OK");
-  EXPECT_EQ(BoxText().substr(0, 59), "An error (injected fault (0)) was experienced when attempti");
+  EXPECT_EQ(BoxText(driver).substr(0, 59), "An error (injected fault (0)) was experienced when attempti");
   driver.AnswerMessage("OK");
-  EXPECT_EQ(BoxText(), "An error was experienced changing this record.  Do you want to try to save again?");
+  EXPECT_EQ(BoxText(driver), "An error was experienced changing this record.  Do you want to try to save again?");
   driver.AnswerMessage("No");
   EXPECT_EQ(call.response, 2);
   EXPECT_EQ(StoredCashCategories(), (Rows{"1|Gehalt", "2|Miete", "2|Mietz"}));
@@ -108,7 +102,7 @@ TEST_F(CashCategoriesTest, ANewCategoryNeedsATextThatNoOtherHasInAnyLetterCase) 
   EXPECT_EQ(driver.Focus(), 7) << "the category entry";
   driver.Type("?KAS1:Kategorie", "MIETE");
   driver.Press("?OK");
-  EXPECT_EQ(BoxText(), "Adding this record creates a duplicate entry for the key:Kategorie");
+  EXPECT_EQ(BoxText(driver), "Adding this record creates a duplicate entry for the key:Kategorie");
   driver.AnswerMessage("OK");
   EXPECT_TRUE(driver.Running());
   driver.Type("?KAS1:Kategorie", "Urlaub");

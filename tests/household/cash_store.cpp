@@ -6,6 +6,7 @@
 #include "platform/store/file.h"
 #include "platform/text/picture.h"
 #include "platform/text/text.h"
+#include "platform/ui/message_box.h"
 
 namespace lrd::testing {
 namespace {
@@ -91,6 +92,12 @@ bool ReadCashCategory(const std::string& name) {
   KAS1.Kategorie = name;
   store::Watch(db::KassenKategorie);
   return store::Get(db::KassenKategorie, *db::KassenKategorie.key("KAS1:KEYKATEGORIE"));
+}
+
+std::string BoxText(const Driver& driver) {
+  const auto pending = driver.PendingModal();
+  const auto* box = pending ? std::get_if<ui::MessageBoxRequest>(&pending->request) : nullptr;
+  return box ? box->text : "<none>";
 }
 
 }  // namespace lrd::testing

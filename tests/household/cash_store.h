@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/driver.h"
 #include "platform/text/day.h"
 
 namespace lrd::testing {
@@ -39,5 +40,8 @@ std::function<void()> CallCashForm(void (*form)(), int request, std::function<vo
 // the cash book reads its row before it calls a form.
 bool ReadBooking(int number);
 bool ReadCashCategory(const std::string& name);
+
+// The text of the message box waiting for an answer ("<none>" without one).
+std::string BoxText(const Driver& driver);
 
 }  // namespace lrd::testing

@@ -10,7 +10,6 @@
 #include "household/cashbook/cash_categories.h"
 #include "platform/testing/driver.h"
 #include "platform/text/day.h"
-#include "platform/ui/message_box.h"
 
 namespace lrd::testing {
 namespace {
@@ -39,11 +38,6 @@ class UpdateKasseTest : public ::testing::Test {
                                 }
                               },
                               call));
-  }
-  std::string BoxText() const {
-    const auto pending = driver.PendingModal();
-    const auto* box = pending ? std::get_if<ui::MessageBoxRequest>(&pending->request) : nullptr;
-    return box ? box->text : "<none>";
   }
 
   Driver driver;
@@ -98,6 +92,25 @@ TEST_F(UpdateKasseTest, ABookingWithoutDateOrCategoryIsRefused) {
   EXPECT_TRUE(StoredBookings().size() == 1u) << "only the reserved record";
   driver.Press("?Cancel");
   EXPECT_TRUE(StoredBookings().empty());
+}
+
+TEST_F(UpdateKasseTest, AmountsAndDatesThatDoNotFitAreRefused) {
+  Call(1);
+  driver.Type("?KAS:Betrag", "12,34");
+  const std::pair<const char*, const char*> cases[] = {
+      {"?KAS:Betrag", "100000"}, {"?KAS:Betrag", "-100000"}, {"?KAS:Betrag", "zwölf"},
+      {"?KAS:Datum", "31.02.25"}, {"?KAS:Datum", "1.13.25"}, {"?KAS:Datum", "gestern"},
+  };
+  for (const auto& [control, typed] : cases) {
+    const std::string before = driver.Text(control);
+    const int beeps = driver.Beeps();
+    driver.Type(control, typed);
+    EXPECT_EQ(driver.Beeps(), beeps + 1) << control << " " << typed;
+    EXPECT_EQ(driver.Text(control), before) << control << " " << typed;
+  }
+  driver.ChooseEntry("?KAS:Kategorie", "Miete");
+  driver.Press("?OK");
+  EXPECT_EQ(StoredBookings(), (Rows{"1|01.01.2025|1|2025|2|Miete|12.34|"}));
 }
 
 TEST_F(UpdateKasseTest, MonthAndYearComeFromTheDate) {
@@ -171,7 +184,7 @@ TEST_F(UpdateKasseTest, TheCalculatorWorksOnTheAmount) {
   for (int i = 0; i < 5; ++i) driver.Press("&9");
   driver.Press("=");
   driver.Press("?Close");
-  EXPECT_EQ(BoxText(), "The value of Betrag must be between -99999.99 and 99999.99.");
+  EXPECT_EQ(BoxText(driver), "The value of Betrag must be between -99999.99 and 99999.99.");
   driver.AnswerMessage("OK");
   EXPECT_EQ(driver.Text("?KAS:Betrag"), "37,50");
   driver.Press("?OK");
