@@ -12,6 +12,7 @@
 #include "core/messages/standard_message.h"
 #include "platform/store/error.h"
 #include "platform/store/file.h"
+#include "platform/store/transaction_guard.h"
 
 namespace lrd::integrity {
 
@@ -24,10 +25,6 @@ int Fail(int message, std::string_view text1 = {}, std::string_view text2 = {}) 
   return kFailed;
 }
 
-bool Frame(const store::Declaration& file, Operation op) {
-  const std::vector<const store::Declaration*> set = TransactionSet(file, op);
-  return store::Logout(kFramingSeconds, set);
-}
 
 // The parent's field as it stands in the buffer, and as the form loaded it.
 text::Value ParentValue(const Relation& r) { return r.parentField->get(r.parent->buffer()); }
@@ -41,7 +38,9 @@ void Snapshot(const store::Declaration& file) { TakeLinkSnapshot(file); }
 
 int Update(const store::Declaration& file, std::uint8_t fromForm) {
   OpenedFiles opened(FilesToOpen(file, Operation::Update));
-  if (!opened.ok() || !Frame(file, Operation::Update)) return Fail(34, "Update", file.label());
+  if (!opened.ok()) return Fail(34, "Update", file.label());
+  store::TransactionGuard transaction(kFramingSeconds, TransactionSet(file, Operation::Update));
+  if (!transaction.Framed()) return Fail(34, "Update", file.label());
   const std::string position = store::Position(file);
   if (!store::Put(file)) {
     SaveFileError();
@@ -61,7 +60,7 @@ int Update(const store::Declaration& file, std::uint8_t fromForm) {
     if (SameExactly(now, before)) continue;
     if (!ApplyUpdateRule(*r, before, now)) return kFailed;
   }
-  if (!store::Commit()) return Fail(15, file.label());
+  if (!transaction.Commit()) return Fail(15, file.label());
   TakeLinkSnapshot(file);
   return kDone;
 }
@@ -70,7 +69,9 @@ int Delete(const store::Declaration& file) {
   // The record as the form loaded it: a version changed since is another station's work.
   const store::RecordIdentity loaded = store::Identity(file);
   OpenedFiles opened(FilesToOpen(file, Operation::Delete));
-  if (!opened.ok() || !Frame(file, Operation::Delete)) return Fail(34, "Delete", file.label());
+  if (!opened.ok()) return Fail(34, "Delete", file.label());
+  store::TransactionGuard transaction(kFramingSeconds, TransactionSet(file, Operation::Delete));
+  if (!transaction.Framed()) return Fail(34, "Delete", file.label());
   store::Watch(file);
   if (!store::Reget(file, loaded.position)) return Fail(35, file.label());
   if (store::Version(file) != loaded.version) {
@@ -83,7 +84,7 @@ int Delete(const store::Declaration& file) {
   for (const Relation* r : RelationsOf(file))
     if (!ApplyDeleteRule(*r, ParentValue(*r))) return kFailed;
   if (!store::Delete(file)) return Fail(17, file.label());
-  if (!store::Commit()) return Fail(17, file.label());
+  if (!transaction.Commit()) return Fail(17, file.label());
   return kDone;
 }
 

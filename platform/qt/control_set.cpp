@@ -176,9 +176,10 @@ bool ControlSet::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   if (c->type == ControlType::List) return false;  // the list view reports its own input
-  // A click on a region accepts it, unless the program alerted the left button there.
-  if (c->type == ControlType::Region && event->type() == QEvent::MouseButtonPress &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+  // A left click where the program alerted the left button reaches it instead of the
+  // control; on a region without that alert it accepts the region.
+  if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+      (c->Alerted(ui::key::MouseLeft) || c->type == ControlType::Region)) {
     if (c->Alerted(ui::key::MouseLeft))
       link_.Post(id_, ui::ev::AlertKey, number, ui::key::MouseLeft, {});
     else

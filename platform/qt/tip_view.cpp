@@ -6,6 +6,7 @@
 
 #include "platform/qt/key_codes.h"
 #include "platform/ui/events.h"
+#include "platform/ui/keys.h"
 
 namespace lrd::qt {
 
@@ -33,9 +34,11 @@ void TipView::ApplyWindow(const WindowSnapshot& s, bool first) {
 
 void TipView::ControlsApplied(const WindowSnapshot& s) {
   for (const ui::Control& c : s.controls) {
-    const bool passive = c.type == ui::ControlType::String || c.type == ui::ControlType::Prompt ||
-                         c.type == ui::ControlType::Line || c.type == ui::ControlType::Box;
-    if (QWidget* w = passive ? Controls().WidgetOf(c.number) : nullptr) w->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // In format mode the pieces alert the mouse themselves, to be chosen.
+    const bool passive = (c.type == ui::ControlType::String || c.type == ui::ControlType::Prompt ||
+                          c.type == ui::ControlType::Line || c.type == ui::ControlType::Box) &&
+                         !c.Alerted(ui::key::MouseLeft);
+    if (QWidget* w = Controls().WidgetOf(c.number)) w->setAttribute(Qt::WA_TransparentForMouseEvents, passive);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,18 @@ TEST_F(TipWindowTest, ShowsTheTipWithItsPiecesAndFollowsLinksBackAndForth) {
   EXPECT_EQ(driver.WindowLabels(), std::vector<std::string>{});
 }
 
+TEST_F(TipWindowTest, FollowingALinkTheFirstTimeRecordsItsTargetWhereEditingIsAllowed) {
+  SetTipEditMode(0);
+  AddTip("Adressen", "?Insert", "BUTTON", "Siehe <LNK Liste der Adressen>");
+  Ask("?Insert", "BUTTON");
+  driver.Press("Click here..");
+  EXPECT_EQ(driver.Text("No Help for this Topic"), "No Help for this Topic");
+  const store::Declaration& f = db::TipFile(kFile);
+  store::Open(f);
+  LookupTip(f, {"Adressen", "?Insert", "BUTTON"});
+  EXPECT_EQ(TPX.SETTINGS, "[LNK1]LINKTIPCTL;ListederAdressen" + kSeparator);
+}
+
 TEST_F(TipWindowTest, ButtonsStartProgramsWithoutAShellAndPostMessages) {
   AddTip("Adressen", "?Insert", "BUTTON", "Start <B1> Nachricht <B2> Hilfe <B3> Pfad <B4>",
          "[B1]CALL;EXEtouch \"eine Datei && rm -rf x\"" + kSeparator + "TOOLTIP;Programm" + kSeparator +
@@ -175,6 +188,108 @@ TEST_F(TipWindowTest, SavingATypeTipAddsASpecificTipAndEmptyingATipDeletesIt) {
   driver.Type("?TPX:HelpTip", "");
   driver.Press("?TipOk");
   EXPECT_EQ(StoredTips(), std::vector<std::string>{"//ENTRY: Ein Eingabefeld."});
+}
+
+}  // namespace
+}  // namespace lrd
+
+namespace lrd {
+namespace {
+
+// The status text of the tip window's format mode.
+std::string FormatStatus() {
+  runtime::LockScope lock;
+  for (ui::Window* w : ui::OpenWindows())
+    if (w->Label() == kTipWindowLabel) return w->statusZones.empty() ? "<none>" : w->statusZones[0];
+  return "<no tip window>";
+}
+
+class TipFormatTest : public TipWindowTest {
+ protected:
+  void SetUp() override {
+    TipWindowTest::SetUp();
+    SetTipEditMode(1);
+    SetTipCommandLine("larido /EditTips");
+    AddTip("Adressen", "?Insert", "BUTTON", "Knopf <B1> und Text|<LNK Andere Hilfe>");
+    AddTip("", "?Ziel", "ENTRY", "Das Ziel.");
+    Ask("?Insert", "BUTTON");
+    driver.Key("?TipSurface", "Alt+C");
+  }
+  std::string StoredSettings() {
+    const store::Declaration& f = db::TipFile(kFile);
+    store::Close(f);
+    store::Open(f);
+    LookupTip(f, {"Adressen", "?Insert", "BUTTON"});
+    const std::string memo = TPX.SETTINGS;
+    store::Close(f);
+    return memo;
+  }
+};
+
+TEST_F(TipFormatTest, StatusTextsRunOffToTheLeftAndStartOverAfterTheBlankOne) {
+  // Every text shown whole, in turn: each then loses its first character per step.
+  std::vector<std::string> whole;
+  std::string before;
+  for (int tick = 0; tick < 400 && whole.size() < 4; ++tick) {
+    driver.Pass(20);
+    const std::string now = FormatStatus();
+    const bool runningOff = !before.empty() && before.substr(1) == now;
+    if (!now.empty() && !runningOff && now != before) whole.push_back(now);
+    before = now;
+  }
+  EXPECT_EQ(whole, (std::vector<std::string>{"Left click to select!", "Right click to change properties",
+                                             "Right click to Exit and Save", "Left click to select!"}));
+}
+
+TEST_F(TipFormatTest, ChosenButtonGetsItsActionAndTheLinkItsTargetSavedOnExit) {
+  driver.Key("Click here..", "MouseLeft");  // the button: chosen, not pressed
+  EXPECT_EQ(driver.WindowLabels(), std::vector<std::string>{kTipWindowLabel});
+  EXPECT_FALSE(driver.Hidden("?TipSelection"));
+  driver.Key("?TipSurface", "MouseRight");
+  driver.ChoosePopup("Properties");
+  driver.UseWindow("UPDCONTROLSETTING");
+  EXPECT_TRUE(driver.Hidden("?LIN:ControlName")) << "a button has no link target";
+  driver.ChooseRadio("?CallType", "MSG-Post a Message");
+  EXPECT_TRUE(driver.Hidden("?Command"));
+  driver.Type("?Message", "402");
+  driver.Type("?Thread", "3");
+  driver.Type("?Tooltip", "Meldet sich");
+  driver.Press("?Ok");
+
+  driver.UseWindow(kTipWindowLabel);
+  driver.Key("Andere Hilfe", "MouseLeft");
+  driver.Key("?TipSurface", "MouseRight");
+  driver.ChoosePopup("Properties");
+  driver.UseWindow("UPDCONTROLSETTING");
+  EXPECT_EQ(driver.Rows("?LIN:ControlName").size(), 2u);
+  driver.ChooseEntry("?LIN:ControlName", "?Ziel");
+  driver.Press("?Ok");
+
+  driver.UseWindow(kTipWindowLabel);
+  EXPECT_EQ(StoredSettings(), "") << "nothing stored before Save and Exit";
+  driver.Key("?TipSurface", "MouseRight");
+  driver.ChoosePopup("Save and Exit");
+  EXPECT_EQ(StoredSettings(), "[B1]CALL;MSG402,3" + kSeparator + "TOOLTIP;Meldet sich" + kSeparator +
+                                  "[LNK1]LINKTIPCTL;?Ziel" + kSeparator + "TOOLTIP;Click here..." + kSeparator);
+  EXPECT_EQ(FormatStatus(), "<none>");
+  driver.Press("Click here...");  // the link, now to its chosen target
+  EXPECT_EQ(driver.Text("Das Ziel."), "Das Ziel.");
+}
+
+TEST_F(TipFormatTest, TextPieceTakesTheFontOfTheFontDialogAndExitWithoutSavingKeepsTheFile) {
+  driver.Key(" und Text", "MouseLeft");
+  driver.Key("?TipSurface", "MouseRight");
+  driver.ChoosePopup("Properties");
+  driver.UseWindow("UPDCONTROLSETTING");
+  EXPECT_EQ(driver.Text("?Font"), ",,,");
+  driver.Press("?ChooseFont");
+  driver.AnswerDialog(1);
+  EXPECT_EQ(driver.Text("?Font"), "MS Sans Serif,8,0,400");
+  driver.Press("?Ok");
+  driver.UseWindow(kTipWindowLabel);
+  driver.Key("?TipSurface", "MouseRight");
+  driver.ChoosePopup("Exit");
+  EXPECT_EQ(StoredSettings(), "");
 }
 
 }  // namespace

@@ -31,7 +31,10 @@ std::unique_ptr<store::Declaration> MakeTipFile(const std::string& name, const c
           Memo("OTHER", &R::OTHER, kTipOtherChars)},
       std::vector<store::KeyDef>{Key("PROCEDURENAMEKEY", {"PROCEDURENAME", "CONTROLNAME"}, store::D),
                                  Key("CONTROLTYPEKEY", {"CONTROLTYPE"}, store::D),
-                                 Key("CONTROLNAMEKEY", {"CONTROLNAME", "PROCEDURENAME"}, store::D)},
+                                 Key("CONTROLNAMEKEY", {"CONTROLNAME", "PROCEDURENAME"}, store::D),
+                                 // A type's own tip (blank names sort first) without reading
+                                 // through the type's other tips.
+                                 Key("TYPETIPKEY", {"CONTROLTYPE", "PROCEDURENAME", "CONTROLNAME"}, store::D)},
       buffer);
 }
 

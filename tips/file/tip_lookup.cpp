@@ -14,18 +14,15 @@ void TakeRequestKeys(const TipRequest& request) {
   TPX.CONTROLNAME = request.control;
 }
 
-// The first record of the type, in type order, whose procedure and control names are
-// both blank: a type tip never belongs to one control.
+// The first record of the type, in the order tips were added, whose procedure and
+// control names are both blank: a type tip never belongs to one control.
 bool FindTypeTip(const store::Declaration& f, std::string_view type) {
   if (text::IsBlank(type)) return false;
   store::Clear(f);
   TPX.CONTROLTYPE = type;
-  if (!store::SetOrderFrom(f, *f.key("CONTROLTYPEKEY"))) return false;
-  while (store::Next(f)) {
-    if (text::CompareNoCase(text::TrimRight(TPX.CONTROLTYPE.view()), text::TrimRight(type)) != 0) return false;
-    if (TPX.PROCEDURENAME.blank() && TPX.CONTROLNAME.blank()) return true;
-  }
-  return false;
+  if (!store::SetOrderFrom(f, *f.key("TYPETIPKEY")) || !store::Next(f)) return false;
+  return text::CompareNoCase(text::TrimRight(TPX.CONTROLTYPE.view()), text::TrimRight(type)) == 0 &&
+         TPX.PROCEDURENAME.blank() && TPX.CONTROLNAME.blank();
 }
 
 }  // namespace

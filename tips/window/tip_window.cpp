@@ -23,6 +23,7 @@
 #include "tips/tip_globals.h"
 #include "tips/tip_calls.h"
 #include "tips/window/tip_calls_of_buttons.h"
+#include "tips/window/tip_control_setting.h"
 #include "tips/window/tip_file_open.h"
 #include "tips/window/tip_layout.h"
 
@@ -136,6 +137,13 @@ class TipWindowProcedure {
   void Navigate(int by);
   void RunButton(const TipPiece& button);
   void Help();
+  // Format mode.
+  void EnterFormat();
+  void LeaveFormat(bool save);
+  void Select(int control);
+  void FormatPopup();
+  void RunStatus();
+  void AlertPieces();
   // Edit mode.
   void EnterEditor();
   void SaveEditor();
@@ -158,7 +166,16 @@ class TipWindowProcedure {
   bool busy_ = false;
   bool helpOpen_ = false;
   std::string pendingHelpFile_, pendingHelpTopic_;
+  int selected_ = 0;  // the piece chosen in format mode, 0 for none
+  std::string status_;
+  std::size_t nextStatus_ = 0;
 };
+
+// The status texts of format mode, shown in turn, each running off to the left.
+constexpr const char* kFormatStatus[] = {"Left click to select!", "Right click to change properties",
+                                         "Right click to Exit and Save", ""};
+constexpr int kFormatGrowth = 13;
+constexpr std::int32_t kSelectionColour = 12632256;  // light grey
 
 void TipWindowProcedure::Look(const HistoryEntry& request) {
   request_ = request;
@@ -214,7 +231,88 @@ void TipWindowProcedure::Build() {
   if (layout.contentHeight >= 236) w_[kBox].at.h = layout.contentHeight;
   Place(layout);
   ShowArrows();
+  if (formatting_) {
+    w_.at.h += kFormatGrowth;
+    AlertPieces();
+  }
+  selected_ = 0;
   built_ = true;
+}
+
+void TipWindowProcedure::AlertPieces() {
+  // Clicks select pieces instead of acting.
+  for (int n = kFirstPiece; n <= w_.LastNumber(); ++n)
+    for (int key : {ui::key::MouseLeft, ui::key::MouseRight}) w_[n].alertKeys.insert(key);
+}
+
+void TipWindowProcedure::EnterFormat() {
+  formatting_ = busy_ = true;
+  w_[kSurface].alertKeys.insert(ui::key::MouseRight);
+  AlertPieces();
+  w_.statusZones = {""};
+  w_.at.h += kFormatGrowth;
+  status_.clear();
+  nextStatus_ = 0;
+  w_.SetTimer(500);
+}
+
+void TipWindowProcedure::LeaveFormat(bool save) {
+  if (save) {
+    TPX.SETTINGS = WriteTipSettings(settings_, kTipSettingsChars);
+    WriteSettingsBack();
+  } else {
+    TPX.SETTINGS = lookup_.found.SETTINGS;
+  }
+  formatting_ = busy_ = false;
+  w_[kSurface].alertKeys.erase(ui::key::MouseRight);
+  w_.statusZones.clear();
+  w_.SetTimer(800);
+  Build();
+}
+
+void TipWindowProcedure::RunStatus() {
+  if (!text::IsBlank(status_)) {
+    status_.erase(0, 1);
+    w_.SetTimer(20);
+  } else {
+    status_ = kFormatStatus[nextStatus_];
+    nextStatus_ = (nextStatus_ + 1) % std::size(kFormatStatus);
+    w_.SetTimer(500);
+  }
+  w_.statusZones = {status_};
+}
+
+void TipWindowProcedure::Select(int control) {
+  const TipPiece* piece = PieceOfControl(control);
+  if (!piece) return;
+  // A region selects the link beneath it.
+  if (SamePieceType(piece->type, kPieceRegion) && piece->index >= 2) {
+    control -= 1;
+    piece = PieceOfControl(control);
+  }
+  selected_ = piece->index;
+  const ui::Rect at = w_[control].at;
+  const bool button = SamePieceType(piece->type, kPieceButton);
+  const ui::Rect box = button ? at : ui::Rect{at.x - 1, at.y - 1, at.w + 2, at.h + 2};
+  const int last = w_.LastNumber();
+  const bool made = last >= kFirstPiece && w_[last].use == "?TipSelection";
+  const int n = made ? last : w_.Create({.type = ControlType::Box, .use = "?TipSelection"});
+  w_[n].at = box;
+  w_[n].foreground = kSelectionColour;
+}
+
+void TipWindowProcedure::FormatPopup() {
+  const int choice = ui::Popup(selected_ ? "Properties|-|Save and Exit|Exit" : "~Properties|-|Save and Exit|Exit");
+  if (choice == 1 && selected_) {
+    const TipPiece piece = markup_.pieces[static_cast<std::size_t>(selected_) - 1];
+    if (UpdateControlSetting(piece, settings_, file_)) {
+      // Shown at once; stored only by Save and Exit.
+      TPX.SETTINGS = WriteTipSettings(settings_, kTipSettingsChars);
+      Build();
+    }
+  } else if (choice == 2 || choice == 3) {
+    LeaveFormat(choice == 2);
+  }
 }
 
 void TipWindowProcedure::Place(const TipLayout& layout) {
@@ -428,6 +526,7 @@ void TipWindowProcedure::LeaveEditor() {
 
 void TipWindowProcedure::OnKey(int code) {
   if (code == kAltE && !formatting_ && !editing_ && TipEditingAllowed()) return EnterEditor();
+  if (code == kAltC && !formatting_ && !editing_ && TipEditingAllowed()) return EnterFormat();
   if (code == kAltH || code == ui::key::F1) return Help();
 }
 
@@ -462,11 +561,18 @@ void TipWindowProcedure::Run() {
         Clicked(e->control);
         break;
       case ui::ev::AlertKey:
-        if (e->keyCode == ui::key::MouseLeft && e->control == kSurface) {
-          if (!editing_ && !formatting_) w_.Post(ui::ev::CloseWindow);
+        if (formatting_ && e->keyCode == ui::key::MouseLeft) {
+          Select(e->control);
+        } else if (formatting_ && e->keyCode == ui::key::MouseRight) {
+          FormatPopup();
+        } else if (e->keyCode == ui::key::MouseLeft && e->control == kSurface) {
+          if (!editing_) w_.Post(ui::ev::CloseWindow);
         } else {
           OnKey(e->keyCode);
         }
+        break;
+      case ui::ev::Timer:
+        if (formatting_) RunStatus();
         break;
       default:
         break;

@@ -8,6 +8,7 @@
 #include "platform/store/field_access.h"
 #include "platform/store/file.h"
 #include "platform/store/names.h"
+#include "platform/store/transaction_guard.h"
 #include "tests/platform/store/example_declaration.h"
 
 namespace lrd::store {
@@ -278,6 +279,37 @@ TEST_F(FileTest, Transactions) {
   other.join();
   ASSERT_TRUE(Commit());
   EXPECT_EQ(Records(Kontakte), 1);
+}
+
+// A guarded transaction is undone on every way out but its commit, and the error that
+// ended the scope is still the thread's error after the undo.
+TEST_F(FileTest, AGuardedTransactionRollsBackUnlessCommitted) {
+  const Declaration* files[] = {&Kontakte};
+  {
+    TransactionGuard t(1, files);
+    ASSERT_TRUE(t.Framed());
+    AddRows({{1, "A", "", 0, 0}});
+    KON.Nr = 9;
+    EXPECT_FALSE(Get(Kontakte, *Kontakte.key("KEYNR")));
+  }
+  EXPECT_EQ(ErrorCode(), 35);
+  EXPECT_FALSE(InTransaction());
+  EXPECT_EQ(Records(Kontakte), 0);
+  {
+    TransactionGuard t(1, files);
+    AddRows({{2, "B", "", 0, 0}});
+    ASSERT_TRUE(t.Commit());
+  }
+  EXPECT_EQ(Records(Kontakte), 1);
+  // Refused while another is active; the active one is not the refused guard's to undo.
+  ASSERT_TRUE(Logout(1, {&Kontakte}));
+  {
+    TransactionGuard t(1, files);
+    EXPECT_FALSE(t.Framed());
+    EXPECT_EQ(ErrorCode(), 56);
+  }
+  EXPECT_TRUE(InTransaction());
+  Rollback();
 }
 
 }  // namespace
