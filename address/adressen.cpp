@@ -7,6 +7,7 @@
 #include "address/dialling.h"
 #include "address/select_adress_kategorie.h"
 #include "address/update_adressen.h"
+#include "core/browse/browse_buttons.h"
 #include "core/browse/list_procedure.h"
 #include "core/report/report_handover.h"
 #include "core/store/address_files.h"
@@ -91,7 +92,7 @@ std::vector<ui::ControlDef> Tabs() {
 }
 
 ui::WindowDef AddressWindow() {
-  return {.label = "ADRESSEN$QUICKWINDOW",
+  ui::WindowDef w{.label = "ADRESSEN$QUICKWINDOW",
           .kind = ui::WindowKind::MdiChild,
           .caption = "Adressen",
           .icon = "PHONE3.ICO",
@@ -102,12 +103,6 @@ ui::WindowDef AddressWindow() {
                .format = "[42L(2)|M~Adress Nr~@n-13@80L(2)|M*~Kategorie~@s20@](106)|M~Identifikation~"
                          "69L(2)|M*~Name~@s20@47L(2)|M*~Vorname~@s20@80L(2)|M~Firma~@s30@80L(2)|M~Tel~@s20@"
                          "80L(2)|M~Fax~@s20@80L(2)|M~Strasse~@s30@24L(2)|M~PLZ~@s5@120L(2)|M~Ort~@s30@"},
-              {.type = ControlType::Button, .use = "?Insert", .caption = "&Erfassen", .at = {4, 212, 50, 14},
-               .tip = "Daten erfassen", .icon = "INSERT.ICO"},
-              {.type = ControlType::Button, .use = "?Change", .caption = "&Bearbeiten", .at = {58, 212, 50, 14},
-               .tip = "Daten bearbeiten", .icon = "EDIT.ICO"},
-              {.type = ControlType::Button, .use = "?Delete", .caption = "&Löschen", .at = {112, 212, 50, 14},
-               .tip = "Daten löschen", .icon = "DELETE.ICO"},
               {.type = ControlType::Sheet, .use = "?CurrentTab", .at = {4, 2, 632, 32}, .value = 3, .children = Tabs()},
               {.type = ControlType::Button, .use = "?Close", .at = {612, 212, 24, 14}, .tip = "Fenster schließen",
                .icon = "EXIT.ICO"},
@@ -121,6 +116,10 @@ ui::WindowDef AddressWindow() {
                .icon = "PRINT.ICO"},
               {.type = ControlType::Image, .use = "?Image1", .at = {580, 210, 18, 18}, .icon = "PHONE3.ICO"},
           }};
+  // The list's buttons follow the list.
+  const std::vector<ui::ControlDef> buttons = BrowseButtonRow({.y = 212});
+  w.controls.insert(w.controls.begin() + 1, buttons.begin(), buttons.end());
+  return w;
 }
 
 ListColumnSetting Coloured(const char* field, const char* picture, std::int32_t foreground) {

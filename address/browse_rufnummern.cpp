@@ -2,6 +2,7 @@
 
 #include "address/dialling.h"
 #include "address/update_adress_rufnummern.h"
+#include "core/browse/browse_buttons.h"
 #include "core/browse/list_procedure.h"
 #include "core/store/address_files.h"
 #include "core/store/family_files.h"
@@ -17,7 +18,7 @@ using ui::ControlType;
 
 
 ui::WindowDef NumbersWindow() {
-  return {.label = "BROWSERUFNUMMERN$QUICKWINDOW",
+  ui::WindowDef w{.label = "BROWSERUFNUMMERN$QUICKWINDOW",
           .kind = ui::WindowKind::MdiChild,
           .caption = "Weitere Tel/Fax Nummern - eMail Adressen",
           .at = {0, 0, 260, 150},
@@ -25,12 +26,6 @@ ui::WindowDef NumbersWindow() {
           .controls = {
               {.type = ControlType::List, .use = "?Browse:1", .at = {8, 20, 244, 104},
                .format = "33L(1)|M~Adr. Nr~@n-13@67L(1)|M*~Bezeichnung~@s15@120L(1)|M~Nummer~@s30@"},
-              {.type = ControlType::Button, .use = "?Insert", .caption = "&Erfassen", .at = {4, 132, 48, 14},
-               .tip = "Daten erfassen", .icon = "INSERT.ICO"},
-              {.type = ControlType::Button, .use = "?Change", .caption = "&Bearbeiten", .at = {56, 132, 48, 14},
-               .tip = "Daten bearbeiten", .icon = "EDIT.ICO"},
-              {.type = ControlType::Button, .use = "?Delete", .caption = "&Löschen", .at = {108, 132, 48, 14},
-               .tip = "Daten löschen", .icon = "DELETE.ICO"},
               {.type = ControlType::Sheet,
                .use = "?CurrentTab",
                .at = {4, 4, 252, 124},
@@ -41,6 +36,9 @@ ui::WindowDef NumbersWindow() {
               {.type = ControlType::Button, .use = "?ButtonTAPI", .at = {176, 132, 24, 14},
                .tip = "Aktuelle Adresse anrufen", .icon = "PHONE6.ICO"},
           }};
+  const std::vector<ui::ControlDef> buttons = BrowseButtonRow({.y = 132, .width = 48});
+  w.controls.insert(w.controls.begin() + 1, buttons.begin(), buttons.end());
+  return w;
 }
 
 ListSettings NumbersList() {

@@ -1,6 +1,7 @@
 #include "address/update_adress_kategorie.h"
 
 #include "core/form/form.h"
+#include "core/form/form_window.h"
 #include "core/integrity/integrity.h"
 #include "core/store/address_files.h"
 #include "platform/runtime/procedures.h"
@@ -11,29 +12,23 @@ namespace {
 using ui::ControlType;
 
 ui::WindowDef Window() {
-  return ui::WindowDef{
-      .label = "UPDATEADRESSKATEGORIE$QUICKWINDOW",
-      .caption = "Update the AdressKategorie File",
-      .at = {0, 0, 180, 72},
-      .resizable = true,
-      .controls = {
-          {.type = ControlType::Sheet,
-           .use = "?CurrentTab",
-           .at = {4, 4, 172, 44},
-           .value = 1,
-           .children = {{.type = ControlType::Tab,
-                         .use = "?Tab:1",
-                         .caption = "Allgemein",
-                         .children = {
-                             {.type = ControlType::Prompt, .caption = "Kategorie:", .at = {10, 24, 40, 10}},
-                             {.type = ControlType::Entry, .use = "?ADR1:Kategorie", .at = {54, 24, 110, 10},
-                              .picture = "@s20", .bound = ui::Bind(ADR1.Kategorie)},
-                         }}}},
-          {.type = ControlType::Button, .use = "?OK", .at = {92, 52, 40, 16}, .tip = "Daten speichern",
-           .icon = "OK.ICO", .isDefault = true},
-          {.type = ControlType::Button, .use = "?Cancel", .at = {136, 52, 40, 16}, .tip = "Aktion abbrechen",
-           .icon = "CANCEL.ICO"},
-      }};
+  return FormWindow({.label = "UPDATEADRESSKATEGORIE$QUICKWINDOW",
+                     .caption = "Update the AdressKategorie File",
+                     .width = 180,
+                     .height = 72,
+                     .tabs = {{.type = ControlType::Tab,
+                               .use = "?Tab:1",
+                               .caption = "Allgemein",
+                               .children =
+                                   {
+                                       {.type = ControlType::Prompt, .caption = "Kategorie:", .at = {10, 24, 40, 10}},
+                                       {.type = ControlType::Entry,
+                                        .use = "?ADR1:Kategorie",
+                                        .at = {54, 24, 110, 10},
+                                        .picture = "@s20",
+                                        .bound = ui::Bind(ADR1.Kategorie)},
+                                   }}},
+                     .trash = false});
 }
 
 const FormSpec& Spec() {

@@ -54,7 +54,7 @@ ui::WindowDef Window() {
        .tip = "Label Type/Name", .bound = ui::Bind(LAB.LABELNAME)},
       {.type = ControlType::Prompt, .caption = "Schriftgrad:", .at = {160, 24, 44, 10}},
       {.type = ControlType::Spin, .use = "?LAB:SchriftGrad", .at = {206, 24, 34, 10}, .picture = "@n3",
-       .tip = "Font Size", .low = 5, .high = 240, .bound = ui::Bind(LAB.SchriftGrad)},
+       .tip = "Font Size", .low = 0, .high = 255, .bound = ui::Bind(LAB.SchriftGrad)},  // 5..240 checked with its message
       {.type = ControlType::Group, .caption = "Etikettenformat", .at = {8, 38, 236, 118}},
       {.type = ControlType::Option, .use = "?LabelUnit", .caption = "Definition in Inches oder Millimetern",
        .at = {14, 48, 224, 20}, .bound = ui::Bind(LabelUnit),
@@ -147,10 +147,13 @@ class LabelForm : public Form {
     if (e.code != ui::ev::Accepted) return;
     ui::Window& w = Window();
     const std::string& use = w[e.control].use;
-    if (use == "?LabelUnit") {
-      UnitChosen();
-    } else if (use == "?LAB:SchriftGrad") {
+    if (use == "?LAB:SchriftGrad") {
       if (LAB.SchriftGrad < 5 || LAB.SchriftGrad > 240) Refuse(e.control, "LAB:SchriftGrad", "5 and 240");
+    } else if (w.AcceptingAll()) {
+      // Saving checks the fields as they stand: a twin computed again from its rounded
+      // partner would drift (210 mm -> 8.27 in -> 210.06 mm).
+    } else if (use == "?LabelUnit") {
+      UnitChosen();
     } else {
       for (const SizeField& s : kSizes) {
         if (use == Use(s.inch)) Convert(e.control, LAB.*s.inchMember, LAB.*s.mmMember, "25.4", s.inch, "0.00 and 39.37");

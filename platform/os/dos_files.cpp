@@ -72,6 +72,23 @@ bool IsDriveRoot(std::string_view folder) {
   return folder.empty() || folder == "\\";
 }
 
+bool SameNoCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return UpperAscii(x) == UpperAscii(y); });
+}
+
+// Names are found without regard to case, as on the plain-file driver's disks: the
+// entry of the folder that matches, else the name as given (for one to be created).
+std::string ExistingName(const fs::path& folder, std::string_view part) {
+  std::error_code ec;
+  if (fs::exists(folder / std::string(part), ec)) return std::string(part);
+  std::string found;
+  for (fs::directory_iterator it(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (SameNoCase(name, part) && (found.empty() || name < found)) found = name;
+  }
+  return found.empty() ? std::string(part) : found;
+}
+
 int StatError(const fs::path& p, struct stat& st) { return ::stat(p.c_str(), &st) == 0 ? 0 : ErrorOf(errno); }
 
 // Writes all of data to fd; false on the first failure (errno says why).
@@ -114,7 +131,7 @@ DosPath ResolveDosPath(std::string_view name) {
     name = bar == std::string_view::npos ? std::string_view{} : name.substr(bar + 1);
     if (part.empty()) continue;
     if (part == "." || part == "..") return {{}, dos_error::PathNotFound};
-    path /= std::string(part);
+    path /= ExistingName(path, part);
   }
   return {path, dos_error::None};
 }
@@ -157,6 +174,8 @@ std::vector<DosEntry> SearchDos(std::string_view pattern, bool filesOnly) {
   for (; it != fs::directory_iterator(); it.increment(ec)) {
     if (ec) break;
     const std::string name = it->path().filename().string();
+    // A name holding "\" cannot be written as a plain-file name without naming another.
+    if (name.find('\\') != std::string::npos) continue;
     const bool isFolder = it->is_directory(ec);
     if (filesOnly && isFolder) continue;
     if (DosNameMatches(split.last, name)) found.push_back({name, isFolder});

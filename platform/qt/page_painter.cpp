@@ -24,7 +24,8 @@ void PaintPage(QPainter& painter, const report::Page& page, double scale, QPoint
       case report::ItemKind::Text: {
         // fontconfig maps the report's fonts to metric-compatible ones.
         QFont font(QString::fromStdString(item.font.name));
-        font.setPointSizeF(item.font.size * 1000.0 / 72.0);  // points in thousandths of an inch
+        // The size in the page's units, so the painter's scale alone decides the pixels.
+        font.setPixelSize(std::max(1, item.font.size * 1000 / 72));
         font.setBold(item.font.bold);
         painter.setFont(font);
         painter.setPen(Qt::black);

@@ -1,6 +1,7 @@
 #include "platform/qt/page_printer.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -13,6 +14,14 @@
 
 namespace lrd::qt {
 namespace {
+
+// The job's title as a file name: letters, digits, "-" and "." kept, the rest "_".
+QString PdfName(const std::string& title) {
+  QString name = QString::fromStdString(title);
+  for (QChar& c : name)
+    if (!c.isLetterOrNumber() && c != '-' && c != '.') c = '_';
+  return (name.isEmpty() ? QString("report") : name) + ".pdf";
+}
 
 bool PrintOn(QPrinter& printer, const report::PrintJob& job) {
   printer.setFullPage(true);
@@ -32,9 +41,9 @@ bool PrintOn(QPrinter& printer, const report::PrintJob& job) {
 bool PrintJob(const report::PrintJob& job, bool withDialog) {
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   printer->setPageSize(QPageSize(QPageSize::A4));
-  if (const char* pdf = std::getenv("LRD_PRINT_PDF"); pdf && *pdf) {
+  if (const char* folder = std::getenv("LRD_PRINT_PDF_DIR"); folder && *folder) {
     printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(QString::fromLocal8Bit(pdf));
+    printer->setOutputFileName(QDir(QString::fromLocal8Bit(folder)).filePath(PdfName(job.title)));
   } else if (!withDialog) {
     return true;
   } else {

@@ -68,6 +68,10 @@ TEST_F(FileOperationTest, CopyOneFileIntoAFolderOrOntoAName) {
   EXPECT_EQ(FileOperation(file_op::CopyOneFile, "A:\\LIES.TXT", "c:\\ziel\\ALT.TXT"), 1);
   EXPECT_EQ(Read("c/ziel/ALT.TXT"), "eins");
   EXPECT_EQ(Names("c/ziel"), (std::vector<std::string>{"ALT.TXT", "LIES.TXT"}));
+  // Names are found without regard to case.
+  EXPECT_EQ(FileOperation(file_op::CopyOneFile, "a:\\lies.txt", "C:\\ZIEL\\alt.txt"), 1);
+  EXPECT_EQ(Names("c/ziel"), (std::vector<std::string>{"ALT.TXT", "LIES.TXT"}));
+  EXPECT_EQ(FileOperation(file_op::FileExists, "C:\\ZIEL\\lies.*"), 1);
 }
 
 TEST_F(FileOperationTest, CopyOneFileFailsWithoutWritingAnything) {

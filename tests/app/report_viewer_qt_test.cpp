@@ -1,0 +1,148 @@
+// The report viewer in the real window: the address list from the browse's button, then
+// keys and clicks on the viewer's own widgets, and printing through Qt to a PDF file
+// whose text is read back.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTest>
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "core/store/address_files.h"
+#include "platform/runtime/global_lock.h"
+#include "platform/runtime/timer_clock.h"
+#include "platform/store/file.h"
+#include "tests/app/program_harness.h"
+#include "tests/platform/qt/qt_pump.h"
+
+namespace lrd::app::testing {
+namespace {
+
+constexpr char kViewer[] = "QOR_REPORTVIEWER$WINDOW";
+
+void StoreAddresses(int n) {
+  runtime::LockScope lock;
+  if (!store::Open(db::Adressen)) {
+    store::Create(db::Adressen);
+    store::Open(db::Adressen);
+  }
+  for (int i = 1; i <= n; ++i) {
+    store::Clear(db::Adressen);
+    ADR.AdressNr = i;
+    ADR.Name = "Name" + std::to_string(i);
+    ADR.Ort = "Ort" + std::to_string(i);
+    store::Add(db::Adressen);
+  }
+  store::Close(db::Adressen);
+}
+
+QString LabelText(qt::Renderer& r, qt::WindowView& view, const char* use) {
+  auto* label = qobject_cast<QLabel*>(ControlWidget(r, view, use));
+  return label ? label->text() : QString("<none>");
+}
+
+// Waits until the viewer's status field shows the text.
+bool Shows(qt::Renderer& r, qt::WindowView& view, const char* use, const QString& text) {
+  return qt::testing::PumpUntil([&] { return LabelText(r, view, use) == text; });
+}
+
+std::string PdfText(const std::filesystem::path& pdf) {
+  const std::string command = "pdftotext -layout '" + pdf.string() + "' -";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  std::string text;
+  std::array<char, 4096> buffer{};
+  while (pipe && fgets(buffer.data(), buffer.size(), pipe.get())) text += buffer.data();
+  return text;
+}
+
+// The page numbers of the footers ("Page    2"), in the PDF's order.
+std::vector<int> FooterNumbers(const std::string& text) {
+  std::vector<int> numbers;
+  for (size_t at = text.find("Page "); at != std::string::npos; at = text.find("Page ", at + 1)) {
+    size_t digit = text.find_first_not_of(' ', at + 4);
+    if (digit != std::string::npos && std::isdigit(static_cast<unsigned char>(text[digit])))
+      numbers.push_back(std::atoi(text.c_str() + digit));
+  }
+  return numbers;
+}
+
+TEST(ReportViewerQt, KeysAndClicksPageZoomMarkAndDropThenTheMarkedPagesPrintToPdf) {
+  StoreAddresses(40);  // four pages of eleven
+  const std::filesystem::path pdfs = std::filesystem::absolute("pdf");
+  std::filesystem::create_directory(pdfs);
+  setenv("LRD_PRINT_PDF_DIR", pdfs.c_str(), 1);
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    MenuEntry(frame, "Lar&ido", "&Adressen")->trigger();
+    qt::WindowView* browse = WaitForWindow(r, "ADRESSEN$QUICKWINDOW");
+    ASSERT_TRUE(browse);
+    Click(ControlWidget(r, *browse, "?ButtonReport"));
+    ASSERT_TRUE(WaitForWindow(r, "Generating Report"));
+    {
+      const runtime::LockScope lock;
+      runtime::AdvanceTimerClock(1);  // the test clock: one batch of the progress window
+    }
+    qt::WindowView* viewer = WaitForWindow(r, kViewer);
+    ASSERT_TRUE(viewer);
+    ASSERT_TRUE(Shows(r, *viewer, "?Position", "Page 1 of 4"));
+    EXPECT_EQ(viewer->Widget()->windowTitle(), "Vorschau  Adress.Report");
+
+    // PgDn and PgUp page like the toolbar's buttons.
+    ControlWidget(r, *viewer, "?Next")->setFocus();
+    Press(Qt::Key_PageDown);
+    ASSERT_TRUE(Shows(r, *viewer, "?Position", "Page 2 of 4"));
+    Press(Qt::Key_PageUp);
+    ASSERT_TRUE(Shows(r, *viewer, "?Position", "Page 1 of 4"));
+
+    // Two across: a click on the second thumbnail shows that page at page width, a click
+    // on the zoomed page goes back to the overview.
+    auto* across = qobject_cast<QSpinBox*>(ControlWidget(r, *viewer, "?Across"));
+    ASSERT_TRUE(across);
+    across->setFocus();
+    across->selectAll();
+    Type("2");
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(Shows(r, *viewer, "?Position", "Pages 1-2 of 4"));
+    Click(ControlWidget(r, *viewer, "?Thumb:2"));
+    ASSERT_TRUE(Shows(r, *viewer, "?Mode", "Page Width"));
+    EXPECT_EQ(LabelText(r, *viewer, "?Position"), "Page 2 of 4");
+    Click(ControlWidget(r, *viewer, "?Page"));
+    ASSERT_TRUE(Shows(r, *viewer, "?Mode", "No Zoom"));
+
+    // Back to one page: mark pages 2 and 4, drop page 3.
+    across->setFocus();
+    across->selectAll();
+    Type("1");
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(Shows(r, *viewer, "?Position", "Page 2 of 4"));
+    Click(ControlWidget(r, *viewer, "?Mark"));
+    Click(ControlWidget(r, *viewer, "?Next"));
+    Click(ControlWidget(r, *viewer, "?Delete"));
+    ASSERT_TRUE(Shows(r, *viewer, "?Position", "Page 2 of 3"));
+    Click(ControlWidget(r, *viewer, "?Last"));
+    Click(ControlWidget(r, *viewer, "?Mark"));
+    ASSERT_TRUE(Shows(r, *viewer, "?Position", "Page 3 of 3"));
+
+    Click(ControlWidget(r, *viewer, "?Print"));
+    qt::WindowView* options = WaitForWindow(r, "Druck Optionen");
+    ASSERT_TRUE(options);
+    Click(ControlWidget(r, *options, "?Marked"));
+    Click(ControlWidget(r, *options, "?OK"));
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf(kViewer) == nullptr; }));
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return std::filesystem::exists(pdfs / "Adress.Report.pdf"); }));
+    ASSERT_TRUE(qt::testing::Settle());
+  });
+  unsetenv("LRD_PRINT_PDF_DIR");
+  EXPECT_EQ(code, 0);
+  const std::string text = PdfText(pdfs / "Adress.Report.pdf");
+  EXPECT_NE(text.find("Report der Adress-Tabelle"), std::string::npos) << text;
+  EXPECT_EQ(FooterNumbers(text), (std::vector<int>{2, 4})) << text;
+}
+
+}  // namespace
+}  // namespace lrd::app::testing
