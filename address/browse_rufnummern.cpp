@@ -101,7 +101,7 @@ void BrowseRufnummern() {
   NumbersBrowse browse;
   browse.Run();
   // The window only ever answers "cancelled".
-  ResponseCode = 2;
+  ResponseCode = response::kCancelled;
 }
 
 }  // namespace lrd

@@ -1,13 +1,16 @@
-// Renaming a category carries the new text into every item of it inside one
-// transaction; the time should grow linearly with the number of items.
+// Renaming a category carries the new text into every item of it inside one transaction,
+// rewriting only the changed column: the cost per item must stay the same from 1,000 to
+// 100,000 items. Each rename is checked to have committed exactly once.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "bench/goals/goals.h"
 #include "core/integrity/integrity.h"
-#include "core/store/files.h"
+#include "core/store/address_files.h"
+#include "platform/store/connection.h"
 #include "platform/store/file.h"
 
 namespace {
@@ -33,38 +36,56 @@ class TemporaryStore {
   std::filesystem::path origin_, dir_;
 };
 
-void RenameCategoryOfAllItems(benchmark::State& state) {
+int commits = 0;
+int CountCommit(void*) {
+  ++commits;
+  return 0;
+}
+
+void RenameAddressCategory(benchmark::State& state) {
   TemporaryStore folder;
   const auto items = state.range(0);
-  store::Create(db::Buchkategorie);
-  store::Create(db::Buecher);
-  store::Open(db::Buchkategorie);
-  store::Open(db::Buecher);
-  store::Clear(db::Buchkategorie);
-  BUK.Kategorie = "Krimi";
-  store::Add(db::Buchkategorie);
-  store::Logout(2, {&db::Buecher});
+  store::Create(db::AdressKategorie);
+  store::Create(db::Adressen);
+  store::Open(db::AdressKategorie);
+  store::Open(db::Adressen);
+  store::Clear(db::AdressKategorie);
+  ADR1.Kategorie = "Familie";
+  store::Add(db::AdressKategorie);
+  store::Logout(600, {&db::Adressen});
   for (std::int64_t i = 0; i < items; ++i) {
-    store::Clear(db::Buecher);
-    BUCH.BuchNr = static_cast<std::int32_t>(i + 1);
-    BUCH.Kategorie = "Krimi";
-    store::Add(db::Buecher);
+    store::Clear(db::Adressen);
+    ADR.AdressNr = static_cast<std::int32_t>(i + 1);
+    ADR.Name = "Name " + std::to_string(i);
+    ADR.Vorname = "Eva";
+    ADR.Ort = "Stuttgart";
+    ADR.Kategorie = "Familie";
+    store::Add(db::Adressen);
   }
   store::Commit();
-  store::Close(db::Buecher);  // the routine opens the items itself
+  store::Close(db::Adressen);  // the routine opens the items itself
+  // The thread's connection stays while the category file is open.
+  sqlite3_commit_hook(store::detail::Connection::For("LD.db")->db(), CountCommit, nullptr);
 
-  const char* names[] = {"Krimi", "Thriller"};
+  const char* names[] = {"Familie", "Freunde"};
   int turn = 0;
+  // A first rename outside the timing makes the related files the routine opens.
+  IntegritySnapshotAdressKategorie();
+  ADR1.Kategorie = names[++turn % 2];
+  if (IntegrityUpdateAdressKategorie(1) != 0) state.SkipWithError("the rename failed");
   for (auto _ : state) {
-    IntegritySnapshotBuchkategorie();
-    BUK.Kategorie = names[++turn % 2];
-    if (IntegrityUpdateBuchkategorie(1) != 0) state.SkipWithError("the rename failed");
+    IntegritySnapshotAdressKategorie();
+    ADR1.Kategorie = names[++turn % 2];
+    commits = 0;
+    if (IntegrityUpdateAdressKategorie(1) != 0) state.SkipWithError("the rename failed");
+    if (commits != 1) state.SkipWithError("the rename did not run as one transaction");
   }
-  state.SetComplexityN(items);
   state.counters["items"] = static_cast<double>(items);
-  store::Close(db::Buchkategorie);
+  store::Close(db::AdressKategorie);
 }
-BENCHMARK(RenameCategoryOfAllItems)->Arg(1000)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(RenameAddressCategory)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+const bench::Goals goals({bench::PerItem("category rename, cost per item, 100k vs 1k items", "RenameAddressCategory",
+                                         1000, 100000, 1.2)});
 
 }  // namespace

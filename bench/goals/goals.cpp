@@ -62,6 +62,12 @@ Goal Ratio(std::string what, std::string a, std::string b, double limit) {
   return {std::move(what), {std::move(a)}, {std::move(b)}, limit};
 }
 
+Goal PerItem(std::string what, const std::string& name, long small, long large, double limit) {
+  Goal g{std::move(what), {name + "/" + std::to_string(large)}, {name + "/" + std::to_string(small)}, limit};
+  g.scale = static_cast<double>(small) / static_cast<double>(large);
+  return g;
+}
+
 Goal Growth(std::string what, const std::string& a, const std::string& b, const std::string& small,
             const std::string& large, double limit) {
   return {std::move(what), {a + "/" + large, b + "/" + small}, {a + "/" + small, b + "/" + large}, limit};
@@ -83,7 +89,7 @@ int main(int argc, char** argv) {
       std::printf("GOAL %-60s not measured (%s)\n", g.what.c_str(), missing.c_str());
       continue;
     }
-    const double ratio = num / den;
+    const double ratio = num / den * g.scale;
     const bool holds = ratio <= g.limit;
     std::printf("GOAL %-60s %6.2f <= %4.2f  %s\n", g.what.c_str(), ratio, g.limit, holds ? "holds" : "FAILS");
   }

@@ -15,6 +15,7 @@ struct Goal {
   std::vector<std::string> numerators;
   std::vector<std::string> denominators;
   double limit = 1.0;
+  double scale = 1.0;  // the measured ratio is multiplied by it
 };
 
 // Registers goals at static initialisation, beside the BENCHMARK registrations.
@@ -29,5 +30,9 @@ Goal Ratio(std::string what, std::string a, std::string b, double limit);
 // engine may grow no more than the raw queries that read the same rows.
 Goal Growth(std::string what, const std::string& a, const std::string& b, const std::string& small,
             const std::string& large, double limit);
+
+// The cost per item of a run over `large` items against one over `small` items, for
+// benchmarks whose argument is the item count: name/large over name/small, per item.
+Goal PerItem(std::string what, const std::string& name, long small, long large, double limit);
 
 }  // namespace lrd::bench

@@ -4,19 +4,14 @@
 #include <string>
 
 #include "core/datenames/date_names.h"
-#include "core/datenames/set_date_language.h"
 #include "core/frame/frame_commands.h"
-#include "core/placement/window_placement.h"
 #include "core/store/family_files.h"
-#include "core/store/use_counter.h"
+#include "core/window/window_procedure.h"
 #include "core/window/window_settings.h"
 #include "platform/runtime/event_queue.h"
 #include "platform/runtime/procedures.h"
-#include "platform/runtime/thread_globals.h"
 #include "platform/runtime/threads.h"
-#include "platform/store/binding.h"
 #include "platform/ui/events.h"
-#include "platform/ui/feedback.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window.h"
@@ -111,64 +106,47 @@ void ProgramMain() {
   runtime::WaitForAllThreads(std::chrono::hours(24 * 365));
 }
 
-void Main() {
-  ui::Window frame(MainFrameDefinition());
-  store::BindingScope names;
-  RequestCode = 0;
-  ResponseCode = 0;
-  SetDateLanguage(kDateLanguage);
-  if (ui::KeyCode() == ui::key::MouseRight) ui::SetKeyCode(0);
+namespace {
 
-  UseFile(db::Familie);
-  names.Bind(db::Familie);
-  frame.Open();
-  RestoreWindowPlacement(frame, "Main", kPlacementIni);
-  const int background = runtime::Start(AppFrameBackground, kDefaultStack, "APPFRAME:BACKGROUND");
-  for (int n = -1; n >= frame.FirstNumber(); --n) frame[n].alertKeys.insert(ui::key::MouseRight);
-  RegisterTipWindow(0, 1, 0, "|");
+// The frame on the window procedure frame: its menu entries and toolbar buttons start the
+// areas, its timer the alarm check; the background window follows its size.
+class MainFrame : public WindowProcedure {
+ public:
+  MainFrame()
+      : WindowProcedure({.procedure = "Main",
+                         .window = MainFrameDefinition(),
+                         .files = {&db::Familie},
+                         .tipAcceptsNegative = true,
+                         .minSizeFromDesign = false,
+                         .firstFocus = 0}) {}
 
-  const std::map<int, const FrameCommand*> commands = CommandsOf(frame);
-  bool firstDisplay = false;
-  while (auto e = frame.Accept()) {
-    switch (e->code) {
-      case ui::ev::OpenWindow:
-        if (!firstDisplay && !frame.AcceptingAll()) frame.Display();
-        firstDisplay = true;
-        break;
-      case ui::ev::GainFocus:
-        if (ui::KeyCode() == ui::key::MouseRight) ui::SetKeyCode(0);
-        frame.Display();
-        firstDisplay = true;
-        break;
-      case ui::ev::Timer:
-        StartArea("CheckTerminAlarm");
-        break;
-      case ui::ev::Sized:
-        runtime::PostToThread(background, runtime::Event{ui::ev::CentreAgain});
-        frame.Display();
-        break;
-      case ui::ev::Rejected:
-        ui::Beep();
-        frame.Display(e->control);
-        frame.Select(e->control);
-        break;
-      case ui::ev::Accepted:
-        if (e->control > 0 && commands.contains(e->control)) Perform(frame, *commands.at(e->control));
-        break;
-    }
-    // The tip check: a right click on a toolbar button offers that button's tip.
-    if (const std::int32_t tip = TipRequestedControl(1, ""); tip < 0 && frame.Find(tip))
-      ShowTip(kTipFile, "Main", frame[tip].use, "BUTTON");
-    ui::SetKeyCode(0);
-    if (e->code == ui::ev::Accepted && e->control < 0 && commands.contains(e->control))
-      Perform(frame, *commands.at(e->control));
+ protected:
+  void AfterWindowOpens() override {
+    ui::Window& frame = Window();
+    background_ = runtime::Start(AppFrameBackground, kDefaultStack, "APPFRAME:BACKGROUND");
+    for (int n = -1; n >= frame.FirstNumber(); --n) frame[n].alertKeys.insert(ui::key::MouseRight);
+    commands_ = CommandsOf(frame);
   }
 
-  ReleaseFile(db::Familie);
-  RemoveTipAlerts();
-  SaveWindowPlacement(frame, "Main", kPlacementIni);
-  frame.Close();
-  ResponseCode = 2;
+  void OnWindowEvent(const ui::Event& e) override {
+    if (e.code == ui::ev::Sized) runtime::PostToThread(background_, runtime::Event{ui::ev::CentreAgain});
+  }
+
+  void OnEvent(const ui::Event& e) override {
+    if (e.code == ui::ev::Timer) StartArea("CheckTerminAlarm");
+    else if (e.code == ui::ev::Accepted && commands_.contains(e.control)) Perform(Window(), *commands_.at(e.control));
+  }
+
+ private:
+  int background_ = 0;
+  std::map<int, const FrameCommand*> commands_;
+};
+
+}  // namespace
+
+void Main() {
+  MainFrame frame;
+  frame.Run();
 }
 
 void AppFrameBackground() {

@@ -8,7 +8,6 @@
 #include "core/report/viewer_state.h"
 #include "core/window/wait_cursor.h"
 #include "platform/report/page.h"
-#include "platform/report/page_folder.h"
 #include "platform/report/page_view.h"
 #include "platform/runtime/thread_globals.h"
 #include "platform/text/text.h"
@@ -86,7 +85,6 @@ class ReportViewer {
       if (flag_ == 0 && !text::IsBlank(title_)) window_.title = std::string(text::TrimRight(title_));
       window_.minWidth = 315;
       Measure();
-      for (int page = 1; page <= state_.Pages(); ++page) report::StampPageNumber(state_.PageFile(page), page, state_.Pages());
       SetAlerts();
     }
     Build();
@@ -132,6 +130,7 @@ class ReportViewer {
     const std::string& use = window_[control].use;
     if (use == "?Print") {
       if (AskPrintOptions(state_)) {
+        state_.StampAll();  // the pages print as they then stand
         result_ = 1;
         window_.Post(ui::ev::CloseWindow);
       }
@@ -221,6 +220,7 @@ class ReportViewer {
     const int areaHeight = std::max(1, height - kToolbarHeight - kStatusHeight);
     C("?Mode").at = {2, height - kStatusHeight + 1, 90, 9};
     C("?Position").at = {100, height - kStatusHeight + 1, 150, 9};
+    state_.Stamp(state_.Current(), state_.LastShown());
     ui::Control& page = C("?Page");
     const int first = N("?Thumb:1");
     for (int k = 0; k < kMaxThumbs; ++k) window_[first + k].hidden = true;

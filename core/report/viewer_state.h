@@ -14,7 +14,7 @@ enum class PrintFilter { All = 1, Marked = 2, Unmarked = 3, Range = 4 };
 
 class ViewerState {
  public:
-  explicit ViewerState(std::vector<std::string>& queue) : queue_(queue), marks_(queue.size(), 0) {}
+  explicit ViewerState(std::vector<std::string>& queue);
 
   int Pages() const { return static_cast<int>(queue_.size()); }
   int Current() const { return current_; }
@@ -52,15 +52,25 @@ class ViewerState {
   // Drops the pages the filter leaves out, last to first, deleting their files.
   void ApplyFilter(PrintFilter filter, int from, int to);
 
+  // Stamps the page counter into the files of pages first..last (their numbers as they
+  // were at the start), each file once: pages are stamped before they show or print.
+  void Stamp(int first, int last);
+  void StampAll() { Stamp(1, Pages()); }
+
   // The print window's page range, kept while the viewer is open.
   int rangeFrom = 1;
   int rangeTo = 1;
 
  private:
   bool Keeps(PrintFilter filter, int page, int from, int to) const;
+  void Erase(int page);
 
   std::vector<std::string>& queue_;
+  // Kept parallel to the queue: the mark, the number at the start and whether stamped.
   std::vector<std::uint8_t> marks_;
+  std::vector<int> numbers_;
+  std::vector<std::uint8_t> stamped_;
+  int startPages_ = 0;
   int markedCount_ = 0;
   int current_ = 1;
   int across_ = 1;

@@ -19,8 +19,10 @@ const store::Declaration Kasse{
      Field("Kurztext", &R::Kurztext), store::Memo("Notizen", &R::Notizen, 100)},
     {Key("KEYKASSENR", {"KASSENR"}, store::P), Key("KEYDATUM", {"Datum", "Monat"}, D),
      Key("KEYKATEGORIE", {"Kategorie"}, D), Key("KEYKATEGORIEDATUM", {"Typ", "Kategorie", "Datum"}, D),
-     // The cash book's month view and its totals read one year's month as one index range.
-     Key("KEYMONAT", {"Jahr", "Monat", "Datum"}, store::DWithoutO)},
+     // The cash book's month view reads one year's month as one index range; its totals
+     // add up a second range that holds all they need, without reading the table.
+     Key("KEYMONAT", {"Jahr", "Monat", "Datum"}, store::DWithoutO),
+     Key("KEYMONATSUMME", {"Jahr", "Monat", "Typ", "Betrag", "Datum"}, store::DWithoutO)},
     [] { return &KAS; }};
 
 const store::Declaration KassenKategorie{

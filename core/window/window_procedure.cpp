@@ -51,7 +51,7 @@ void WindowProcedure::ReturnNow() { throw ProcedureReturn{}; }
 void WindowProcedure::Entry() {
   bindings_.emplace();
   entryRequest_ = CurrentRequest = RequestCode;
-  PendingResponse = 2;
+  PendingResponse = response::kCancelled;
   ForceRefresh = false;
   // A procedure this one calls starts clean.
   RequestCode = 0;
@@ -172,7 +172,7 @@ void WindowProcedure::ReturnRoutine() {
     window_.Close();
   }
   ResizerKill(resizer_);
-  ResponseCode = PendingResponse != 0 ? PendingResponse : 2;
+  ResponseCode = PendingResponse != 0 ? PendingResponse : response::kCancelled;
   bindings_.reset();
 }
 

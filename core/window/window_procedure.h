@@ -39,9 +39,9 @@ class WindowProcedure {
   // Called as a select list (request::kSelect).
   bool SelectMode() const { return entryRequest_ == request::kSelect; }
   // The request worked under; a list changes it around a form call.
-  std::int32_t CurrentRequest = 0;
+  std::int32_t CurrentRequest = request::kNone;
   // Written to ResponseCode on return (0 counts as 2); 1 once the request is done.
-  std::int32_t PendingResponse = 2;
+  std::int32_t PendingResponse = response::kCancelled;
   // Makes the next refresh rebuild rather than redraw; cleared by each refresh.
   bool ForceRefresh = false;
 

@@ -33,10 +33,10 @@ std::vector<ControlDef> CalendarNavigationControls(int x, int y) {
       {.type = ControlType::Prompt, .caption = "Monat", .at = {x + 14, y - 9, 40, 8}},
       {.type = ControlType::Combo, .use = "?Month", .at = {x + 14, y, 60, 12}, .format = "80L~MonthDesc~@s20@"},
       {.type = ControlType::Button, .use = "?MonthForward", .caption = ">", .at = {x + 76, y, 12, 12}},
-      {.type = ControlType::Button, .use = "?YearBack", .caption = "<", .at = {x + 94, y, 12, 12}},
+      {.type = ControlType::Button, .use = "?YearBack", .caption = "«", .at = {x + 94, y, 12, 12}},
       {.type = ControlType::Prompt, .caption = "Jahr", .at = {x + 108, y - 9, 30, 8}},
       {.type = ControlType::Combo, .use = "?Year", .at = {x + 108, y, 34, 12}, .picture = "@n_4", .format = "24L@n4@"},
-      {.type = ControlType::Button, .use = "?YearForward", .caption = ">", .at = {x + 144, y, 12, 12}},
+      {.type = ControlType::Button, .use = "?YearForward", .caption = "»", .at = {x + 144, y, 12, 12}},
   };
 }
 

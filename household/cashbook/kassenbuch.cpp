@@ -1,5 +1,7 @@
 #include "household/cashbook/kassenbuch.h"
 
+#include "household/cashbook/cash_book_list.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -28,15 +30,17 @@ constexpr const char* kReportProcedure = "KASSENBUCHREPORT";
 constexpr std::array<const char*, 12> kMonthNames = {"Januar", "Februar", "März",      "April",   "Mai",      "Juni",
                                                      "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
 
-ui::WindowDef CashWindow() {
+}  // namespace
+
+ui::WindowDef CashBookWindow() {
   ui::ControlDef month{.type = ControlType::Combo, .use = "?SelectedMonth", .at = {4, 4, 80, 10}, .picture = "@n3",
                        .format = "12L|M~Nr~L(1)@n3@40L|M~Monat~L(1)@s10@"};
   ui::ControlDef entry{.type = ControlType::Entry, .picture = "@N-10.2", .readOnly = true};
   ui::ControlDef income = entry, expense = entry;
   income.use = "?EinnahmeTotal";
-  income.at = {250, 210, 60, 10};
+  income.at = {230, 210, 60, 10};
   expense.use = "?AusgabeTotal";
-  expense.at = {320, 210, 60, 10};
+  expense.at = {296, 210, 60, 10};
   return {.label = "KASSENBUCH$KASSEWINDOW",
           .kind = ui::WindowKind::MdiChild,
           .caption = "Browse the Kasse File",
@@ -49,8 +53,8 @@ ui::WindowDef CashWindow() {
                .format = "47R(2)|M~Datum~C(0)@D05.@83L(2)|M~Kategorie~@s20@48D(18)|M~Betrag~C(0)@n-10.2@"
                          "87L(1)|M~Kurztext~C(0)@s20@24R(2)|M~Jahr~C(0)@N4@24R(2)|M~Monat~C(0)@n3@"
                          "16R(2)|M~Typ~C(0)@n3@"},
-              {.type = ControlType::String, .caption = "Augaben Total", .at = {320, 200, 60, 10}},
-              {.type = ControlType::String, .caption = "Einnahmen Total", .at = {250, 200, 60, 10}},
+              {.type = ControlType::String, .caption = "Augaben Total", .at = {296, 200, 60, 10}},
+              {.type = ControlType::String, .caption = "Einnahmen Total", .at = {230, 200, 60, 10}},
               {.type = ControlType::Sheet,
                .use = "?CurrentTab",
                .at = {90, 2, 296, 30},
@@ -65,9 +69,9 @@ ui::WindowDef CashWindow() {
                                            .caption = "Kategorie Filter", .at = {112, 16, 70, 12}}}}}},
               {.type = ControlType::Button, .use = "?Close", .at = {362, 212, 24, 14}, .tip = "Fenster schließen",
                .icon = "EXIT.ICO"},
-              {.type = ControlType::Button, .use = "?Button7", .at = {190, 212, 24, 14}, .tip = "Kassenbuch-Report",
+              {.type = ControlType::Button, .use = "?Button7", .at = {170, 212, 24, 14}, .tip = "Kassenbuch-Report",
                .icon = "PRINT1.ICO"},
-              {.type = ControlType::Button, .use = "?Calc", .at = {218, 212, 24, 14}, .tip = "Taschenrechner",
+              {.type = ControlType::Button, .use = "?Calc", .at = {198, 212, 24, 14}, .tip = "Taschenrechner",
                .icon = "CALC5.ICO"},
               income,
               expense,
@@ -79,6 +83,49 @@ ui::WindowDef CashWindow() {
                .tip = "Daten löschen", .icon = "DELETE.ICO"},
           }};
 }
+
+ListSettings CashBookList(std::function<void(const ListTotals&)> showTotals) {
+  return {.file = &db::Kasse,
+          .fileLabel = "Kasse",
+          .columns = {{.field = "KAS:Datum", .picture = "@D05."},
+                      {.field = "KAS:Kategorie", .picture = "@s20"},
+                      {.field = "KAS:Betrag", .picture = "@n-10.2"},
+                      {.field = "KAS:Kurztext", .picture = "@s20"},
+                      {.field = "KAS:Jahr", .picture = "@N4"},
+                      {.field = "KAS:Monat", .picture = "@n3"},
+                      {.field = "KAS:Typ", .picture = "@n3"}},
+          .hiddenFields = {"KAS:KASSENR"},
+          .orders = {{.key = "KAS:KEYDATUM",
+                      .condition = "(KAS:Monat = SelectedMonth AND KAS:Jahr = YEAR(TODAY()))",
+                      .locator = LocatorKind::FirstLetter,
+                      .stops = StopsKind::Number,
+                      .tab = 1},
+                     {.key = "KAS:KEYKATEGORIE",
+                      .filter = ListFilterSetting{.expression = "UPPER(KAS:Kategorie) = "
+                                                                "UPPER(BRW1::Sort1:Reset:KAS1:Kategorie) AND "
+                                                                "(KAS:Monat = SelectedMonth)",
+                                                  .resetName = "BRW1::Sort1:Reset:KAS1:Kategorie",
+                                                  .keyField = "KAS:Kategorie",
+                                                  .liveFile = &db::KassenKategorie,
+                                                  .liveField = "KAS1:Kategorie"},
+                      .stops = StopsKind::Text,
+                      .stopsLength = 20,
+                      .tab = 2}},
+          .sheet = "?CurrentTab",
+          .insertButton = "?Insert",
+          .changeButton = "?Change",
+          .deleteButton = "?Delete",
+          .closeButton = "?Close",
+          .alertKeys = {ui::key::MouseLeft2, ui::key::Insert, ui::key::Delete, ui::key::CtrlEnter},
+          .totals = {.kind = TotalsKind::SumByType,
+                     .field = "KAS:Betrag",
+                     .typeField = "KAS:Typ",
+                     .show = std::move(showTotals)},
+          .focusListOnTabPick = false,
+          .form = UpdateKasse};
+}
+
+namespace {
 
 // A total too wide for its picture widens, it is never cut.
 std::string TotalText(const text::Decimal& sum) {
@@ -153,47 +200,6 @@ class CashBook : public ListProcedure {
     Window()[expense_].text = TotalText(of(2));
   }
 
-  static ListSettings Settings(CashBook* self) {
-    return {.file = &db::Kasse,
-            .fileLabel = "Kasse",
-            .columns = {{.field = "KAS:Datum", .picture = "@D05."},
-                        {.field = "KAS:Kategorie", .picture = "@s20"},
-                        {.field = "KAS:Betrag", .picture = "@n-10.2"},
-                        {.field = "KAS:Kurztext", .picture = "@s20"},
-                        {.field = "KAS:Jahr", .picture = "@N4"},
-                        {.field = "KAS:Monat", .picture = "@n3"},
-                        {.field = "KAS:Typ", .picture = "@n3"}},
-            .hiddenFields = {"KAS:KASSENR"},
-            .orders = {{.key = "KAS:KEYDATUM",
-                        .condition = "(KAS:Monat = SelectedMonth AND KAS:Jahr = YEAR(TODAY()))",
-                        .locator = LocatorKind::FirstLetter,
-                        .stops = StopsKind::Number,
-                        .tab = 1},
-                       {.key = "KAS:KEYKATEGORIE",
-                        .filter = ListFilterSetting{.expression = "UPPER(KAS:Kategorie) = "
-                                                                  "UPPER(BRW1::Sort1:Reset:KAS1:Kategorie) AND "
-                                                                  "(KAS:Monat = SelectedMonth)",
-                                                    .resetName = "BRW1::Sort1:Reset:KAS1:Kategorie",
-                                                    .keyField = "KAS:Kategorie",
-                                                    .liveFile = &db::KassenKategorie,
-                                                    .liveField = "KAS1:Kategorie"},
-                        .stops = StopsKind::Text,
-                        .stopsLength = 20,
-                        .tab = 2}},
-            .sheet = "?CurrentTab",
-            .insertButton = "?Insert",
-            .changeButton = "?Change",
-            .deleteButton = "?Delete",
-            .closeButton = "?Close",
-            .alertKeys = {ui::key::MouseLeft2, ui::key::Insert, ui::key::Delete, ui::key::CtrlEnter},
-            .totals = {.kind = TotalsKind::SumByType,
-                       .field = "KAS:Betrag",
-                       .typeField = "KAS:Typ",
-                       .show = [self](const ListTotals& sums) { self->ShowTotals(sums); }},
-            .focusListOnTabPick = false,
-            .form = UpdateKasse};
-  }
-
   std::uint8_t selectedMonth_ = static_cast<std::uint8_t>(text::Month(text::Today()));
   const int month_ = ControlNumber("?SelectedMonth");
   const int categoryButton_ = ControlNumber("?Categorie");
@@ -205,10 +211,10 @@ class CashBook : public ListProcedure {
 
 CashBook::CashBook()
     : ListProcedure({.procedure = "Kassenbuch",
-                     .window = CashWindow(),
+                     .window = CashBookWindow(),
                      .files = {&db::Kasse, &db::KassenKategorie},
                      .tipExclusions = {"?Browse:1"}},
-                    Settings(this)) {}
+                    CashBookList([this](const ListTotals& sums) { ShowTotals(sums); })) {}
 
 const runtime::ProcedureRegistration registration{"Kassenbuch", Kassenbuch};
 

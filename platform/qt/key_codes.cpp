@@ -19,6 +19,13 @@ constexpr std::pair<int, int> kNamed[] = {
     {Qt::Key_Apostrophe, ui::key::Quote},    {Qt::Key_Adiaeresis, ui::key::Quote},
 };
 
+// The keypad's operator keys (a German keypad's point key gives a comma).
+constexpr std::pair<int, int> kKeypad[] = {
+    {Qt::Key_Plus, ui::key::KeypadPlus},      {Qt::Key_Minus, ui::key::KeypadMinus},
+    {Qt::Key_Asterisk, ui::key::KeypadMultiply}, {Qt::Key_Slash, ui::key::KeypadDivide},
+    {Qt::Key_Period, ui::key::KeypadPoint},   {Qt::Key_Comma, ui::key::KeypadPoint},
+};
+
 int Modifiers(Qt::KeyboardModifiers m) {
   return (m & Qt::ShiftModifier ? ui::key::Shift : 0) | (m & Qt::ControlModifier ? ui::key::Ctrl : 0) |
          (m & Qt::AltModifier ? ui::key::Alt : 0);
@@ -31,6 +38,9 @@ int KeyCodeOf(const QKeyEvent& e) {
   const bool keypad = e.modifiers() & Qt::KeypadModifier;
   const Qt::KeyboardModifiers mods = e.modifiers() & ~Qt::KeypadModifier;
   if (keypad && key >= Qt::Key_0 && key <= Qt::Key_9) return ui::key::Keypad0 + (key - Qt::Key_0) + Modifiers(mods);
+  if (keypad)
+    for (const auto& [qt, code] : kKeypad)
+      if (key == qt) return code + Modifiers(mods);
   for (const auto& [qt, code] : kNamed)
     if (key == qt) {
       // Ctrl+' (and Ctrl+Ä, the same key on a German keyboard) is the quote key; a

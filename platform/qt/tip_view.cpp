@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QWheelEvent>
+#include <algorithm>
 
 #include "platform/qt/key_codes.h"
 #include "platform/ui/events.h"
@@ -10,8 +12,11 @@
 
 namespace lrd::qt {
 
-TipView::TipView(const WindowSnapshot& s, ModelLink& link) : StandAloneView(s, link) {
+TipView::TipView(const WindowSnapshot& s, ModelLink& link)
+    : StandAloneView(s, link), scroll_(new QScrollBar(Qt::Vertical, this)) {
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  scroll_->hide();
+  QObject::connect(scroll_, &QScrollBar::valueChanged, this, [this] { Offset(); });
 }
 
 void TipView::ApplyWindow(const WindowSnapshot& s, bool first) {
@@ -38,12 +43,55 @@ void TipView::ControlsApplied(const WindowSnapshot& s) {
     const bool passive = (c.type == ui::ControlType::String || c.type == ui::ControlType::Prompt ||
                           c.type == ui::ControlType::Line || c.type == ui::ControlType::Box) &&
                          !c.Alerted(ui::key::MouseLeft);
-    if (QWidget* w = Controls().WidgetOf(c.number)) w->setAttribute(Qt::WA_TransparentForMouseEvents, passive);
+    QWidget* w = Controls().WidgetOf(c.number);
+    if (!w) continue;
+    w->setAttribute(Qt::WA_TransparentForMouseEvents, passive);
+    // Links take the keyboard's focus like the tip's buttons, and show it.
+    if (c.type == ui::ControlType::Region && !c.tip.empty() && w->focusPolicy() == Qt::NoFocus) {
+      w->setFocusPolicy(Qt::StrongFocus);
+      w->setAttribute(Qt::WA_StyledBackground);
+      w->setStyleSheet("QWidget:focus { border: 1px dotted #0000ff; }");
+    }
   }
+  // What lies below the window's bottom edge is reached by scrolling.
+  placed_.clear();
+  int bottom = 0;
+  for (const ui::Control& c : s.controls) {
+    QWidget* w = c.use == kTipSurfaceUse || c.use == "?TipBox" ? nullptr : Controls().WidgetOf(c.number);
+    if (!w || c.number <= 0) continue;
+    placed_.emplace_back(c.number, w->geometry());
+    if (!w->isHidden()) bottom = std::max(bottom, w->geometry().bottom() + 1);
+  }
+  const int room = height();
+  scroll_->setGeometry(width() - scroll_->sizeHint().width(), 0, scroll_->sizeHint().width(), room);
+  scroll_->setRange(0, std::max(0, bottom - room + Units().Y(5)));
+  scroll_->setPageStep(room);
+  scroll_->setSingleStep(Units().Y(9));  // one line of the tip
+  scroll_->setVisible(bottom > room);
+  scroll_->raise();
+  Offset();
+}
+
+void TipView::Offset() {
+  for (const auto& [number, at] : placed_)
+    if (QWidget* w = Controls().WidgetOf(number)) w->move(at.x(), at.y() - scroll_->value());
+}
+
+void TipView::wheelEvent(QWheelEvent* event) {
+  if (!scroll_->isVisible()) return StandAloneView::wheelEvent(event);
+  scroll_->setValue(scroll_->value() - event->angleDelta().y() * scroll_->singleStep() / 120);
+  event->accept();
 }
 
 void TipView::keyPressEvent(QKeyEvent* event) {
   const int code = KeyCodeOf(*event);
+  // Enter or Space on a link follows it, as a click does.
+  if (code == ui::key::Enter || code == ui::key::Space)
+    for (const ui::Control& c : Last().controls)
+      if (c.type == ui::ControlType::Region && Controls().WidgetOf(c.number) == focusWidget()) {
+        link_.Post(id_, ui::ev::Accepted, c.number, 0, {});
+        return;
+      }
   for (const ui::Control& c : Last().controls) {
     if (c.use != kTipSurfaceUse) continue;
     if (code != 0 && c.Alerted(code)) {

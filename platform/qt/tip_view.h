@@ -1,7 +1,10 @@
 // The tip window under Qt: a frameless top-level window beside the control it explains,
 // kept on the screen. Keys that reach the window itself go to the tip's click surface,
-// which alerts the tip window's keys.
+// which alerts the tip window's keys; a tip taller than the window scrolls.
 #pragma once
+
+#include <QScrollBar>
+#include <vector>
 
 #include "platform/qt/window_view.h"
 
@@ -13,12 +16,21 @@ inline constexpr const char* kTipSurfaceUse = "?TipSurface";
 class TipView : public StandAloneView {
  public:
   TipView(const WindowSnapshot& s, ModelLink& link);
+  QScrollBar* Scroll() const { return scroll_; }
 
  protected:
   void ApplyWindow(const WindowSnapshot& s, bool first) override;
   // Texts and rules let the mouse through to the tip's surface and regions beneath.
   void ControlsApplied(const WindowSnapshot& s) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  // The pieces moved up by the scroll bar's value; the background stays.
+  void Offset();
+
+  QScrollBar* scroll_;
+  std::vector<std::pair<int, QRect>> placed_;  // control number, its place unscrolled
 };
 
 }  // namespace lrd::qt

@@ -199,7 +199,8 @@ bool Add(const Declaration& d) {
   sqlite3_stmt* s = in->conn->Prepare(InsertSql(d));
   if (!s) return false;
   StmtGuard guard(s);
-  BindRecord(d, s, d.buffer());
+  std::vector<Cell> cells = StoredCells(d, d.buffer());
+  BindFields(d, s, cells);
   int rc = sqlite3_step(s);
   if (rc == SQLITE_ROW) {
     in->version = sqlite3_column_int64(s, 0);
@@ -207,6 +208,7 @@ bool Add(const Declaration& d) {
   }
   if (rc != SQLITE_DONE) return SqlFail(rc, in->conn->db());
   in->rowid = sqlite3_last_insert_rowid(in->conn->db());
+  in->stored = std::move(cells);
   in->checkVersion = false;
   in->readOrder = in->order;
   in->readKey = OrderValues(d, in->order);
@@ -233,10 +235,14 @@ Instance* CurrentRecordFor(Operation op, const Declaration& d) {
 bool Put(const Declaration& d) {
   Instance* in = CurrentRecordFor(Operation::Put, d);
   if (!in) return false;
-  sqlite3_stmt* s = in->conn->Prepare(UpdateSql(d, in->checkVersion));
+  std::vector<Cell> cells = StoredCells(d, d.buffer());
+  std::vector<bool> changed(cells.size(), true);
+  if (in->stored.size() == cells.size())
+    for (std::size_t f = 0; f < cells.size(); ++f) changed[f] = cells[f] != in->stored[f];
+  sqlite3_stmt* s = in->conn->Prepare(UpdateSql(d, changed, in->checkVersion));
   if (!s) return false;
   StmtGuard guard(s);
-  int i = BindRecord(d, s, d.buffer());
+  int i = BindFields(d, s, cells, &changed);
   sqlite3_bind_int64(s, i++, in->rowid);
   if (in->checkVersion) sqlite3_bind_int64(s, i, in->version);
   int rc = sqlite3_step(s);
@@ -249,6 +255,7 @@ bool Put(const Declaration& d) {
   }
   if (rc != SQLITE_DONE) return SqlFail(rc, in->conn->db());
   in->checkVersion = false;
+  in->stored = std::move(cells);
   return true;
 }
 

@@ -17,7 +17,6 @@
 
 namespace lrd::store {
 
-inline constexpr int kBadFilter = 801;
 
 struct FilterNode {
   enum Kind { Or, And, Not, Compare, Call, Name, Number, Text };

@@ -13,7 +13,7 @@ namespace lrd::store {
 namespace {
 
 bool Bad(const std::string& why) {
-  SetError(kBadFilter, "Invalid Filter Expression: " + why);
+  SetError(kInvalidFilter, "Invalid Filter Expression: " + why);
   return false;
 }
 

@@ -90,7 +90,19 @@ class Parser {
     }
   }
 
+  // Parentheses, calls and NOTs nest at most this deep: the parser and every walk over
+  // the tree recurse once per level.
+  static constexpr int kMaxDepth = 64;
+  struct Nesting {
+    Parser& p;
+    explicit Nesting(Parser& parser) : p(parser) { ++p.depth_; }
+    ~Nesting() { --p.depth_; }
+    bool tooDeep() const { return p.depth_ > kMaxDepth; }
+  };
+
   bool ParseOr(FilterNode* out) {
+    Nesting nesting(*this);
+    if (nesting.tooDeep()) return Fail("nested too deeply");
     FilterNode left;
     if (!ParseAnd(&left)) return false;
     while (IsWord("OR")) {
@@ -117,6 +129,8 @@ class Parser {
   bool ParseNot(FilterNode* out) {
     if (IsWord("NOT")) {
       Advance();
+      Nesting nesting(*this);
+      if (nesting.tooDeep()) return Fail("nested too deeply");
       FilterNode inner;
       if (!ParseNot(&inner)) return false;
       *out = FilterNode{FilterNode::Not, "NOT", {std::move(inner)}};
@@ -181,6 +195,7 @@ class Parser {
   std::size_t pos_ = 0;
   Token tok_;
   bool bad_ = false;
+  int depth_ = 0;
   std::string error_;
 };
 
@@ -191,7 +206,7 @@ std::unique_ptr<FilterNode> ParseFilter(std::string_view expression) {
   Parser p(expression);
   auto node = std::make_unique<FilterNode>();
   if (!p.Parse(node.get())) {
-    SetError(kBadFilter, "Invalid Filter Expression: " + p.error());
+    SetError(kInvalidFilter, "Invalid Filter Expression: " + p.error());
     return nullptr;
   }
   return node;

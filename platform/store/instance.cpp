@@ -86,6 +86,7 @@ void Apply(const Declaration& d, Instance& in, ReadRow& row) {
   in.checkVersion = in.watchNext;
   in.watchNext = false;
   in.lastBytes = d.recordBytes() + row.memoBytes;
+  in.stored = std::move(row.cells);
 }
 
 }  // namespace

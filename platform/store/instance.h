@@ -61,6 +61,7 @@ struct Instance {
   Anchor anchor;
   const KeyDef* readOrder = nullptr;  // the order the current record was read in
   std::vector<Cell> readKey;          // its key values in that order, as read
+  std::vector<Cell> stored;           // its fields as stored: a rewrite writes only what differs
   std::int64_t lastBytes = 0;
   int recoverMs = 0;  // a pending "Recover=" wait for the next open
   // Read texts by order and extra condition; entries stay, so references to them do.

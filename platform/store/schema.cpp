@@ -152,10 +152,13 @@ std::string InsertSql(const Declaration& d) {
          "4611686018427387903) + 1, " + marks + ") RETURNING \"_version\"";
 }
 
-std::string UpdateSql(const Declaration& d, bool checkVersion) {
-  auto cols = WrittenColumns(d);
+std::string UpdateSql(const Declaration& d, const std::vector<bool>& changed, bool checkVersion) {
   std::string s = "UPDATE " + Quote(d.table()) + " SET ";
-  for (const auto& c : cols) s += c + " = ?, ";
+  for (std::size_t i = 0; i < d.fields().size(); ++i) {
+    if (!changed[i]) continue;
+    s += Column(d.fields()[i]) + " = ?, ";
+    if (HasShadow(d, i)) s += ShadowColumn(d.fields()[i]) + " = ?, ";
+  }
   s += "\"_version\" = \"_version\" + 1 WHERE \"_id\" = ?";
   if (checkVersion) s += " AND \"_version\" = ?";
   return s + " RETURNING \"_version\"";
@@ -187,16 +190,19 @@ Cell ColumnCell(sqlite3_stmt* s, int col) {
   }
 }
 
-int BindRecord(const Declaration& d, sqlite3_stmt* s, const void* record) {
+std::vector<Cell> StoredCells(const Declaration& d, const void* record) {
+  std::vector<Cell> cells;
+  cells.reserve(d.fields().size());
+  for (const auto& f : d.fields()) cells.push_back(StoredCell(f, record));
+  return cells;
+}
+
+int BindFields(const Declaration& d, sqlite3_stmt* s, const std::vector<Cell>& cells, const std::vector<bool>* only) {
   int i = 1;
   for (std::size_t f = 0; f < d.fields().size(); ++f) {
-    Cell c = StoredCell(d.fields()[f], record);
-    if (HasShadow(d, f)) {
-      BindCell(s, i++, c);
-      BindCell(s, i++, NoCaseText(CellText(c)));
-    } else {
-      BindCell(s, i++, c);
-    }
+    if (only && !(*only)[f]) continue;
+    BindCell(s, i++, cells[f]);
+    if (HasShadow(d, f)) BindCell(s, i++, NoCaseText(CellText(cells[f])));
   }
   return i;
 }

@@ -43,12 +43,18 @@ std::vector<std::string> CreateStatements(const Declaration& d);
 // "_id, _version, <fields>" as selected by every read.
 std::string SelectList(const Declaration& d);
 std::string InsertSql(const Declaration& d);
-std::string UpdateSql(const Declaration& d, bool checkVersion);
+// The rewrite of the fields marked in `changed` (each with its upper-cased twin): a
+// rewrite leaves the other columns, and so the keys over them, untouched.
+std::string UpdateSql(const Declaration& d, const std::vector<bool>& changed, bool checkVersion);
 
 // Binds a cell at 1-based index i.
 int BindCell(sqlite3_stmt* s, int i, const Cell& c);
 Cell ColumnCell(sqlite3_stmt* s, int col);
-// Binds every field (and shadow) of the record from index 1; returns the next index.
-int BindRecord(const Declaration& d, sqlite3_stmt* s, const void* record);
+// The record's fields as they are stored (texts without their trailing blanks).
+std::vector<Cell> StoredCells(const Declaration& d, const void* record);
+// Binds the fields (and shadows) from index 1, all or those marked in `only`, in the
+// order of InsertSql and UpdateSql; returns the next index.
+int BindFields(const Declaration& d, sqlite3_stmt* s, const std::vector<Cell>& cells,
+               const std::vector<bool>* only = nullptr);
 
 }  // namespace lrd::store::detail

@@ -18,7 +18,7 @@ bool View::SumCents(std::string_view amount, std::string_view group,
   const FieldDef* amountField = d_.field(amount);
   const FieldDef* groupField = d_.field(group);
   if (!amountField || (!group.empty() && !groupField)) {
-    SetError(kBadFilter);
+    SetError(kInvalidFilter);
     return false;
   }
   std::string where;

@@ -9,6 +9,7 @@
 #include "platform/report/page.h"
 #include "platform/report/page_view.h"
 #include "platform/report/printing.h"
+#include "platform/ui/modal.h"
 
 namespace lrd::testing {
 namespace {
@@ -123,6 +124,20 @@ TEST_F(ReportRunTest, AnEmptyBookOrACancelShowsNoViewerAndLeavesNothing) {
   driver.Press("Cancel");
   EXPECT_EQ(driver.WindowTitles().size(), 0u);
   EXPECT_EQ(ReportFolders(), 0);
+}
+
+TEST_F(ReportRunTest, APageFolderThatCannotBeMadeEndsTheRunWithAMessage) {
+  StoreAddresses(Twelve());
+  setenv("TMPDIR", fs::absolute("gone").c_str(), 1);  // no such folder
+  Run(ADRESSREPORT, 1);
+  const auto pending = driver.PendingModal();
+  ASSERT_TRUE(pending);
+  const auto& box = std::get<ui::MessageBoxRequest>(pending->request);
+  EXPECT_EQ(box.caption, "Report");
+  EXPECT_EQ(box.text.rfind("Die Seiten des Reports können nicht geschrieben werden:|", 0), 0u) << box.text;
+  driver.AnswerMessage("OK");
+  EXPECT_EQ(driver.WindowTitles().size(), 0u);
+  EXPECT_FALSE(fs::exists("gone"));
 }
 
 TEST_F(ReportRunTest, MarkedPagesArePrintedAsTheyStand) {

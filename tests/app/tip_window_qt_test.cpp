@@ -10,10 +10,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QWheelEvent>
 #include <QToolBar>
 #include <filesystem>
 
 #include "platform/qt/tip_view.h"
+#include "platform/store/file.h"
+#include "tips/file/tip_file.h"
 #include "tests/app/program_harness.h"
 #include "tests/platform/qt/qt_pump.h"
 
@@ -58,7 +61,7 @@ void ClickOn(QWidget* tip, QLabel* label) {
   ASSERT_TRUE(qt::testing::Settle());
 }
 
-TEST(TipWindowQt, ToolbarTipIsAFramelessWindowOnScreenWhoseLinkArrowAndButtonTakeTheMouse) {
+TEST(TipWindowQt, ToolbarTipIsAFramelessWindowOnScreenWhoseLinkArrowAndButtonTakeMouseAndKeyboard) {
   ShipTipFile();
   const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
     AskForTip(frame.Tools()->widgetForAction(frame.Tools()->actions()[1]));  // Adressen
@@ -76,7 +79,20 @@ TEST(TipWindowQt, ToolbarTipIsAFramelessWindowOnScreenWhoseLinkArrowAndButtonTak
     ClickOn(tip, link);
     ASSERT_TRUE(qt::testing::PumpUntil([&] { return LabelShowing(tip, "Bedienung mit der Tastatur") && !LabelShowing(tip, "Adressen"); }));
 
+    // The same link by keyboard: Tab reaches it, Enter follows it; then back by mouse.
     QLabel* back = LabelShowing(tip, "<<");
+    ASSERT_TRUE(back);
+    ClickOn(tip, back);
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return LabelShowing(tip, "Adressen") != nullptr; }));
+    link = LabelShowing(tip, "Bedienung mit der Tastatur");
+    QWidget* region = tip->childAt(link->geometry().center());
+    for (int tab = 0; tab < 8 && QApplication::focusWidget() != region; ++tab)
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : tip, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), region) << "the link takes the focus";
+    QTest::keyClick(region, Qt::Key_Return);
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return !LabelShowing(tip, "Adressen"); }));
+
+    back = LabelShowing(tip, "<<");
     ASSERT_TRUE(back) << "the history arrow shows after following a link";
     ClickOn(tip, back);
     ASSERT_TRUE(qt::testing::PumpUntil([&] { return LabelShowing(tip, "Adressen") != nullptr; }));
@@ -117,6 +133,39 @@ TEST(TipWindowQt, ControlOfAWindowShowsItsTypeTipAndAClickOnTheTipClosesIt) {
     ASSERT_TRUE(title) << "the type tip of every button";
     ClickOn(tip, title);
     EXPECT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf(qt::kTipViewLabel) == nullptr; }));
+  });
+  EXPECT_EQ(code, 0);
+}
+
+TEST(TipWindowQt, TipTallerThanTheWindowScrollsWithTheWheel) {
+  {
+    const store::Declaration& f = db::TipFile("Larido.tpx");
+    ASSERT_TRUE(store::Create(f) && store::Open(f));
+    store::Clear(f);
+    TPX.PROCEDURENAME = "Main";
+    TPX.CONTROLNAME = "?ButtonAdress";
+    TPX.CONTROLTYPE = "BUTTON";
+    for (int line = 1; line <= 40; ++line) TPX.HELPTIP += "Zeile " + std::to_string(line) + "\r\n";
+    ASSERT_TRUE(store::Add(f));
+    store::Close(f);
+  }
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    AskForTip(frame.Tools()->widgetForAction(frame.Tools()->actions()[1]));
+    auto* tip = dynamic_cast<qt::TipView*>(WaitForWindow(r, qt::kTipViewLabel));
+    ASSERT_TRUE(tip);
+    ASSERT_TRUE(tip->Scroll()->isVisible()) << "40 lines do not fit into the window";
+    QLabel* last = LabelShowing(tip, "Zeile 40");
+    ASSERT_TRUE(last);
+    EXPECT_GT(last->geometry().bottom(), tip->height());
+    const QPoint at = tip->rect().center();
+    for (int turn = 0; turn < 20; ++turn) {
+      QWheelEvent wheel(QPointF(at), tip->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(tip, &wheel);
+    }
+    EXPECT_EQ(tip->Scroll()->value(), tip->Scroll()->maximum());
+    EXPECT_LE(last->geometry().bottom(), tip->height()) << "the last line scrolled into view";
+    tip->close();
   });
   EXPECT_EQ(code, 0);
 }

@@ -11,6 +11,7 @@
 #include "platform/os/program_start.h"
 #include "platform/runtime/global_lock.h"
 #include "platform/runtime/procedures.h"
+#include "platform/store/fault.h"
 #include "platform/store/file.h"
 #include "platform/testing/driver.h"
 #include "platform/ui/window.h"
@@ -70,6 +71,11 @@ class TipWindowTest : public ::testing::Test {
     const std::string c = control, t = type;
     driver.Start([c, t] { ShowTip(kFile, "Adressen", c, t); }, "Asker");
     driver.UseWindow(kTipWindowLabel);
+  }
+  // Asks without making the tip window the target: it may never open.
+  void AskOnly(const char* control, const char* type) {
+    const std::string c = control, t = type;
+    driver.Start([c, t] { ShowTip(kFile, "Adressen", c, t); }, "Asker");
   }
   testing::Driver driver;
 };
@@ -132,6 +138,18 @@ TEST_F(TipWindowTest, ButtonsStartProgramsWithoutAShellAndPostMessages) {
   EXPECT_EQ(starts.Starts().size(), 1u);
 }
 
+TEST_F(TipWindowTest, OnlyWebAddressesOpenAndANewRequestClosesTheEarlierTip) {
+  AddTip("Adressen", "?Insert", "BUTTON", "Siehe <hilfe.example.org>");
+  os::ProgramStartRecorder starts;
+  Ask("?Insert", "BUTTON");
+  driver.Press("Click here..");
+  driver.AnswerMessage("OK");
+  EXPECT_EQ(driver.Messages().back().box.text, "Cannot spawn default browser...");
+  EXPECT_TRUE(starts.Starts().empty());
+  Ask("?Datum", "ENTRY");
+  EXPECT_EQ(driver.WindowLabels(), std::vector<std::string>{kTipWindowLabel}) << "the earlier tip closed";
+}
+
 TEST_F(TipWindowTest, MissingTipSaysNoHelpAndTheWindowClosesOnLosingTheFocus) {
   Ask("?Datum", "ENTRY");
   EXPECT_EQ(driver.Text("No Help for this Topic"), "No Help for this Topic");
@@ -144,6 +162,42 @@ TEST_F(TipWindowTest, DamagedTipFileIsLeftAloneAndShowsNoHelp) {
   Ask("?Datum", "ENTRY");
   EXPECT_EQ(driver.Text("No Help for this Topic"), "No Help for this Topic");
   EXPECT_FALSE(driver.Halted());
+}
+
+// A tip file of the old layout with one tip.
+void MakeOldTipFile() {
+  const store::Declaration& old = db::OldTipFile(kFile);
+  ASSERT_TRUE(store::Create(old));
+  ASSERT_TRUE(store::Open(old));
+  store::Clear(old);
+  TPG.PROCEDURENAME = "Adressen";
+  TPG.CONTROLNAME = "?Insert";
+  TPG.CONTROLTYPE = "BUTTON";
+  TPG.HELPTIP = "Aus der alten Datei";
+  ASSERT_TRUE(store::Add(old));
+  store::Close(old);
+}
+
+TEST_F(TipWindowTest, OldLayoutIsUpgradedBeforeTheTipShows) {
+  MakeOldTipFile();
+  Ask("?Insert", "BUTTON");
+  EXPECT_EQ(driver.Text("Aus der alten Datei"), "Aus der alten Datei");
+  EXPECT_EQ(StoredTips(), std::vector<std::string>{"Adressen/?Insert/BUTTON: Aus der alten Datei"});
+}
+
+TEST_F(TipWindowTest, FailedUpgradeSaysSoEndsTheProgramAndKeepsTheOldFile) {
+  MakeOldTipFile();
+  store::InjectFault(store::Operation::Add, "Larido", 90);
+  AskOnly("?Insert", "BUTTON");
+  ASSERT_TRUE(driver.PendingModal());
+  driver.AnswerMessage("OK");
+  store::ClearFaults();
+  EXPECT_EQ(driver.Messages().back().box.text.rfind("Error Upgrading file : ", 0), 0u);
+  EXPECT_TRUE(driver.Halted());
+  const store::Declaration& old = db::OldTipFile(kFile);
+  ASSERT_TRUE(store::Open(old));
+  EXPECT_EQ(store::Records(old), 1);
+  store::Close(old);
 }
 
 TEST_F(TipWindowTest, EditorOnlyWithThePermission) {

@@ -47,7 +47,7 @@ class Reader {
                            static_cast<int>(out_.pieces.size()) + 1, line_});
   }
   void AddText() {
-    char name[8];
+    char name[16];
     std::snprintf(name, sizeof name, "S%3d", ++strings_);
     Add(name, kPieceString, std::move(pending_));
     pending_.clear();

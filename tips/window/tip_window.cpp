@@ -125,7 +125,6 @@ class TipWindowProcedure {
   // The tip.
   void Look(const HistoryEntry& request);
   void Build();
-  void ClearBuilt();
   void Place(const TipLayout& layout);
   void ShowArrows();
   HistoryEntry Shown() const { return {TPX.PROCEDURENAME.str(), TPX.CONTROLNAME.str(), TPX.CONTROLTYPE.str()}; }
@@ -158,7 +157,6 @@ class TipWindowProcedure {
   TipLookup lookup_;
   TipMarkup markup_;
   TipSettings settings_;
-  bool built_ = false;
   std::vector<HistoryEntry> history_;
   std::size_t current_ = 0;  // position in the history, 0 before the first entry
   bool editing_ = false;
@@ -194,11 +192,6 @@ void TipWindowProcedure::Look(const HistoryEntry& request) {
   }
 }
 
-void TipWindowProcedure::ClearBuilt() {
-  w_.DestroyFrom(kFirstPiece);
-  built_ = false;
-}
-
 const TipPiece* TipWindowProcedure::PieceOfControl(int control) const {
   const int index = control - kFirstPiece + 1;
   if (index < 1 || index > static_cast<int>(markup_.pieces.size())) return nullptr;
@@ -206,8 +199,7 @@ const TipPiece* TipWindowProcedure::PieceOfControl(int control) const {
 }
 
 void TipWindowProcedure::Build() {
-  ClearBuilt();
-  const std::vector<TipPiece> before = markup_.pieces;
+  w_.DestroyFrom(kFirstPiece);  // the pieces of the tip shown before
   markup_ = ReadTipMarkup(TPX.HELPTIP);
   for (int line : markup_.brokenTagLines)
     ui::Message("Control not completed|Line:" + std::to_string(line), "Tiplex - Control Formatting", ui::Icon::Asterisk);
@@ -236,7 +228,6 @@ void TipWindowProcedure::Build() {
     AlertPieces();
   }
   selected_ = 0;
-  built_ = true;
 }
 
 void TipWindowProcedure::AlertPieces() {
@@ -531,9 +522,7 @@ void TipWindowProcedure::OnKey(int code) {
 }
 
 void TipWindowProcedure::Run() {
-  const std::int32_t request = RequestCode;
-  RequestCode = 0;
-  (void)request;
+  RequestCode = 0;  // a tip window takes no request
   ResponseCode = 0;
   if (ui::KeyCode() == ui::key::MouseRight) ui::SetKeyCode(0);
   file_ = TipFileName.str();

@@ -29,6 +29,8 @@ constexpr const char* kPicker = "CALENDAR$WINDOW";
 
 struct Call {
   std::int32_t date = 0;
+  std::int32_t endDate = 0;
+  std::string mode = "OneDate";
   int response = 0;
   bool done = false;
 };
@@ -40,11 +42,11 @@ class CalendarQtTest : public ::testing::Test {
     std::filesystem::copy_file(LARIDO_DATETIME_FILE, "DATETIME");
     qt::testing::TestApplication();
     runtime::ResetRuntime();
-    call = Call{.date = MakeDate(3, 15, 2024)};
+    call = Call{.date = MakeDate(3, 15, 2024), .mode = Mode()};
     renderer_ = std::make_unique<qt::Renderer>();
     ASSERT_NE(runtime::Start(
                   [] {
-                    Calendar(call.date);
+                    Calendar(call.date, 0, 0, 0, 0, 0, call.mode, &call.endDate);
                     call.response = ResponseCode;
                     call.done = true;
                   },
@@ -60,6 +62,7 @@ class CalendarQtTest : public ::testing::Test {
     runtime::WaitForAllThreads(std::chrono::seconds(5));
     renderer_.reset();
   }
+  virtual std::string Mode() const { return "OneDate"; }
   template <class W>
   W* Widget(const std::string& use) {
     int number = 0;
@@ -142,6 +145,28 @@ TEST_F(CalendarQtTest, TheCloseBoxGivesTheDateBack) {
   ASSERT_TRUE(Done());
   EXPECT_EQ(call.date, MakeDate(3, 15, 2024));
   EXPECT_EQ(call.response, 2);
+}
+
+class PeriodQtTest : public CalendarQtTest {
+ protected:
+  std::string Mode() const override { return "Period"; }
+};
+
+TEST_F(PeriodQtTest, APeriodShowsBoldAndUnderlined) {
+  QTest::mouseClick(Day(4), Qt::LeftButton);
+  ASSERT_TRUE(qt::testing::Settle());
+  QTest::mouseClick(Day(6), Qt::LeftButton);
+  ASSERT_TRUE(qt::testing::Settle());
+  for (int day : {4, 5, 6}) {
+    EXPECT_TRUE(Day(day)->font().bold()) << day;
+    EXPECT_TRUE(Day(day)->font().underline()) << day;
+  }
+  EXPECT_FALSE(Day(7)->font().underline());
+  EXPECT_FALSE(Day(15)->font().bold()) << "the date passed in is no part of the period";
+  QTest::mouseClick(Widget<QPushButton>("?Close"), Qt::LeftButton);
+  ASSERT_TRUE(Done());
+  EXPECT_EQ(call.date, MakeDate(3, 4, 2024));
+  EXPECT_EQ(call.endDate, MakeDate(3, 6, 2024));
 }
 
 }  // namespace

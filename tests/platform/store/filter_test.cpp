@@ -61,8 +61,25 @@ TEST(FilterParse, EveryFilterOfTheWindowsAndReports) {
 TEST(FilterParse, Malformed) {
   for (const char* f : {"KON:Nr =", "(KON:Nr = 1", "KON:Nr = 'abc", "KON:Nr ; 1", "KON:Nr = 1 2", "AND"}) {
     EXPECT_EQ(ParseFilter(f), nullptr) << f;
-    EXPECT_EQ(ErrorCode(), kBadFilter) << f;
+    EXPECT_EQ(ErrorCode(), kInvalidFilter) << f;
   }
+}
+
+// Found by fuzzing: thousands of nested parentheses overflowed the stack. Nesting is
+// refused past a fixed depth; a depth any real filter uses still parses.
+TEST(FilterParse, DeepNestingIsRefusedNotOverflowed) {
+  for (const std::string& opening : {std::string("("), std::string("NOT "), std::string("UPPER(")}) {
+    const std::string deep = [&] {
+      std::string f;
+      for (int i = 0; i < 100000; ++i) f += opening;
+      return f + "1";
+    }();
+    EXPECT_EQ(ParseFilter(deep), nullptr) << opening;
+    EXPECT_EQ(ErrorCode(), kInvalidFilter);
+  }
+  std::string usual = "KON:Nr = 1";
+  for (int i = 0; i < 20; ++i) usual = "NOT (" + usual + ")";
+  EXPECT_NE(ParseFilter(usual), nullptr) << Error();
 }
 
 struct Row {
@@ -167,10 +184,10 @@ TEST_F(ViewTest, UnknownNamesAndScopeEnd) {
     EXPECT_EQ(KON.Nr, 3);
   }
   EXPECT_FALSE(v.Open());  // the procedure's names are gone
-  EXPECT_EQ(ErrorCode(), kBadFilter);
+  EXPECT_EQ(ErrorCode(), kInvalidFilter);
   ASSERT_TRUE(v.SetFilter("FOO(KON:Nr) = 1"));
   EXPECT_FALSE(v.Open());
-  EXPECT_EQ(ErrorCode(), kBadFilter);
+  EXPECT_EQ(ErrorCode(), kInvalidFilter);
 }
 
 TEST_F(ViewTest, ReadsBothWaysFromAPosition) {

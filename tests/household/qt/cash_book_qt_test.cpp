@@ -1,0 +1,115 @@
+// The cash book in the running program: opened from the frame's toolbar, a booking typed
+// into the real widgets with its amount worked out on the calculator's keypad, and the
+// month chosen in the month combo.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+
+#include "platform/text/clock.h"
+#include "platform/text/day.h"
+#include "platform/ui/clipboard.h"
+#include "tests/app/program_harness.h"
+#include "tests/platform/qt/qt_pump.h"
+
+namespace lrd::app::testing {
+namespace {
+
+constexpr char kBook[] = "KASSENBUCH$KASSEWINDOW";
+constexpr char kForm[] = "UPDATEKASSE$QUICKWINDOW";
+constexpr char kCategoryForm[] = "UPDATEKASSENKATEGORIE$QUICKWINDOW";
+constexpr char kCalculator[] = "QORCALCULATORSTYLE2$WINDOW";
+
+template <class W>
+W* Control(qt::Renderer& r, qt::WindowView& view, std::string_view use) {
+  return qobject_cast<W*>(ControlWidget(r, view, use));
+}
+
+void Keypad(QWidget* target, Qt::Key key, Qt::KeyboardModifiers more = Qt::NoModifier) {
+  QTest::keyClick(target, key, Qt::KeypadModifier | more);
+}
+
+TEST(CashBookInTheProgram, ABookingWithACalculatedAmountCountsInItsMonth) {
+  text::SetTestClock(text::MakeDate(1, 10, 2025), 1);
+  const int code = RunProgram([](qt::Renderer& r, qt::FrameView& frame) {
+    QAction* button = nullptr;
+    for (QAction* a : frame.Tools()->actions())
+      if (a->toolTip() == "Kassenbuch") button = a;
+    ASSERT_TRUE(button && button->isEnabled());
+    button->trigger();
+    qt::WindowView* book = WaitForWindow(r, kBook);
+    ASSERT_TRUE(book);
+    EXPECT_EQ(qobject_cast<QMdiSubWindow*>(r.WidgetOf(kBook))->windowTitle(), "Kassenbuch Januar");
+    auto* expense = Control<QLineEdit>(r, *book, "?AusgabeTotal");
+    ASSERT_TRUE(expense);
+    EXPECT_EQ(expense->text(), "0.00");
+
+    Click(Control<QPushButton>(r, *book, "?Insert"));
+    qt::WindowView* form = WaitForWindow(r, kForm);
+    ASSERT_TRUE(form);
+    Control<QLineEdit>(r, *form, "?KAS:Datum")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    Type("12.01.25");
+    auto* category = Control<QComboBox>(r, *form, "?KAS:Kategorie");
+    category->setFocus();
+    Type("Strom");
+    Press(Qt::Key_Tab);
+    qt::WindowView* categoryForm = WaitForWindow(r, kCategoryForm);
+    ASSERT_TRUE(categoryForm) << "a new category is added first";
+    Click(Control<QPushButton>(r, *categoryForm, "?OK"));
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.WidgetOf(kCategoryForm) == nullptr; }));
+    ASSERT_TRUE(qt::testing::Settle());
+
+    // 12.5 x 2 on the keypad, copied, and the calculator closed by its key.
+    Click(Control<QPushButton>(r, *form, "?PopCalculator"));
+    qt::WindowView* calculator = WaitForWindow(r, kCalculator);
+    ASSERT_TRUE(calculator);
+    QWidget* calc = r.WidgetOf(kCalculator);
+    EXPECT_TRUE(calc->isWindow());
+    EXPECT_EQ(calc->windowTitle(), "Taschenrechner");
+    for (Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_Period, Qt::Key_5, Qt::Key_Asterisk, Qt::Key_2}) {
+      Keypad(QApplication::focusWidget(), k);
+      ASSERT_TRUE(qt::testing::Settle());
+    }
+    Keypad(QApplication::focusWidget(), Qt::Key_Enter);
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(Control<QLineEdit>(r, *calculator, "?Display")->text(), "25");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(ui::ClipboardText(), "25");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::AltModifier);
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.WidgetOf(kCalculator) == nullptr; }));
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(Control<QLineEdit>(r, *form, "?KAS:Betrag")->text(), "25,00");
+
+    Click(Control<QPushButton>(r, *form, "?OK"));
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.WidgetOf(kForm) == nullptr; }));
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(expense->text(), "25.00");
+
+    // The next month in the month combo, by key.
+    auto* month = Control<QComboBox>(r, *book, "?SelectedMonth");
+    month->setFocus();
+    QTest::keyClick(month, Qt::Key_Down);
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(qobject_cast<QMdiSubWindow*>(r.WidgetOf(kBook))->windowTitle(), "Kassenbuch Februar");
+    EXPECT_EQ(expense->text(), "0.00");
+    QTest::keyClick(month, Qt::Key_Up);
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(expense->text(), "25.00");
+
+    Click(Control<QPushButton>(r, *book, "?Close"));
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.WidgetOf(kBook) == nullptr; }));
+  });
+  text::UseSystemClock();
+  EXPECT_EQ(code, 0);
+}
+
+}  // namespace
+}  // namespace lrd::app::testing
