@@ -22,6 +22,7 @@
 #include "platform/qt/colour.h"
 #include "platform/qt/key_codes.h"
 #include "platform/qt/list_view.h"
+#include "platform/qt/page_image.h"
 #include "platform/qt/pictures.h"
 #include "platform/ui/events.h"
 #include "platform/ui/keys.h"
@@ -304,9 +305,16 @@ QWidget* ControlSet::Create(const ui::Control& c) {
       line->setFrameShape(QFrame::HLine);
       return line;
     }
+    case ControlType::Image:
+      if (c.picture == report::kPageImagePicture) {
+        return new PageImage(client_, {.scrolled = [this, n](const std::string& view) {
+                                         Send(n, [&](ui::Control& m) { m.text = view; }, ui::ev::ScrollDrag);
+                                       },
+                                       .clicked = [this, n] { link_.Post(id_, ui::ev::AlertKey, n, ui::key::MouseLeft, {}); }});
+      }
+      return new QLabel(client_);
     case ControlType::Prompt:
     case ControlType::String:
-    case ControlType::Image:
       return new QLabel(client_);
     case ControlType::Progress:
       return new QProgressBar(client_);
@@ -480,6 +488,10 @@ void ControlSet::Update(View& view, const ui::Control& c, const WindowSnapshot& 
       static_cast<QLabel*>(w)->setText(Q(c.text.empty() ? c.caption : c.text));
       break;
     case ControlType::Image: {
+      if (auto* page = dynamic_cast<PageImage*>(w)) {
+        if (!before || before->text != c.text) page->Apply(c.text);
+        break;
+      }
       auto* label = static_cast<QLabel*>(w);
       const std::string& picture = c.icon.empty() ? c.text : c.icon;
       if (!before || before->icon != c.icon || before->text != c.text || before->at != c.at)
