@@ -64,7 +64,8 @@ ui::WindowDef ViewerWindow() {
                          .tip = "Select the number of thumbnails in a column", .low = 1, .high = 10},
                         {.type = ControlType::String, .use = "?Mode"},
                         {.type = ControlType::String, .use = "?Position"},
-                        {.type = ControlType::Image, .use = "?Page", .hidden = true, .background = kWhite},
+                        {.type = ControlType::Image, .use = "?Page", .picture = report::kPageImagePicture, .hidden = true,
+                         .background = kWhite},
                     }};
   for (int i = 1; i <= kMaxThumbs; ++i)
     def.controls.push_back(
@@ -121,6 +122,7 @@ class ReportViewer {
       case ui::ev::Sized: Build(); break;
       case ui::ev::CloseWindow: Close(); break;
       case ui::ev::AlertKey: Key(e.control, ui::KeyCode()); break;
+      case ui::ev::ScrollDrag: Scrolled(e.control); break;
       case ui::ev::Accepted: Accepted(e.control); break;
       default: break;
     }
@@ -153,7 +155,9 @@ class ReportViewer {
       PreviewSelectDisplay(across, down);
       state_.SetGrid(across, down);
     } else if (use == "?Across" || use == "?Down") {
-      state_.SetGrid(SpinOf("?Across"), SpinOf("?Down"));
+      // Only a changed value switches to the overview (a spin left again re-accepts).
+      if (SpinOf("?Across") != state_.Across() || SpinOf("?Down") != state_.Down())
+        state_.SetGrid(SpinOf("?Across"), SpinOf("?Down"));
     } else {
       return;
     }
@@ -191,6 +195,15 @@ class ReportViewer {
       scrollX_ = std::clamp(scrollX_, 0, pageWidth_);
     }
     Build();
+  }
+
+  // The user moved the zoomed page's scroll bars: the positions stay for the next pages.
+  void Scrolled(int control) {
+    if (control != N("?Page")) return;
+    if (const auto view = report::ParsePageViewName(window_[control].text)) {
+      scrollX_ = std::clamp(view->scrollX, 0, pageWidth_);
+      scrollY_ = std::clamp(view->scrollY, 0, pageHeight_);
+    }
   }
 
   void ChooseZoom() {

@@ -22,6 +22,7 @@
 #include "platform/qt/colour.h"
 #include "platform/qt/key_codes.h"
 #include "platform/qt/list_view.h"
+#include "platform/qt/page_image.h"
 #include "platform/qt/pictures.h"
 #include "platform/ui/events.h"
 #include "platform/ui/keys.h"
@@ -95,7 +96,7 @@ int ControlSet::NumberAt(const QWidget* w) const {
 void ControlSet::FocusChanged(QWidget* old, QWidget* now) {
   if (const int left = NumberAt(old)) AcceptComboText(left);
   // The program's own moves and what a snapshot's changes do to Qt's focus stay Qt's.
-  if (applying_) return;
+  if (applying_ || movingFocus_) return;
   if (const int number = NumberAt(now); number && number != focus_) {
     focus_ = number;
     link_.Edit(id_, [number](ui::Window& w) { w.FocusedByUser(number); });
@@ -119,10 +120,10 @@ void ControlSet::MoveFocus() {
   if (!w || !w->isVisible() || !w->isEnabled()) return;
   focusPending_ = false;
   if (w->hasFocus()) return;
-  const bool applying = applying_;
-  applying_ = true;
+  // The field it leaves still takes what the user typed there.
+  movingFocus_ = true;
   w->setFocus(Qt::OtherFocusReason);
-  applying_ = applying;
+  movingFocus_ = false;
 }
 
 void ControlSet::Activated() {
@@ -304,9 +305,16 @@ QWidget* ControlSet::Create(const ui::Control& c) {
       line->setFrameShape(QFrame::HLine);
       return line;
     }
+    case ControlType::Image:
+      if (c.picture == report::kPageImagePicture) {
+        return new PageImage(client_, {.scrolled = [this, n](const std::string& view) {
+                                         Send(n, [&](ui::Control& m) { m.text = view; }, ui::ev::ScrollDrag);
+                                       },
+                                       .clicked = [this, n] { link_.Post(id_, ui::ev::AlertKey, n, ui::key::MouseLeft, {}); }});
+      }
+      return new QLabel(client_);
     case ControlType::Prompt:
     case ControlType::String:
-    case ControlType::Image:
       return new QLabel(client_);
     case ControlType::Progress:
       return new QProgressBar(client_);
@@ -373,13 +381,13 @@ void ControlSet::Apply(const WindowSnapshot& s, const DialogUnits& units, bool a
   }
   // Qt's focus follows the program's moves only: the user's own moves are in the model
   // already, and a snapshot taken before one of them must not undo it.
+  applying_ = false;
   focus_ = s.focus;
   if (s.focusMoves != focusMoves_) {
     focusMoves_ = s.focusMoves;
     focusPending_ = true;
   }
   if (focusPending_ && active) MoveFocus();
-  applying_ = false;
 }
 
 void ControlSet::Update(View& view, const ui::Control& c, const WindowSnapshot& s, const DialogUnits& units) {
@@ -480,6 +488,10 @@ void ControlSet::Update(View& view, const ui::Control& c, const WindowSnapshot& 
       static_cast<QLabel*>(w)->setText(Q(c.text.empty() ? c.caption : c.text));
       break;
     case ControlType::Image: {
+      if (auto* page = dynamic_cast<PageImage*>(w)) {
+        if (!before || before->text != c.text) page->Apply(c.text);
+        break;
+      }
       auto* label = static_cast<QLabel*>(w);
       const std::string& picture = c.icon.empty() ? c.text : c.icon;
       if (!before || before->icon != c.icon || before->text != c.text || before->at != c.at)

@@ -15,6 +15,10 @@ struct PageView {
 };
 
 std::string PageViewName(const PageView& view);
+
+// The picture of an image control that shows one page zoomed, with scroll bars; the
+// user's scrolling comes back as ScrollDrag with the control's page view changed.
+inline constexpr const char* kPageImagePicture = "page";
 // nullopt for a name that is no page view.
 std::optional<PageView> ParsePageViewName(std::string_view name);
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 #include <array>
@@ -15,6 +16,7 @@
 #include <memory>
 
 #include "core/store/address_files.h"
+#include "platform/qt/page_image.h"
 #include "platform/runtime/global_lock.h"
 #include "platform/runtime/timer_clock.h"
 #include "platform/store/file.h"
@@ -111,7 +113,20 @@ TEST(ReportViewerQt, KeysAndClicksPageZoomMarkAndDropThenTheMarkedPagesPrintToPd
     Click(ControlWidget(r, *viewer, "?Thumb:2"));
     ASSERT_TRUE(Shows(r, *viewer, "?Mode", "Page Width"));
     EXPECT_EQ(LabelText(r, *viewer, "?Position"), "Page 2 of 4");
-    Click(ControlWidget(r, *viewer, "?Page"));
+    // Scrolled down by its scroll bar, the next page shows at the same place.
+    auto* page = dynamic_cast<qt::PageImage*>(ControlWidget(r, *viewer, "?Page"));
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(page->horizontalScrollBar()->isVisible()) << "page width needs no horizontal bar";
+    page->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    const int scrolled = page->verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+    ASSERT_TRUE(qt::testing::Settle());
+    Click(ControlWidget(r, *viewer, "?Next"));
+    ASSERT_TRUE(Shows(r, *viewer, "?Position", "Page 3 of 4")) << LabelText(r, *viewer, "?Position").toStdString() << " " << LabelText(r, *viewer, "?Mode").toStdString();
+    EXPECT_EQ(page->verticalScrollBar()->value(), scrolled);
+    Click(ControlWidget(r, *viewer, "?Previous"));
+    ASSERT_TRUE(Shows(r, *viewer, "?Position", "Page 2 of 4"));
+    Click(page->viewport());
     ASSERT_TRUE(Shows(r, *viewer, "?Mode", "No Zoom"));
 
     // Back to one page: mark pages 2 and 4, drop page 3.
