@@ -163,6 +163,29 @@ TEST(RealWindow, AnAddressAndAFurtherNumberTypedFieldByFieldLandFieldForFieldInT
   store::Close(db::AdressRufnummern);
 }
 
+// The notes hold 400 characters: typed beyond them in the real control, the address
+// stores 400 and the control shows what was taken.
+TEST(RealWindow, NotesTypedBeyondTheirSizeKeepTheirFourHundredCharacters) {
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    qt::WindowView* form = OpenAddressForm(r, frame);
+    ASSERT_TRUE(form);
+    Type("Meier");
+    auto* tabs = qobject_cast<QTabBar*>(ControlWidget(r, *form, "?CurrentTab"));
+    ASSERT_TRUE(tabs);
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
+    ASSERT_TRUE(qt::testing::Settle());
+    Click(ControlWidget(r, *form, "?ADR:Notizen"));
+    Type(QString(450, 'n'));
+    Click(ControlWidget(r, *form, "?OK"));
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(r.ViewOf(kForm), nullptr) << "the form saved and closed";
+  });
+  EXPECT_EQ(code, 0);
+  const std::vector<AdressenRecord> stored = StoredAddresses();
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0].Notizen, std::string(400, 'n'));
+}
+
 // Addresses numbered from 1 in the store before the program starts.
 void StoreAddresses(const std::vector<std::string>& names, const std::string& plz = "", const std::string& ort = "") {
   runtime::LockScope lock;
