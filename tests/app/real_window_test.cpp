@@ -330,6 +330,11 @@ TEST(RealWindow, ANewCategoryLeftWithTabOpensTheCategoryFormAndReturnAndEscapeAc
     qt::WindowView* category = WaitForWindow(r, kCategoryForm);
     ASSERT_TRUE(category) << "the new category is offered for entry";
     EXPECT_EQ(category->Last().title, "Kategorie erfassen  (New)");
+    // Windows without an icon of their own carry the program's; desktops match the
+    // windows to the program's desktop file.
+    EXPECT_EQ(category->Widget()->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    EXPECT_EQ(QGuiApplication::desktopFileName(), "larido");
     auto* entry = qobject_cast<QLineEdit*>(ControlWidget(r, *category, "?ADR1:Kategorie"));
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->text().trimmed(), "Verein");
