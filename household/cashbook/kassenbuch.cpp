@@ -3,9 +3,11 @@
 #include "household/cashbook/cash_book_list.h"
 
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <string>
 
+#include "core/browse/browse_buttons.h"
 #include "core/browse/list_procedure.h"
 #include "core/calculator/calculator_window.h"
 #include "core/report/report_handover.h"
@@ -16,6 +18,7 @@
 #include "platform/text/clock.h"
 #include "platform/text/day.h"
 #include "platform/text/picture.h"
+#include "platform/text/text.h"
 #include "platform/ui/events.h"
 #include "platform/ui/keys.h"
 
@@ -41,7 +44,7 @@ ui::WindowDef CashBookWindow() {
   income.at = {230, 210, 60, 10};
   expense.use = "?AusgabeTotal";
   expense.at = {296, 210, 60, 10};
-  return {.label = "KASSENBUCH$KASSEWINDOW",
+  ui::WindowDef w{.label = "KASSENBUCH$KASSEWINDOW",
           .kind = ui::WindowKind::MdiChild,
           .caption = "Browse the Kasse File",
           .icon = "MONEY.ICO",
@@ -75,13 +78,10 @@ ui::WindowDef CashBookWindow() {
                .icon = "CALC5.ICO"},
               income,
               expense,
-              {.type = ControlType::Button, .use = "?Insert", .caption = "&Erfassen", .at = {4, 212, 50, 14},
-               .tip = "Daten erfassen", .icon = "INSERT.ICO"},
-              {.type = ControlType::Button, .use = "?Change", .caption = "&Bearbeiten", .at = {58, 212, 50, 14},
-               .tip = "Daten bearbeiten", .icon = "EDIT.ICO"},
-              {.type = ControlType::Button, .use = "?Delete", .caption = "&Löschen", .at = {112, 212, 50, 14},
-               .tip = "Daten löschen", .icon = "DELETE.ICO"},
           }};
+  const std::vector<ui::ControlDef> buttons = BrowseButtonRow({.y = 212});
+  w.controls.insert(w.controls.end(), buttons.begin(), buttons.end());
+  return w;
 }
 
 ListSettings CashBookList(std::function<void(const ListTotals&)> showTotals) {
@@ -127,11 +127,9 @@ ListSettings CashBookList(std::function<void(const ListTotals&)> showTotals) {
 
 namespace {
 
-// A total too wide for its picture widens, it is never cut.
+// A total too wide for its picture ("N-10.2") widens, it is never cut.
 std::string TotalText(const text::Decimal& sum) {
-  std::string shown = text::Format(sum, "@n-10.2");
-  if (shown.find('#') != std::string::npos || shown.size() > 10) shown = text::Format(sum, "@n-20.2");
-  return shown;
+  return std::string(text::Trim(text::Format(sum, "@n-20.2")));
 }
 
 class CashBook : public ListProcedure {
@@ -145,8 +143,7 @@ class CashBook : public ListProcedure {
     ListProcedure::AfterWindowOpens();
     ui::Control& month = Window()[month_];
     for (std::size_t i = 0; i < kMonthNames.size(); ++i) month.rows.push_back({std::to_string(i + 1), kMonthNames[i]});
-    month.value = selectedMonth_;
-    month.text = std::to_string(selectedMonth_);
+    ShowMonth();
     Title();
     Window()[report_].enabled = static_cast<bool>(runtime::FindProcedure(kReportProcedure));
   }
@@ -169,14 +166,24 @@ class CashBook : public ListProcedure {
   }
 
  private:
+  // A chosen row leaves its month number as the text; a typed text that is no month
+  // shows the month again.
   void MonthChosen() {
-    const ui::Control& c = Window()[month_];
-    const int chosen = c.value >= 1 && c.value <= 12 ? c.value : std::atoi(c.text.c_str());
-    if (chosen < 1 || chosen > 12 || chosen == selectedMonth_) return;
-    selectedMonth_ = static_cast<std::uint8_t>(chosen);
-    Title();
-    ForceRefresh = true;
-    RunRefresh();
+    const std::optional<text::Value> typed = text::Deformat(Window()[month_].text, "@n3");
+    const std::int64_t chosen = typed ? text::ToInt(*typed) : 0;
+    if (chosen >= 1 && chosen <= 12 && chosen != selectedMonth_) {
+      selectedMonth_ = static_cast<std::uint8_t>(chosen);
+      Title();
+      ForceRefresh = true;
+      RunRefresh();
+    }
+    ShowMonth();
+  }
+
+  void ShowMonth() {
+    ui::Control& c = Window()[month_];
+    c.value = selectedMonth_;
+    c.text = std::to_string(selectedMonth_);
   }
 
   // Only the twelve months have a title; any other value keeps the old one.

@@ -96,7 +96,7 @@ int ControlSet::NumberAt(const QWidget* w) const {
 void ControlSet::FocusChanged(QWidget* old, QWidget* now) {
   if (const int left = NumberAt(old)) AcceptComboText(left);
   // The program's own moves and what a snapshot's changes do to Qt's focus stay Qt's.
-  if (applying_) return;
+  if (applying_ || movingFocus_) return;
   if (const int number = NumberAt(now); number && number != focus_) {
     focus_ = number;
     link_.Edit(id_, [number](ui::Window& w) { w.FocusedByUser(number); });
@@ -120,10 +120,10 @@ void ControlSet::MoveFocus() {
   if (!w || !w->isVisible() || !w->isEnabled()) return;
   focusPending_ = false;
   if (w->hasFocus()) return;
-  const bool applying = applying_;
-  applying_ = true;
+  // The field it leaves still takes what the user typed there.
+  movingFocus_ = true;
   w->setFocus(Qt::OtherFocusReason);
-  applying_ = applying;
+  movingFocus_ = false;
 }
 
 void ControlSet::Activated() {
@@ -381,13 +381,13 @@ void ControlSet::Apply(const WindowSnapshot& s, const DialogUnits& units, bool a
   }
   // Qt's focus follows the program's moves only: the user's own moves are in the model
   // already, and a snapshot taken before one of them must not undo it.
+  applying_ = false;
   focus_ = s.focus;
   if (s.focusMoves != focusMoves_) {
     focusMoves_ = s.focusMoves;
     focusPending_ = true;
   }
   if (focusPending_ && active) MoveFocus();
-  applying_ = false;
 }
 
 void ControlSet::Update(View& view, const ui::Control& c, const WindowSnapshot& s, const DialogUnits& units) {

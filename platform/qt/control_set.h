@@ -59,6 +59,7 @@ class ControlSet : public QObject {
   int focus_ = 0;
   int focusMoves_ = -1;  // the program's focus moves as last applied
   bool focusPending_ = false;
+  bool movingFocus_ = false;
   bool applying_ = false;
 };
 

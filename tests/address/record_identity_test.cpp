@@ -189,6 +189,7 @@ TEST_F(RecordIdentityTest, ACancelledInsertDeletesOnlyTheRecordItReserved) {
 // changed record instead of deleting it, and a second OK deletes what is now shown.
 TEST_F(RecordIdentityTest, DeletingARecordChangedElsewhereShowsTheChangeFirst) {
   StoreAddresses({{.number = 1, .name = "Abel"}, {.number = 2, .name = "Berg"}});
+  StoreFurtherNumber(2, 1, "Büro", "1");
   driver.Start(Adressen, "browse");
   driver.ChooseRow("?Browse:1", 2);
   driver.Press("?Delete");
@@ -201,8 +202,10 @@ TEST_F(RecordIdentityTest, DeletingARecordChangedElsewhereShowsTheChangeFirst) {
   EXPECT_EQ(driver.Title(), "Adresse löschen ?  (Berg)");
   EXPECT_EQ(driver.Text("?ADR:Vorname"), "Udo");
   EXPECT_EQ(StoredNames(), (Rows{"1 Abel", "2 Berg"}));
+  EXPECT_EQ(StoredFurtherNumbers(), Rows{"2|1|Büro|1"});
   driver.Press("?OK");
   EXPECT_EQ(StoredNames(), Rows{"1 Abel"});
+  EXPECT_TRUE(StoredFurtherNumbers().empty());
   EXPECT_EQ(Names(), Rows{"Abel"});
 }
 

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QContextMenuEvent>
@@ -36,6 +37,7 @@ namespace {
 
 constexpr char kBrowse[] = "ADRESSEN$QUICKWINDOW";
 constexpr char kForm[] = "UPDATEADRESSEN$QUICKWINDOW";
+constexpr char kNumberForm[] = "UPDATEADRESSRUFNUMMERN$QUICKWINDOW";
 
 // Every stored address, in record order, as its fields read.
 std::vector<AdressenRecord> StoredAddresses() {
@@ -89,7 +91,7 @@ qt::WindowView* OpenAddressForm(qt::Renderer& r, qt::FrameView& frame) {
   return WaitForWindow(r, kForm);
 }
 
-TEST(RealWindow, AnAddressTypedFieldByFieldWithTabLandsFieldForFieldInTheStore) {
+TEST(RealWindow, AnAddressAndAFurtherNumberTypedFieldByFieldLandFieldForFieldInTheStore) {
   struct Field {
     const char* use;
     QString typed;
@@ -119,6 +121,22 @@ TEST(RealWindow, AnAddressTypedFieldByFieldWithTabLandsFieldForFieldInTheStore) 
       Press(Qt::Key_Tab);
     }
     ASSERT_TRUE(qt::testing::Settle());
+    // A further number on the third tab, by mouse and keyboard.
+    auto* tabs = qobject_cast<QTabBar*>(ControlWidget(r, *form, "?CurrentTab"));
+    ASSERT_TRUE(tabs);
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(2).center());
+    ASSERT_TRUE(qt::testing::Settle());
+    Click(ControlWidget(r, *form, "?Insert:3"));
+    qt::WindowView* number = WaitForWindow(r, kNumberForm);
+    ASSERT_TRUE(number);
+    Click(ControlWidget(r, *number, "?ADR2:KommTyp:Radio2"));
+    Click(ControlWidget(r, *number, "?ADR2:Bezeichnung"));
+    Type("Büro");
+    Press(Qt::Key_Tab);
+    Type("0228 99 88 77");
+    Press(Qt::Key_Return);  // the default button
+    ASSERT_TRUE(qt::testing::Settle());
+    ASSERT_EQ(r.ViewOf(kNumberForm), nullptr) << "the number was saved";
     Click(ControlWidget(r, *form, "?OK"));
     ASSERT_TRUE(qt::testing::Settle());
     EXPECT_EQ(r.ViewOf(kForm), nullptr) << "the form saved and closed";
@@ -133,6 +151,39 @@ TEST(RealWindow, AnAddressTypedFieldByFieldWithTabLandsFieldForFieldInTheStore) 
   const std::string got[] = {a.Name.str(), a.Vorname.str(), a.Firma.str(), a.Tel.str(),
                              a.Fax.str(),  a.Strasse.str(), a.PLZ.str(),   a.Ort.str()};
   for (size_t i = 0; i < std::size(fields); ++i) EXPECT_EQ(got[i], fields[i].typed.toStdString()) << fields[i].use;
+  runtime::LockScope lock;
+  ASSERT_TRUE(store::Open(db::AdressRufnummern));
+  store::SetRecordOrder(db::AdressRufnummern);
+  ASSERT_TRUE(store::Next(db::AdressRufnummern));
+  EXPECT_EQ(ADR2.AdressNr, 1);
+  EXPECT_EQ(ADR2.KommTyp, 2) << "Fax";
+  EXPECT_EQ(ADR2.Bezeichnung.str(), "Büro");
+  EXPECT_EQ(ADR2.Nummer.str(), "0228 99 88 77");
+  EXPECT_FALSE(store::Next(db::AdressRufnummern));
+  store::Close(db::AdressRufnummern);
+}
+
+// The notes hold 400 characters: typed beyond them in the real control, the address
+// stores 400 and the control shows what was taken.
+TEST(RealWindow, NotesTypedBeyondTheirSizeKeepTheirFourHundredCharacters) {
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    qt::WindowView* form = OpenAddressForm(r, frame);
+    ASSERT_TRUE(form);
+    Type("Meier");
+    auto* tabs = qobject_cast<QTabBar*>(ControlWidget(r, *form, "?CurrentTab"));
+    ASSERT_TRUE(tabs);
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
+    ASSERT_TRUE(qt::testing::Settle());
+    Click(ControlWidget(r, *form, "?ADR:Notizen"));
+    Type(QString(450, 'n'));
+    Click(ControlWidget(r, *form, "?OK"));
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(r.ViewOf(kForm), nullptr) << "the form saved and closed";
+  });
+  EXPECT_EQ(code, 0);
+  const std::vector<AdressenRecord> stored = StoredAddresses();
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0].Notizen, std::string(400, 'n'));
 }
 
 // Addresses numbered from 1 in the store before the program starts.
@@ -279,6 +330,11 @@ TEST(RealWindow, ANewCategoryLeftWithTabOpensTheCategoryFormAndReturnAndEscapeAc
     qt::WindowView* category = WaitForWindow(r, kCategoryForm);
     ASSERT_TRUE(category) << "the new category is offered for entry";
     EXPECT_EQ(category->Last().title, "Kategorie erfassen  (New)");
+    // Windows without an icon of their own carry the program's; desktops match the
+    // windows to the program's desktop file.
+    EXPECT_EQ(category->Widget()->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    EXPECT_EQ(QGuiApplication::desktopFileName(), "larido");
     auto* entry = qobject_cast<QLineEdit*>(ControlWidget(r, *category, "?ADR1:Kategorie"));
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->text().trimmed(), "Verein");

@@ -75,9 +75,19 @@ TEST_F(CashBookTest, BookingsInTwoMonthsShowInTheirMonthWithExactTotalsAndFollow
   EXPECT_EQ(driver.Title(), "Kassenbuch Februar");
   EXPECT_EQ(driver.Rows("?Browse:1"), (Rows{"15.02.25 | Miete | 800.10 | Februar | 2025 | 2 | 2"}));
   ExpectTotals("0.00", "800.10", "February");
-  driver.ChooseEntry("?SelectedMonth", "1");
+  for (const char* typed : {"13", "0", "Mai"}) {
+    driver.Type("?SelectedMonth", typed);
+    EXPECT_EQ(driver.Title(), "Kassenbuch Februar") << typed;
+    EXPECT_EQ(driver.Text("?SelectedMonth"), "2") << typed;
+  }
+  driver.Type("?SelectedMonth", "1");
   EXPECT_EQ(driver.Title(), "Kassenbuch Januar");
   ExpectTotals("1,234.56", "0.30", "back in January");
+  // The forms read categories on this thread; the category tab still has none chosen.
+  driver.ChooseTab("Kategorie");
+  EXPECT_TRUE(driver.Rows("?Browse:1").empty());
+  ExpectTotals("0.00", "0.00", "no category chosen");
+  driver.ChooseTab("Datum");
 
   // The category is renamed while the cash book is open; its next rebuild shows it.
   CashFormCall rename;
@@ -120,11 +130,17 @@ TEST_F(CashBookTest, TheCategoryTabShowsOneCategoryOfTheMonthInEveryYear) {
   EXPECT_EQ(driver.Rows("?Browse:1").size(), 3u) << "Strom of January in both years, type 3 included";
   ExpectTotals("0.00", "90.00", "both years");
 
-  // A new booking on the category tab starts with the tab's category.
+  // A new booking on the category tab starts with the tab's category; the form's own
+  // category list leaves the tab's category as it was.
   driver.Press("?Insert");
   EXPECT_EQ(driver.Text("?KAS:Kategorie"), "Strom");
   driver.Press("?Cancel");
   EXPECT_EQ(StoredBookings().size(), 6u) << "the reserved booking is gone again";
+  driver.Press("?Insert");
+  driver.Type("?KAS:Betrag", "5");
+  driver.Press("?OK");
+  EXPECT_EQ(driver.Rows("?Browse:1").size(), 4u) << "still Strom";
+  ExpectTotals("0.00", "95.00", "with the new booking");
 }
 
 TEST_F(CashBookTest, ChangeAndDeleteWorkOnTheBookingOfTheSelectedRow) {
@@ -154,6 +170,13 @@ TEST_F(CashBookTest, ChangeAndDeleteWorkOnTheBookingOfTheSelectedRow) {
   EXPECT_EQ(driver.Rows("?Browse:1").size(), 2u);
   ExpectTotals("0.00", "35.00", "after the delete");
   EXPECT_EQ(StoredBookings(), (Rows{"1|10.01.2025|1|2025|2|Strom|10.00|erste", "2|10.01.2025|1|2025|2|Strom|25.00|zweite"}));
+}
+
+TEST_F(CashBookTest, TotalsBeyondTheirPictureWidenAndStayExact) {
+  for (int i = 1; i <= 20; ++i) StoreBooking({i, MakeDate(1, 1 + i, 2025), 1, "Gehalt", "99999.99", ""});
+  StoreBooking({21, MakeDate(1, 25, 2025), 2, "Miete", "0.01", ""});
+  Open();
+  ExpectTotals("1,999,999.80", "0.01", "twenty of the largest amounts");
 }
 
 TEST_F(CashBookTest, TheCalculatorChangesNothingInTheWindow) {

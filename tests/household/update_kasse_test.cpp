@@ -83,15 +83,34 @@ TEST_F(UpdateKasseTest, ABookingWithoutDateOrCategoryIsRefused) {
   driver.Press("?OK");
   EXPECT_TRUE(driver.Running());
   EXPECT_EQ(driver.Beeps(), beeps + 1);
-  EXPECT_EQ(driver.Focus(), 7);  // the date entry
+  EXPECT_EQ(driver.Focus(), 6);  // the date entry
   driver.Type("?KAS:Datum", "3.1.25");
   driver.ChooseRadio("?KAS:Typ", "Einnahme");  // blanks the category
   driver.Press("?OK");
   EXPECT_TRUE(driver.Running());
-  EXPECT_EQ(driver.Focus(), 16);  // the category
+  EXPECT_EQ(driver.Focus(), 15);  // the category
   EXPECT_TRUE(StoredBookings().size() == 1u) << "only the reserved record";
   driver.Press("?Cancel");
   EXPECT_TRUE(StoredBookings().empty());
+}
+
+TEST_F(UpdateKasseTest, AmountsAndDatesThatDoNotFitAreRefused) {
+  Call(1);
+  driver.Type("?KAS:Betrag", "12,34");
+  const std::pair<const char*, const char*> cases[] = {
+      {"?KAS:Betrag", "100000"}, {"?KAS:Betrag", "-100000"}, {"?KAS:Betrag", "zwölf"},
+      {"?KAS:Datum", "31.02.25"}, {"?KAS:Datum", "1.13.25"}, {"?KAS:Datum", "gestern"},
+  };
+  for (const auto& [control, typed] : cases) {
+    const std::string before = driver.Text(control);
+    const int beeps = driver.Beeps();
+    driver.Type(control, typed);
+    EXPECT_EQ(driver.Beeps(), beeps + 1) << control << " " << typed;
+    EXPECT_EQ(driver.Text(control), before) << control << " " << typed;
+  }
+  driver.ChooseEntry("?KAS:Kategorie", "Miete");
+  driver.Press("?OK");
+  EXPECT_EQ(StoredBookings(), (Rows{"1|01.01.2025|1|2025|2|Miete|12.34|"}));
 }
 
 TEST_F(UpdateKasseTest, MonthAndYearComeFromTheDate) {

@@ -144,6 +144,22 @@ TEST_F(SerialPortsTest, AVanishedDeviceEndsTheWriteAtOnce) {
   EXPECT_EQ(buffer, std::string(8, ' '));
 }
 
+TEST_F(SerialPortsTest, ReSetPortGivesTheOpenPortANewDefinition) {
+  const std::int32_t h = Open();
+  ASSERT_GT(h, 0);
+  driver.Start([this] { result = ReSetPort("COM2:2400,O,7,1"); });
+  driver.UseWindow("VIEWDCB");
+  EXPECT_EQ(driver.Text("?BaudRate"), "2400");
+  EXPECT_EQ(driver.Text("?Parity"), "1");
+  driver.CloseWindow();
+  EXPECT_EQ(result, 1);
+  runtime::LockScope lock;
+  ASSERT_NE(PortBlockOf(2), nullptr);
+  EXPECT_EQ(PortBlockOf(2)->dcb.byteSize, 7);
+  EXPECT_EQ(WritePort(h, "ok", 0), 2);  // the same handle goes on working
+  EXPECT_EQ(pty.Receive(2), "ok");
+}
+
 TEST_F(SerialPortsTest, HandshakeChangesTheBlockAsWritten) {
   const std::int32_t h = Open();
   ASSERT_GT(h, 0);

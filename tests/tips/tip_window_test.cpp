@@ -217,6 +217,26 @@ TEST_F(TipWindowTest, EditorOnlyWithThePermission) {
   }
 }
 
+TEST_F(TipWindowTest, EditedTextKeepsAPiecesFontAndCancelWritesNothing) {
+  AddTip("Adressen", "?Insert", "BUTTON", "Fett", "[S  1]FONT;Arial,10,0,700" + kSeparator);
+  SetTipEditMode(0);
+  Ask("?Insert", "BUTTON");
+  driver.Key("?TipSurface", "Alt+E");
+  driver.Type("?TPX:HelpTip", "Verworfen");
+  driver.Press("?TipCancel");
+  EXPECT_EQ(driver.Text("Fett"), "Fett") << "the tip as it was";
+  EXPECT_EQ(StoredTips(), std::vector<std::string>{"Adressen/?Insert/BUTTON: Fett"});
+
+  driver.Key("?TipSurface", "Alt+E");
+  driver.Type("?TPX:HelpTip", "Neu\r\nFett");
+  driver.Press("?TipOk");
+  const store::Declaration& f = db::TipFile(kFile);
+  store::Close(f);
+  store::Open(f);
+  LookupTip(f, {"Adressen", "?Insert", "BUTTON"});
+  EXPECT_EQ(TPX.SETTINGS, "[S  2]FONT;Arial,10,0,700" + kSeparator) << "the font went with its piece";
+}
+
 TEST_F(TipWindowTest, SavingATypeTipAddsASpecificTipAndEmptyingATipDeletesIt) {
   AddTip("", "", "ENTRY", "Ein Eingabefeld.");
   SetTipEditMode(0);

@@ -24,6 +24,8 @@ struct FrameWatch : ui::Observer {
   }
 };
 
+FrameWatch* frameWatch = nullptr;
+
 void LibraryWindow() {
   ui::Window w(ui::WindowDef{.label = "UTLIB$WINDOW", .kind = ui::WindowKind::StandAlone});
   w.hidden = true;
@@ -54,12 +56,10 @@ void WinOnTop() { SetOnTop(true); }
 void WinNotOnTop() { SetOnTop(false); }
 
 void WinNotOnTaskbar() {
-  static FrameWatch* watch = [] {
-    auto* f = new FrameWatch;  // lives for the run, as observers do
-    ui::AddObserver(f);
-    return f;
-  }();
-  (void)watch;
+  if (!frameWatch) {
+    frameWatch = new FrameWatch;  // lives for the run, as observers do
+    ui::AddObserver(frameWatch);
+  }
   if (libraryWindow) return;
   if (runtime::Start(LibraryWindow, kLibraryStack, "UTLIB") == 0) return;
   runtime::WaitUntil([] { return libraryOpen; });

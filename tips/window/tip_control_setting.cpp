@@ -70,9 +70,17 @@ std::vector<std::vector<std::string>> LinkTargets(std::string_view tipFile) {
   const store::Declaration& lin = db::LinkTipFile(tipFile);
   std::vector<std::vector<std::string>> rows;
   store::SetRecordOrder(lin);
-  while (store::Next(lin))
-    rows.push_back({LIN.CONTROLNAME.str(), LIN.PROCEDURENAME.str(), LIN.CONTROLTYPE.str()});
-  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return text::CompareNoCase(a[0], b[0]) < 0; });
+  while (store::Next(lin)) {
+    std::vector<std::string>& row = rows.emplace_back();
+    for (const auto* field : {&LIN.CONTROLNAME, &LIN.PROCEDURENAME}) row.push_back(field->str());
+    row.push_back(LIN.CONTROLTYPE.str());
+  }
+  // By control name, then procedure and type, so equal names keep one order.
+  std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (const int c = text::CompareNoCase(a[i], b[i]); c != 0) return c < 0;
+    return false;
+  });
   return rows;
 }
 

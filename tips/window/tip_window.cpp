@@ -146,7 +146,8 @@ class TipWindowProcedure {
   // Edit mode.
   void EnterEditor();
   void SaveEditor();
-  void LeaveEditor();
+  // Cancel gives the tip back as it was found; Ok shows what was saved.
+  void LeaveEditor(bool saved);
   void ShowEditor(bool on);
   void OnKey(int code);
 
@@ -403,7 +404,7 @@ void TipWindowProcedure::Clicked(int control) {
   if (control == kBackRegion) return Navigate(-1);
   if (control == kForwardRegion) return Navigate(1);
   if (control == kEditOk) return SaveEditor();
-  if (control == kEditCancel) return LeaveEditor();
+  if (control == kEditCancel) return LeaveEditor(false);
   const TipPiece* piece = PieceOfControl(control);
   if (!piece || editing_ || formatting_) return;
   if (SamePieceType(piece->type, kPieceButton)) return RunButton(*piece);
@@ -467,6 +468,8 @@ void TipWindowProcedure::SaveEditor() {
   TPX.PROCEDURENAME = procedure;
   TPX.CONTROLNAME = control;
   TPX.CONTROLTYPE = type;
+  // The settings follow their pieces when the edit renumbered them.
+  settings_.Rebind(ReadTipMarkup(tipText).pieces);
   TPX.SETTINGS = WriteTipSettings(settings_, kTipSettingsChars);
   TPX.LASTEDITDATE = text::Today();
   const auto sameKeys = [&] {
@@ -497,22 +500,27 @@ void TipWindowProcedure::SaveEditor() {
     runtime::PostToThread(TipCallerThread, runtime::Event{.code = kTipAddedEvent});
   }
   lookup_.found = TPX;
-  LeaveEditor();
+  LeaveEditor(true);
 }
 
-void TipWindowProcedure::LeaveEditor() {
+void TipWindowProcedure::LeaveEditor(bool saved) {
   editing_ = busy_ = false;
   w_.title = TipWindowTitle.str();
   ShowEditor(false);
-  // The view shows the editor's text until the tip is looked up again.
-  TPX.HELPTIP = w_[kEditText].text;
-  const TipSettings kept = settings_;
-  Build();
-  if (!kept.Empty()) {
-    settings_ = kept;
-    settings_.Rebind(markup_.pieces);
-    WriteSettingsBack();
+  if (saved) {
+    TPX.HELPTIP = w_[kEditText].text;
+  } else {
+    // What the editor held is discarded, keys and memos alike.
+    const std::string keys[] = {TPX.PROCEDURENAME.str(), TPX.CONTROLNAME.str(), TPX.CONTROLTYPE.str()};
+    TPX = lookup_.found;
+    if (lookup_.state == kTipExisting && lookup_.found.PROCEDURENAME.blank() && lookup_.found.CONTROLNAME.blank()) {
+      // A type tip shown for a request carries the request's keys.
+      TPX.PROCEDURENAME = keys[0];
+      TPX.CONTROLNAME = keys[1];
+      TPX.CONTROLTYPE = keys[2];
+    }
   }
+  Build();
 }
 
 void TipWindowProcedure::OnKey(int code) {

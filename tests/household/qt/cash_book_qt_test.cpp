@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -83,6 +85,8 @@ TEST(CashBookInTheProgram, ABookingWithACalculatedAmountCountsInItsMonth) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
     ASSERT_TRUE(qt::testing::Settle());
     EXPECT_EQ(ui::ClipboardText(), "25");
+    EXPECT_TRUE(qt::testing::PumpUntil([] { return QGuiApplication::clipboard()->text() == "25"; }))
+        << "on the desktop's clipboard";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::AltModifier);
     ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.WidgetOf(kCalculator) == nullptr; }));
     ASSERT_TRUE(qt::testing::Settle());

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolBar>
 
 #include "platform/qt/list_view.h"
@@ -323,6 +324,48 @@ TEST_F(RendererTest, TheFrameReportsItsClientAreaWithSizedAndChildrenCentreInIt)
   child->Centre();
   EXPECT_EQ(child->at.x, (frame->clientWidth - child->at.w) / 2);
   EXPECT_EQ(child->at.y, (frame->clientHeight - child->at.h) / 2);
+}
+
+}  // namespace
+}  // namespace lrd::qt
+
+namespace lrd::qt {
+namespace {
+
+// The program moving the focus never loses what the user typed in the field it leaves,
+// and the user's own moves reach the model as Selected without Qt's focus jumping back.
+TEST_F(RendererTest, FocusIsOneTruthBetweenTheUserAndTheProgram) {
+  frame_->activateWindow();
+  ASSERT_TRUE(testing::PumpUntil([&] { return frame_->isActiveWindow(); }));
+  auto* entry = ChildWidget<QLineEdit>("?Name");
+  auto* list = ChildWidget<ListView>("?List");
+  ASSERT_TRUE(entry && list);
+  int name = 0, listNumber = 0;
+  renderer_->Edit(child_->Id(), [&](ui::Window& w) {
+    name = w.NumberOf("?Name");
+    listNumber = w.NumberOf("?List");
+  });
+  QTest::mouseClick(entry, Qt::LeftButton);
+  ASSERT_TRUE(testing::Settle());
+  EXPECT_TRUE(SawEvent(ev::Selected, name)) << "the user's move reaches the model";
+  QTest::keyClicks(entry, "Eva");
+  renderer_->Edit(child_->Id(), [&](ui::Window& w) {
+    w.Select(listNumber);
+    w.Post(ev::Timer);  // anything, so the program mirrors its window again
+  });
+  ASSERT_TRUE(testing::Settle());
+  EXPECT_TRUE(list->Table()->hasFocus()) << "Qt's focus follows the program's move";
+  EXPECT_TRUE(SawEvent(ev::Accepted, name)) << "the field left takes its text";
+  {
+    runtime::LockScope lock;
+    EXPECT_EQ(seen.name, "Eva");
+  }
+  EXPECT_FALSE(SawEvent(ev::Selected, listNumber)) << "the program's own move is no Selected";
+  // A later snapshot leaves the focus where the user put it.
+  QTest::mouseClick(entry, Qt::LeftButton);
+  renderer_->Edit(child_->Id(), [](ui::Window& w) { w.Post(ev::Timer); });
+  ASSERT_TRUE(testing::Settle());
+  EXPECT_TRUE(entry->hasFocus());
 }
 
 }  // namespace
