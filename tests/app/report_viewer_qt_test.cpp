@@ -110,6 +110,9 @@ TEST(ReportViewerQt, KeysAndClicksPageZoomMarkAndDropThenTheMarkedPagesPrintToPd
     Type("2");
     Press(Qt::Key_Return);
     ASSERT_TRUE(Shows(r, *viewer, "?Position", "Pages 1-2 of 4"));
+    ControlWidget(r, *viewer, "?Print")->setFocus();  // leaving the spin changes nothing
+    ASSERT_TRUE(qt::testing::Settle());
+    ASSERT_TRUE(Shows(r, *viewer, "?Position", "Pages 1-2 of 4"));
     Click(ControlWidget(r, *viewer, "?Thumb:2"));
     ASSERT_TRUE(Shows(r, *viewer, "?Mode", "Page Width"));
     EXPECT_EQ(LabelText(r, *viewer, "?Position"), "Page 2 of 4");
@@ -121,6 +124,7 @@ TEST(ReportViewerQt, KeysAndClicksPageZoomMarkAndDropThenTheMarkedPagesPrintToPd
     const int scrolled = page->verticalScrollBar()->value();
     ASSERT_GT(scrolled, 0);
     ASSERT_TRUE(qt::testing::Settle());
+    ASSERT_EQ(LabelText(r, *viewer, "?Mode"), "Page Width") << "scrolling keeps the zoom";
     Click(ControlWidget(r, *viewer, "?Next"));
     ASSERT_TRUE(Shows(r, *viewer, "?Position", "Page 3 of 4")) << LabelText(r, *viewer, "?Position").toStdString() << " " << LabelText(r, *viewer, "?Mode").toStdString();
     EXPECT_EQ(page->verticalScrollBar()->value(), scrolled);
