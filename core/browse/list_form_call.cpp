@@ -17,7 +17,15 @@ void BrowseList::CallForm(std::int32_t request) {
   }
   view_.reset();
   viewOpened_ = false;
+  // The filters stay what the user chose, whatever the form reads into their buffers
+  // (a drop list of categories).
+  std::vector<text::Value> live;
+  for (const SortOrderSetting& o : s_.orders)
+    if (o.filter) live.push_back(store::GetField(*o.filter->liveFile, o.filter->liveField));
   const std::int32_t answer = owner_.CallNested(request, s_.form);
+  auto kept = live.begin();
+  for (const SortOrderSetting& o : s_.orders)
+    if (o.filter) store::SetField(*o.filter->liveFile, o.filter->liveField, *kept++);
   // The locate and the rebuild open the view again.
   const bool done = answer == response::kDone;
   if (done && request != request::kDelete) {

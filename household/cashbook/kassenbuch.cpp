@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/browse/browse_buttons.h"
 #include "core/browse/list_procedure.h"
 #include "core/calculator/calculator_window.h"
 #include "core/report/report_handover.h"
@@ -43,7 +44,7 @@ ui::WindowDef CashBookWindow() {
   income.at = {230, 210, 60, 10};
   expense.use = "?AusgabeTotal";
   expense.at = {296, 210, 60, 10};
-  return {.label = "KASSENBUCH$KASSEWINDOW",
+  ui::WindowDef w{.label = "KASSENBUCH$KASSEWINDOW",
           .kind = ui::WindowKind::MdiChild,
           .caption = "Browse the Kasse File",
           .icon = "MONEY.ICO",
@@ -77,13 +78,10 @@ ui::WindowDef CashBookWindow() {
                .icon = "CALC5.ICO"},
               income,
               expense,
-              {.type = ControlType::Button, .use = "?Insert", .caption = "&Erfassen", .at = {4, 212, 50, 14},
-               .tip = "Daten erfassen", .icon = "INSERT.ICO"},
-              {.type = ControlType::Button, .use = "?Change", .caption = "&Bearbeiten", .at = {58, 212, 50, 14},
-               .tip = "Daten bearbeiten", .icon = "EDIT.ICO"},
-              {.type = ControlType::Button, .use = "?Delete", .caption = "&Löschen", .at = {112, 212, 50, 14},
-               .tip = "Daten löschen", .icon = "DELETE.ICO"},
           }};
+  const std::vector<ui::ControlDef> buttons = BrowseButtonRow({.y = 212});
+  w.controls.insert(w.controls.end(), buttons.begin(), buttons.end());
+  return w;
 }
 
 ListSettings CashBookList(std::function<void(const ListTotals&)> showTotals) {

@@ -4,6 +4,7 @@
 
 #include "core/calculator/calculator_window.h"
 #include "core/form/form.h"
+#include "core/form/form_window.h"
 #include "core/integrity/integrity.h"
 #include "core/messages/standard_message.h"
 #include "core/store/cash_files.h"
@@ -27,62 +28,55 @@ ui::ControlDef Label(const char* caption, ui::Rect at, ControlType type = Contro
   return {.type = type, .caption = caption, .at = at};
 }
 
+// The general tab with the booking's fields, and the notes.
+std::vector<ui::ControlDef> Tabs() {
+  return {
+    {.type = ControlType::Tab,
+     .use = "?Tab:1",
+     .caption = "Allgemein",
+     .children = {
+         {.type = ControlType::Option,
+          .use = "?KAS:Typ",
+          .at = {10, 20, 140, 14},
+          .bound = ui::Bind(KAS.Typ),
+          .children = {{.type = ControlType::Radio, .use = "?KAS:Typ:Radio1", .caption = "Einnahme",
+                        .at = {14, 22, 50, 10}, .value = 1},
+                       {.type = ControlType::Radio, .use = "?KAS:Typ:Radio2", .caption = "Ausgabe",
+                        .at = {70, 22, 50, 10}, .value = 2}}},
+         {.type = ControlType::Entry, .use = "?KAS:Datum", .at = {84, 38, 50, 10}, .picture = "@D6.",
+          .bound = ui::Bind(KAS.Datum)},
+         {.type = ControlType::Button, .use = "?DateLookup", .at = {138, 38, 12, 10}, .tip = "Kalender",
+          .icon = "CALENDR1.ICO"},
+         Label("Betrag:", {10, 52, 72, 10}),
+         {.type = ControlType::Button, .use = "?PopCalculator", .at = {138, 52, 12, 10},
+          .tip = "Taschenrechner", .icon = "CALC5.ICO"},
+         Label("Kurztext:", {10, 80, 72, 10}),
+         {.type = ControlType::Entry, .use = "?KAS:Kurztext", .at = {84, 80, 110, 10}, .picture = "@s20",
+          .bound = ui::Bind(KAS.Kurztext)},
+         Label("Datum", {10, 38, 72, 10}, ControlType::String),
+         {.type = ControlType::Entry, .use = "?KAS:Betrag", .at = {84, 52, 50, 10}, .picture = "@N-10.`2B",
+          .bound = ui::Bind(KAS.Betrag)},
+         Label("Buchungskategorie", {10, 66, 72, 10}, ControlType::String),
+         {.type = ControlType::Combo, .use = "?KAS:Kategorie", .at = {84, 66, 110, 10}, .picture = "@s20",
+          .format = "80L(1)|M~Kategorie~L(0)@s20@", .bound = ui::Bind(KAS.Kategorie)},
+     }},
+    {.type = ControlType::Tab,
+     .use = "?Tab:2",
+     .caption = "Notizen",
+     .children = {
+         {.type = ControlType::Image, .use = "?Image1", .at = {10, 22, 16, 16}, .icon = "MEMO.ICO"},
+         {.type = ControlType::Text, .use = "?KAS:Notizen", .at = {30, 22, 180, 70},
+          .bound = ui::Bind(KAS.Notizen)},
+     }}
+  };
+}
+
 ui::WindowDef Window() {
-  return ui::WindowDef{
-      .label = "UPDATEKASSE$QUICKWINDOW",
-      .caption = "Buchung",
-      .at = {0, 0, 220, 126},
-      .resizable = true,
-      .controls = {
-          {.type = ControlType::Image, .use = "?Trash", .at = {190, 102, 16, 16}, .icon = "TRASH1A.ICO", .hidden = true},
-          {.type = ControlType::Sheet,
-           .use = "?CurrentTab",
-           .at = {4, 4, 212, 94},
-           .value = 1,
-           .children = {
-               {.type = ControlType::Tab,
-                .use = "?Tab:1",
-                .caption = "Allgemein",
-                .children = {
-                    {.type = ControlType::Option,
-                     .use = "?KAS:Typ",
-                     .at = {10, 20, 140, 14},
-                     .bound = ui::Bind(KAS.Typ),
-                     .children = {{.type = ControlType::Radio, .use = "?KAS:Typ:Radio1", .caption = "Einnahme",
-                                   .at = {14, 22, 50, 10}, .value = 1},
-                                  {.type = ControlType::Radio, .use = "?KAS:Typ:Radio2", .caption = "Ausgabe",
-                                   .at = {70, 22, 50, 10}, .value = 2}}},
-                    {.type = ControlType::Entry, .use = "?KAS:Datum", .at = {84, 38, 50, 10}, .picture = "@D6.",
-                     .bound = ui::Bind(KAS.Datum)},
-                    {.type = ControlType::Button, .use = "?DateLookup", .at = {138, 38, 12, 10}, .tip = "Kalender",
-                     .icon = "CALENDR1.ICO"},
-                    Label("Betrag:", {10, 52, 72, 10}),
-                    {.type = ControlType::Button, .use = "?PopCalculator", .at = {138, 52, 12, 10},
-                     .tip = "Taschenrechner", .icon = "CALC5.ICO"},
-                    Label("Kurztext:", {10, 80, 72, 10}),
-                    {.type = ControlType::Entry, .use = "?KAS:Kurztext", .at = {84, 80, 110, 10}, .picture = "@s20",
-                     .bound = ui::Bind(KAS.Kurztext)},
-                    Label("Datum", {10, 38, 72, 10}, ControlType::String),
-                    {.type = ControlType::Entry, .use = "?KAS:Betrag", .at = {84, 52, 50, 10}, .picture = "@N-10.`2B",
-                     .bound = ui::Bind(KAS.Betrag)},
-                    Label("Buchungskategorie", {10, 66, 72, 10}, ControlType::String),
-                    {.type = ControlType::Combo, .use = "?KAS:Kategorie", .at = {84, 66, 110, 10}, .picture = "@s20",
-                     .format = "80L(1)|M~Kategorie~L(0)@s20@", .bound = ui::Bind(KAS.Kategorie)},
-                }},
-               {.type = ControlType::Tab,
-                .use = "?Tab:2",
-                .caption = "Notizen",
-                .children = {
-                    {.type = ControlType::Image, .use = "?Image1", .at = {10, 22, 16, 16}, .icon = "MEMO.ICO"},
-                    {.type = ControlType::Text, .use = "?KAS:Notizen", .at = {30, 22, 180, 70},
-                     .bound = ui::Bind(KAS.Notizen)},
-                }},
-           }},
-          {.type = ControlType::Button, .use = "?OK", .at = {92, 104, 40, 16}, .tip = "Daten apeichern",
-           .icon = "OK.ICO", .isDefault = true},
-          {.type = ControlType::Button, .use = "?Cancel", .at = {136, 104, 40, 16}, .tip = "Aktion abbrechen",
-           .icon = "CANCEL.ICO"},
-      }};
+  ui::WindowDef w = FormWindow(
+      {.label = "UPDATEKASSE$QUICKWINDOW", .caption = "Buchung", .width = 220, .height = 126, .tabs = Tabs()});
+  for (ui::ControlDef& c : w.controls)
+    if (c.use == "?OK") c.tip = "Daten apeichern";
+  return w;
 }
 
 const FormSpec& Spec() {
@@ -104,7 +98,7 @@ const FormSpec& Spec() {
           },
       .uniqueKeyLabel = "KasseNr",
       .otherDuplicate = OtherDuplicate::InsertError,
-      .firstField = "?Trash",
+      .firstField = "?KAS:Typ",
       .historyFields = {"?KAS:Typ", "?KAS:Datum", "?KAS:Kurztext", "?KAS:Betrag", "?KAS:Kategorie", "?KAS:Notizen"},
       // A booking without a date falls out of every month; one without a category out
       // of every category.

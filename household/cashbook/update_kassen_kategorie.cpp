@@ -1,4 +1,5 @@
 #include "core/form/form.h"
+#include "core/form/form_window.h"
 #include "core/integrity/integrity.h"
 #include "core/store/cash_files.h"
 #include "household/cashbook/cash_categories.h"
@@ -10,38 +11,30 @@ namespace {
 using ui::ControlType;
 
 ui::WindowDef Window() {
-  return ui::WindowDef{
-      .label = "UPDATEKASSENKATEGORIE$QUICKWINDOW",
-      .caption = "Buchungskategorie anlegen",
-      .at = {0, 0, 190, 84},
-      .resizable = true,
-      .controls = {
-          {.type = ControlType::Sheet,
-           .use = "?CurrentTab",
-           .at = {4, 4, 182, 56},
-           .value = 1,
-           .children = {{.type = ControlType::Tab,
-                         .use = "?Tab:1",
-                         .caption = "Allgemein",
-                         .children = {
-                             {.type = ControlType::Option,
-                              .use = "?KAS1:Typ",
-                              .caption = "Typ",
-                              .at = {10, 20, 120, 18},
-                              .bound = ui::Bind(KAS1.Typ),
-                              .children = {{.type = ControlType::Radio, .use = "?KAS1:Typ:Radio1", .caption = "Einnahme",
-                                            .at = {14, 26, 50, 10}, .value = 1},
-                                           {.type = ControlType::Radio, .use = "?KAS1:Typ:Radio2", .caption = "Ausgabe",
-                                            .at = {70, 26, 50, 10}, .value = 2}}},
-                             {.type = ControlType::Prompt, .caption = "Kategorie:", .at = {10, 42, 40, 10}},
-                             {.type = ControlType::Entry, .use = "?KAS1:Kategorie", .at = {54, 42, 110, 10},
-                              .picture = "@s20", .bound = ui::Bind(KAS1.Kategorie)},
-                         }}}},
-          {.type = ControlType::Button, .use = "?OK", .at = {102, 64, 40, 16}, .tip = "Daten speichern",
-           .icon = "OK.ICO", .isDefault = true},
-          {.type = ControlType::Button, .use = "?Cancel", .at = {146, 64, 40, 16}, .tip = "Aktion abbrechen",
-           .icon = "CANCEL.ICO"},
-      }};
+  return FormWindow(
+      {.label = "UPDATEKASSENKATEGORIE$QUICKWINDOW",
+       .caption = "Buchungskategorie anlegen",
+       .width = 190,
+       .height = 84,
+       .tabs = {{.type = ControlType::Tab,
+                 .use = "?Tab:1",
+                 .caption = "Allgemein",
+                 .children =
+                     {
+                         {.type = ControlType::Option,
+                          .use = "?KAS1:Typ",
+                          .caption = "Typ",
+                          .at = {10, 20, 120, 18},
+                          .bound = ui::Bind(KAS1.Typ),
+                          .children = {{.type = ControlType::Radio, .use = "?KAS1:Typ:Radio1", .caption = "Einnahme",
+                                        .at = {14, 26, 50, 10}, .value = 1},
+                                       {.type = ControlType::Radio, .use = "?KAS1:Typ:Radio2", .caption = "Ausgabe",
+                                        .at = {70, 26, 50, 10}, .value = 2}}},
+                         {.type = ControlType::Prompt, .caption = "Kategorie:", .at = {10, 42, 40, 10}},
+                         {.type = ControlType::Entry, .use = "?KAS1:Kategorie", .at = {54, 42, 110, 10},
+                          .picture = "@s20", .bound = ui::Bind(KAS1.Kategorie)},
+                     }}},
+       .trash = false});
 }
 
 const FormSpec& Spec() {

@@ -83,6 +83,11 @@ TEST_F(CashBookTest, BookingsInTwoMonthsShowInTheirMonthWithExactTotalsAndFollow
   driver.Type("?SelectedMonth", "1");
   EXPECT_EQ(driver.Title(), "Kassenbuch Januar");
   ExpectTotals("1,234.56", "0.30", "back in January");
+  // The forms read categories on this thread; the category tab still has none chosen.
+  driver.ChooseTab("Kategorie");
+  EXPECT_TRUE(driver.Rows("?Browse:1").empty());
+  ExpectTotals("0.00", "0.00", "no category chosen");
+  driver.ChooseTab("Datum");
 
   // The category is renamed while the cash book is open; its next rebuild shows it.
   CashFormCall rename;
