@@ -54,6 +54,7 @@ ListSettings LabelList() {
           .deleteButton = "?Delete",
           .selectButton = "?Select",
           .closeButton = "?Close",
+          .popupHelp = false,
           .alertKeys = {ui::key::MouseLeft2, ui::key::Insert, ui::key::Delete, ui::key::CtrlEnter},
           .form = UpdateLabels};
 }

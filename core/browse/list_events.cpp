@@ -221,7 +221,9 @@ void BrowseList::ShowPopup() {
                                           .remove = caption(c_.remove),
                                           .hasSelect = c_.select != 0,
                                           .selectMode = owner_.SelectMode(),
-                                          .rows = !page_.empty()});
+                                          .rows = !page_.empty(),
+                                          .select = caption(c_.select),
+                                          .help = s_.popupHelp});
   const int chosen = ui::Popup(popup.items);
   if (chosen < 1 || static_cast<std::size_t>(chosen) > popup.actions.size()) return;
   const std::vector<ui::PopupItem> items = ui::ParsePopup(popup.items);

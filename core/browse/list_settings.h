@@ -122,6 +122,8 @@ struct ListSettings {
   std::string selectButton;
   std::string closeButton;
   bool hideSelectOutsideSelectMode = false;
+  // The list's popup ends with the help item.
+  bool popupHelp = true;
 
   // Keys the list alerts; typed characters, Space and BackSpace reach the list whether
   // alerted or not, the right button as a NewSelection with its key code.

@@ -14,11 +14,14 @@ ListPopup BuildListPopup(const PopupButtons& b) {
     p.actions = {PopupAction::Insert, PopupAction::Change, PopupAction::Delete};
   }
   if (b.hasSelect) {
-    group(b.selectMode && b.rows ? "&Selektieren" : "~&Selektieren");
+    const std::string select = b.select.empty() ? "&Selektieren" : b.select;
+    group(b.selectMode && b.rows ? select : "~" + select);
     p.actions.push_back(PopupAction::Select);
   }
-  group("&Hilfe!");
-  p.actions.push_back(PopupAction::Help);
+  if (b.help) {
+    group("&Hilfe!");
+    p.actions.push_back(PopupAction::Help);
+  }
   return p;
 }
 

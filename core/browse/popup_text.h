@@ -21,10 +21,13 @@ struct PopupButtons {
   bool hasSelect = false;
   bool selectMode = false;
   bool rows = false;
+  std::string select;  // the select button's caption; empty: "&Selektieren"
+  bool help = true;
 };
 
 // Up to three groups separated by "|-|": the update buttons (Change and Delete greyed
-// on an empty list), the select item (greyed unless in select mode with rows), help.
+// on an empty list), the select item (greyed unless in select mode with rows), help
+// (unless left out).
 ListPopup BuildListPopup(const PopupButtons& b);
 
 }  // namespace lrd

@@ -94,7 +94,8 @@ class ReportProcedure : public WindowProcedure {
     }
     Window().Close();
     if (PendingResponse == 1 && QOR_REPORTVIEWER(queue_, 0, s_.viewerTitle) == 1) report_->SetPrintPreviewed(true);
-    report_->Close();
+    if (!report_->Close())
+      ui::Message("Der Report konnte nicht gedruckt werden.", "Report", ui::Icon::Stop);
     report_.reset();
   }
 

@@ -57,7 +57,7 @@ bool PrintJob(const report::PrintJob& job, bool withDialog) {
           accepted = dialog.exec() == QDialog::Accepted;
         },
         Qt::BlockingQueuedConnection);
-    if (!accepted) return false;
+    if (!accepted) return true;  // the user chose not to print
   }
   return PrintOn(*printer, job);
 }

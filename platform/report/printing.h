@@ -15,8 +15,8 @@ struct PrintJob {
   std::vector<std::string> pages;  // page files, in order
 };
 
-// Prints the job on the calling (report) thread; false when it failed or the user
-// cancelled the printer's dialog.
+// Prints the job on the calling (report) thread; false when printing failed (a
+// printer dialog the user cancelled is no failure).
 using PrintHandler = std::function<bool(const PrintJob&)>;
 void SetPrintHandler(PrintHandler handler);
 

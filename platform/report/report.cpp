@@ -108,6 +108,7 @@ bool Report::Close() {
   pageOpen_ = false;
   bool printed = true;
   if (printPreviewed_ && queue_ && !queue_->empty()) printed = Print({.title = def_.title, .pages = *queue_});
+  if (!printed) error_ = "the printer did not take the pages";
   folder_.Remove();
   if (queue_) queue_->clear();
   unqueued_.clear();

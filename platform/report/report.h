@@ -36,7 +36,7 @@ class Report {
   // Marks the queued pages for printing at Close.
   void SetPrintPreviewed(bool print) { printPreviewed_ = print; }
   // Prints the queued pages as they stand when so marked, then removes every page file
-  // and the folder. Returns false when printing was asked for and failed.
+  // and the folder. Returns false (with Error()) when printing was asked for and failed.
   bool Close();
 
   int Pages() const { return pagesWritten_; }

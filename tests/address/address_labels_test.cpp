@@ -13,7 +13,7 @@
 namespace lrd::testing {
 namespace {
 
-void StoreFormat(const char* name, const char* width, const char* height, const char* labelWidth,
+void WriteFormat(const char* name, const char* width, const char* height, const char* labelWidth,
                  const char* labelHeight, int size) {
   if (!store::Open(db::Labels)) {
     store::Create(db::Labels);
@@ -32,6 +32,12 @@ void StoreFormat(const char* name, const char* width, const char* height, const 
   store::Close(db::Labels);
 }
 
+// On a program thread of its own, as the program writes its records.
+void StoreFormat(Driver& driver, const char* name, const char* width, const char* height, const char* labelWidth,
+                 const char* labelHeight, int size) {
+  driver.Start([=] { WriteFormat(name, width, height, labelWidth, labelHeight, size); }, "format");
+}
+
 class AddressLabelsTest : public ::testing::Test {
  protected:
   void SetUp() override { std::filesystem::copy_file(LARIDO_DATETIME_FILE, "DATETIME"); }
@@ -44,7 +50,7 @@ class AddressLabelsTest : public ::testing::Test {
 
 TEST_F(AddressLabelsTest, LabelsFillTheSheetRowByRowOnTheChosenFormat) {
   // 3 across and 2 down of 2.5 x 1.5 inches; font size 20 puts the lines 320 apart.
-  StoreFormat("Drei", "7.50", "3.00", "2.50", "1.50", 20);
+  StoreFormat(driver, "Drei", "7.50", "3.00", "2.50", "1.50", 20);
   std::vector<Address> book;
   for (int i = 1; i <= 7; ++i)
     book.push_back({.number = i, .name = "Mustermann" + std::to_string(i), .vorname = i == 2 ? "" : "Erika",
@@ -88,7 +94,7 @@ TEST_F(AddressLabelsTest, AFormatThatCannotFillASheetIsRefused) {
   std::string name = "F";
   for (const auto& c : cases) {
     --name[0];  // each new format comes first in the list
-    StoreFormat(name.c_str(), c.width, "3.00", c.labelWidth, c.labelHeight, 11);
+    StoreFormat(driver, name.c_str(), c.width, "3.00", c.labelWidth, c.labelHeight, 11);
     driver.Start(PRINTADRESSLABEL, "labels");
     ASSERT_EQ(driver.Title(), "Etikettenformat wählen");
     driver.Press("&Select");

@@ -140,6 +140,23 @@ TEST_F(ReportRunTest, APageFolderThatCannotBeMadeEndsTheRunWithAMessage) {
   EXPECT_FALSE(fs::exists("gone"));
 }
 
+TEST_F(ReportRunTest, PrintingThatFailsIsReportedAndLeavesNothing) {
+  report::SetPrintHandler([](const report::PrintJob&) { return false; });
+  StoreAddresses(Twelve());
+  Run(ADRESSREPORT, 1);
+  driver.Pass(1);
+  driver.Press("?Print");
+  driver.UseWindow("Druck Optionen");
+  driver.Press("OK");
+  const auto pending = driver.PendingModal();
+  ASSERT_TRUE(pending);
+  EXPECT_EQ(std::get<ui::MessageBoxRequest>(pending->request).text, "Der Report konnte nicht gedruckt werden.");
+  driver.AnswerMessage("OK");
+  report::SetPrintHandler(nullptr);
+  EXPECT_EQ(driver.WindowTitles().size(), 0u);
+  EXPECT_EQ(ReportFolders(), 0);
+}
+
 TEST_F(ReportRunTest, MarkedPagesArePrintedAsTheyStand) {
   report::PrintRecorder printed;
   std::vector<Address> book;

@@ -31,6 +31,10 @@ class LabelFormatsTest : public ::testing::Test {
 TEST_F(LabelFormatsTest, ANewFormatStartsInMillimetresAndEachSizeSetsItsTwin) {
   EXPECT_EQ(driver.Title(), "Etiketteverwaltung");
   EXPECT_FALSE(driver.Enabled("&Select"));
+  driver.Key("?Browse:1", "MouseRight");
+  driver.ChoosePopup("0");
+  ASSERT_FALSE(driver.Popups().empty());
+  EXPECT_EQ(driver.Popups().back(), "&Erfassen|~&Bearbeiten|~&Löschen|-|~&Select");
   Insert();
   EXPECT_EQ(driver.Title(), "Etikettendaten erfassen");
   EXPECT_EQ(driver.Text("?LAB:SchriftGrad"), "11");

@@ -32,6 +32,16 @@ const PopupCase kCases[] = {
     {"select list outside select mode", {.hasSelect = true, .rows = true}, "~&Selektieren|-|&Hilfe!",
      {A::Select, A::Help}},
     {"no buttons", {}, "&Hilfe!", {A::Help}},
+    {"the select button's own caption and no help item",
+     {.updateButtons = true, .insert = "&Erfassen", .change = "&Bearbeiten", .remove = "&Löschen", .hasSelect = true,
+      .selectMode = true, .rows = true, .select = "&Select", .help = false},
+     "&Erfassen|&Bearbeiten|&Löschen|-|&Select",
+     {A::Insert, A::Change, A::Delete, A::Select}},
+    {"an empty select list greys the select item",
+     {.updateButtons = true, .insert = "&Erfassen", .change = "&Bearbeiten", .remove = "&Löschen", .hasSelect = true,
+      .selectMode = true, .select = "&Select", .help = false},
+     "&Erfassen|~&Bearbeiten|~&Löschen|-|~&Select",
+     {A::Insert, A::Change, A::Delete, A::Select}},
 };
 
 TEST(PopupText, GroupsFollowTheListsButtons) {
