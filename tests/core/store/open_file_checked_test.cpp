@@ -19,6 +19,7 @@
 #include "platform/store/fault.h"
 #include "platform/store/file.h"
 #include "platform/testing/driver.h"
+#include "platform/testing/store_damage.h"
 #include "platform/testing/store_lock.h"
 
 namespace lrd {
@@ -72,18 +73,7 @@ int RawAddressCount() {
 }
 
 // Swaps the pages of two indexes, as damaged keys look to the integrity check.
-void DamageAddressKeys() {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open("LD.db", &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db,
-                         "PRAGMA writable_schema=ON;"
-                         "UPDATE sqlite_master SET rootpage = (SELECT sum(rootpage) FROM sqlite_master WHERE name IN "
-                         "('ADRESSEN_KEYNAME','ADRESSEN_KEYVORNAME')) - rootpage WHERE name IN "
-                         "('ADRESSEN_KEYNAME','ADRESSEN_KEYVORNAME');",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  sqlite3_close(db);
-}
+void DamageAddressKeys() { ASSERT_TRUE(testing::SwapIndexPages("ADRESSEN_KEYNAME", "ADRESSEN_KEYVORNAME")); }
 
 ui::MessageBoxRequest PendingBox(const testing::Driver& driver) {
   auto pending = driver.PendingModal();

@@ -12,6 +12,7 @@
 
 #include "platform/store/error.h"
 #include "platform/store/file.h"
+#include "platform/testing/store_damage.h"
 #include "tests/platform/store/example_declaration.h"
 
 namespace lrd::store {
@@ -104,18 +105,7 @@ TEST(StoreIntegrityCheck, StampOfAnotherFileOrAForgedOneIsNotTrusted) {
   MakeTable(200);
   std::ofstream(Stamp(), std::ios::trunc) << "0 0 0 0 0 0\n";
   // Swap two keys' pages behind the program's back: only a check finds that.
-  {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open("LD.db", &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "PRAGMA writable_schema=ON;"
-                           "UPDATE sqlite_master SET rootpage = (SELECT sum(rootpage) FROM sqlite_master WHERE name IN "
-                           "('KONTAKTE_KEYNAME','KONTAKTE_KEYNR')) - rootpage WHERE name IN "
-                           "('KONTAKTE_KEYNAME','KONTAKTE_KEYNR');",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
-  }
+  ASSERT_TRUE(testing::SwapIndexPages("KONTAKTE_KEYNAME", "KONTAKTE_KEYNR"));
   EXPECT_FALSE(Open(Kontakte));
   EXPECT_EQ(ErrorCode(), 46);
 }

@@ -11,6 +11,7 @@
 #include "platform/store/error.h"
 #include "platform/store/fault.h"
 #include "platform/store/file.h"
+#include "platform/testing/store_damage.h"
 #include "platform/store/view.h"
 #include "platform/text/text.h"
 #include "tests/platform/store/example_declaration.h"
@@ -125,18 +126,7 @@ TEST(StoreOpen, CorruptFilesGiveErrors) {
 
 TEST(StoreOpen, DamagedIndexIs46UntilRebuilt) {
   MakeTable(50);
-  {  // Swap the pages of two indexes, as a damaged key file would look.
-    sqlite3* db;
-    ASSERT_EQ(sqlite3_open("LD.db", &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "PRAGMA writable_schema=ON;"
-                           "UPDATE sqlite_master SET rootpage = (SELECT sum(rootpage) FROM sqlite_master WHERE name IN "
-                           "('KONTAKTE_KEYNAME','KONTAKTE_KEYNR')) - rootpage WHERE name IN "
-                           "('KONTAKTE_KEYNAME','KONTAKTE_KEYNR');",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
-  }
+  ASSERT_TRUE(testing::SwapIndexPages("KONTAKTE_KEYNAME", "KONTAKTE_KEYNR"));
   EXPECT_FALSE(Open(Kontakte));
   EXPECT_EQ(ErrorCode(), 46);
   ASSERT_TRUE(Build(Kontakte)) << Error();
