@@ -31,7 +31,7 @@ std::string ControlOf(const std::string& field) { return "?" + field; }
 
 // The address display of a lookup: the fields read from its address file.
 constexpr const char* kDisplayFields[] = {"Anrede", "Vorname", "Name", "Firma"};
-constexpr int kDisplayWidths[] = {30, 70, 70, 90};
+constexpr int kDisplayWidths[] = {24, 60, 60, 70};
 
 std::string DateButton(std::size_t n) { return n == 0 ? "?DateLookup" : "?DateLookup:" + std::to_string(n + 1); }
 std::string LookupButton(std::size_t n) { return n == 0 ? "?CallLookup" : "?CallLookup:" + std::to_string(n + 1); }
