@@ -40,7 +40,7 @@ void StoreBooking(const Booking& b) {
     KAS.KASSENR = b.number;
     KAS.Datum = static_cast<std::int32_t>(b.date);
     KAS.Monat = static_cast<std::uint8_t>(b.date ? text::Month(b.date) : 0);
-    KAS.Jahr = b.date ? text::Year(b.date) : 0;
+    KAS.Jahr = b.storedYear ? b.storedYear : b.date ? text::Year(b.date) : 0;
     KAS.Typ = static_cast<std::uint8_t>(b.type);
     KAS.Kategorie = b.category;
     KAS.Betrag.Assign(*text::Decimal::FromText(b.amount));
