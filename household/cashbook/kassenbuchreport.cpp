@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/report/report_bands.h"
 #include "core/report/report_handover.h"
 #include "core/report/report_settings.h"
 #include "core/store/cash_files.h"
@@ -23,7 +24,7 @@ using report::ControlDef;
 using report::Font;
 using report::ItemKind;
 
-constexpr std::int32_t kGrey = 0xC0C0C0;
+constexpr std::int32_t kHeadingGrey = 0xC0C0C0;
 constexpr int kBookingsExpected = 30;  // a fixed estimate: the month is not counted first
 // A sum is not limited to a booking's ten positions: a wider one widens, never cut.
 constexpr const char* kSumPicture = "@n-20.2";
@@ -51,7 +52,7 @@ report::ReportDef StatementReport(Statement& s) {
                               {.at = {1300, 0, 1000, 167}, .bound = ui::Bind(s.date), .picture = "@D6.B"},
                               {.at = {0, 230, 6000, 219}, .bound = ui::Bind(s.title), .picture = "@s50",
                                .font = kBold, .align = Align::Centre},
-                              {.kind = ItemKind::Box, .at = {0, 500, 6000, 260}, .fill = kGrey},
+                              {.kind = ItemKind::Box, .at = {0, 500, 6000, 260}, .fill = kHeadingGrey},
                               Text("Eintrag Nr.", 52, 546, 1100), Text("Datum", 1250, 546, 1000),
                               Text("Bemerkung", 2400, 546, 2000),
                               {.at = {4600, 546, 1300, 167}, .text = "Betrag", .align = Align::Right}}};
@@ -84,9 +85,7 @@ report::ReportDef StatementReport(Statement& s) {
           .printArea = {1000, 1896, 6000, 7104},
           .header = std::move(header),
           .detail = std::move(detail),
-          .footer = BandDef{.at = {1000, 9000, 6000, 219},
-                            .controls = {{.at = {5250, 0, 698, 167}, .picture = "pSeite  <<#p", .pageNumber = true,
-                                          .font = Font{.name = "Arial", .size = 8}}}},
+          .footer = PageNumberFooter(1000, 6000, "pSeite  <<#p"),
           .groups = {{.on = ui::Bind(KAS.Typ), .header = std::move(typeHeader), .footer = std::move(typeFooter)},
                      {.on = ui::Bind(KAS.Kategorie),
                       .header = std::move(categoryHeader),

@@ -3,13 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "cash_store.h"
+#include "report_pages.h"
 #include "core/report/report_handover.h"
-#include "platform/report/page.h"
-#include "platform/report/page_view.h"
-#include "platform/testing/driver.h"
 #include "platform/text/day.h"
 
 namespace lrd::testing {
@@ -17,27 +13,12 @@ namespace {
 
 using text::MakeDate;
 
-class CashStatementTest : public ::testing::Test {
+class CashStatementTest : public ReportPagesTest {
  protected:
-  void SetUp() override {
-    std::filesystem::copy_file(LARIDO_DATETIME_FILE, "DATETIME");
-    std::filesystem::create_directory("tmp");
-    setenv("TMPDIR", std::filesystem::absolute("tmp").c_str(), 1);
-  }
-  void TearDown() override { unsetenv("TMPDIR"); }
-
   void Run(int month) {
     ReportCashMonth = static_cast<std::uint8_t>(month);
     driver.Start(KASSENBUCHREPORT, "report");
   }
-  // The texts of a page's items below its header, one band's texts a line.
-  std::string Shown(int thumb = 1) const {
-    const auto view = report::ParsePageViewName(driver.Text("?Thumb:" + std::to_string(thumb)));
-    EXPECT_TRUE(view);
-    return report::PageSummary(report::ReadPageFile(view ? view->path : "").value_or(report::Page{}));
-  }
-
-  Driver driver;
 };
 
 // Today is 1 January 2025 on the test clock.
