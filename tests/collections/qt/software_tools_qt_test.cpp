@@ -10,7 +10,6 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
-#include <QToolBar>
 
 #include "platform/qt/list_view.h"
 #include "tests/app/program_harness.h"
@@ -19,24 +18,9 @@
 namespace lrd::app::testing {
 namespace {
 
-QAction* ToolbarButton(qt::FrameView& frame, const QString& tip) {
-  for (QAction* a : frame.Tools()->actions())
-    if (a->toolTip() == tip) return a;
-  return nullptr;
-}
-
 QTableWidget* Table(qt::Renderer& r, qt::WindowView& view) {
   auto* list = dynamic_cast<qt::ListView*>(ControlWidget(r, view, "?Browse:1"));
   return list ? list->Table() : nullptr;
-}
-
-QStringList ColumnTexts(const QTableWidget& table, const QString& header) {
-  int column = -1;
-  for (int k = 0; k < table.columnCount(); ++k)
-    if (table.horizontalHeaderItem(k) && table.horizontalHeaderItem(k)->text() == header) column = k;
-  QStringList out;
-  for (int row = 0; column >= 0 && row < table.rowCount(); ++row) out << table.item(row, column)->text();
-  return out;
 }
 
 QString Title(qt::Renderer& r, const char* label) {

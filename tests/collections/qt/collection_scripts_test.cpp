@@ -12,8 +12,8 @@ namespace {
 
 class CollectionScript : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(CollectionScript, AddsFindsLendsAndDeletes) {
-  std::filesystem::copy_file(std::filesystem::path(LARIDO_GENERATED_DATA) / "DATETIME", "DATETIME");
+TEST_P(CollectionScript, AddsLendsFindsAndDeletesItems) {
+  std::filesystem::copy_file(LARIDO_DATETIME_FILE, "DATETIME");
   std::ifstream script(std::string(LARIDO_SOURCE "/docs/images/") + GetParam());
   ASSERT_TRUE(script);
   std::ostringstream out, err;
@@ -23,7 +23,8 @@ TEST_P(CollectionScript, AddsFindsLendsAndDeletes) {
   EXPECT_EQ(testing::RunScript(script, out, err, screenshots), 0) << err.str() << out.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(Collections, CollectionScript, ::testing::Values("software.drive", "tools.drive"));
+INSTANTIATE_TEST_SUITE_P(Collections, CollectionScript,
+                         ::testing::Values("music.drive", "software.drive", "tools.drive"));
 
 }  // namespace
 }  // namespace lrd
