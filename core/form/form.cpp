@@ -58,15 +58,15 @@ void Form::BeforeWindowOpens() {
   if (spec_.snapshot) spec_.snapshot();
   HistoryRecord(spec_.procedure, file_);
   saved_ = TakeCopy(file_);
+  // A reserved record is stored with its defaults, as other windows see it at once.
+  if (CurrentRequest == kInsert && spec_.prime) {
+    spec_.prime();
+    saved_ = TakeCopy(file_);
+  }
   if (CurrentRequest == kInsert && spec_.numbering) {
     const store::KeyDef* key = file_.key(spec_.numbering->key);
     reservation_ = ReserveNumber(file_, *key, file_.fieldIndex(spec_.numbering->field), saved_);
     if (!reservation_.reserved) ReturnNow();
-  }
-  if (CurrentRequest == kInsert && spec_.prime) {
-    RestoreCopy(file_, saved_);
-    spec_.prime();
-    saved_ = TakeCopy(file_);
   }
   if (CurrentRequest == kDelete && spec_.deleteAtOpen) {
     PendingResponse = DeleteLoop() == kDeleted ? response::kDone : response::kCancelled;
