@@ -32,7 +32,7 @@ struct ControlDef {
   bool pageNumber = false;                // or the page's number, through the picture
   std::optional<Font> font;               // the band's font when not given
   Align align = Align::Left;
-  std::int32_t fill = -1;                 // box colour 0x00BBGGRR; -1 none
+  std::int32_t fill = -1;                 // box colour 0x00BBGGRR; -1: only its frame
   bool sizeToText = false;                // the width follows the text (labels)
   bool sum = false;                       // a group footer's bound amount, summed exactly over the group
 };
