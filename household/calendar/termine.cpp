@@ -288,6 +288,7 @@ class TermineProcedure : public WindowProcedure {
       ReportWeek = s.SelectedWeek;
       ReportMonth = s.SelectedMonth;
       ReportYear = s.SelectedYear;
+      ReportWeekYear = WeekYear(s.SelectedDate);
     } else {
       s.MF = MonthCounter(s.SelectedDate);
       s.WF = WeekCounter(s.SelectedDate);
