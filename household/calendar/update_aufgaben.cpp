@@ -45,6 +45,7 @@ const FormSpec& Spec() {
       .uniqueKeyLabel = "TerminNr",
       .firstField = "?AUF:Betreff",
       .historyFields = {"?AUF:Betreff", "?AUF:Priorität", "?AUF:Notizen", "?AUF:OK"},
+      .rangeMessages = {"?AUF:Priorität"},
       .beforeSave = [] { CompleteRow(AUF, kTaskStatus); },
       .snapshot = IntegritySnapshotAufgaben,
       .update = IntegrityUpdateAufgaben,

@@ -67,6 +67,7 @@ const FormSpec& Spec() {
       .failureFocus = "?DateLookup",
       .historyFields = {"?ERE:Datum", "?ERE:DatumBis", "?ERE:Betreff", "?ERE:Priorität", "?ERE:FixDatum",
                         "?ERE:Notizen"},
+      .rangeMessages = {"?ERE:Priorität"},
       .beforeSave = [] { CompleteRow(ERE, kEventStatus); },
       .snapshot = IntegritySnapshotEreignisse,
       .update = IntegrityUpdateEreignisse,

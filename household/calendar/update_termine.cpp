@@ -91,6 +91,7 @@ const FormSpec& Spec() {
       .firstField = "?TER:Datum",
       .historyFields = {"?TER:Datum", "?TER:Von", "?TER:Bis", "?TER:AlarmZeit", kContact, "?TER:Betreff", "?TER:Wo",
                         "?TER:Priorität", "?TER:OK", "?TER:Notizen"},
+      .rangeMessages = {"?TER:Priorität"},
       .beforeSave = [] { CompleteRow(TER, kAppointmentStatus); },
       .snapshot = IntegritySnapshotTermine,
       .update = IntegrityUpdateTermine,

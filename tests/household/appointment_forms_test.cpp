@@ -67,7 +67,7 @@ TEST_F(AppointmentFormsTest, AnUnknownContactOpensTheAddressListAndIsRefusedAtOk
   EXPECT_EQ(BoxText(driver), "The value for TER:MitWem must be found in the Adressen file.");
   driver.AnswerMessage("OK");
   EXPECT_EQ(driver.Title(), "Termin erfassen  (New)") << "nothing saved";
-  EXPECT_EQ(StoredEntries(), (Rows{"1|0|-|-||0|0|0"})) << "only the reserved row";
+  EXPECT_EQ(StoredEntries(), (Rows{"1|0|1.01.2025|-||1|0|0"})) << "only the reserved row";
   // The list picks the contact: the select button takes the highlighted address.
   driver.Press("?CallLookup");
   EXPECT_EQ(driver.Title(), kSelect);
