@@ -13,6 +13,7 @@
 #include "household/calendar/appointment_lists.h"
 #include "household/calendar/calendar_controls.h"
 #include "household/calendar/calendar_dates.h"
+#include "household/calendar/year_rollover.h"
 #include "platform/runtime/procedures.h"
 #include "platform/text/clock.h"
 #include "platform/text/day.h"
@@ -105,7 +106,7 @@ ui::WindowDef TermineWindow(State& s) {
   settings.push_back({.type = ControlType::Group, .caption = "Jahreswechsel", .at = {176, 112, 250, 44}});
   settings.push_back({.type = ControlType::Progress, .use = "?Progress", .at = {184, 128, 150, 10}});
   settings.push_back({.type = ControlType::Button, .use = "?Button75", .caption = "Jahreswechsel",
-                      .at = {342, 124, 76, 16}, .disabled = true});
+                      .at = {342, 124, 76, 16}});
 
   std::vector<ControlDef> controls = CalendarNavigationControls(6, 16);
   controls.push_back({.type = ControlType::Sheet, .use = "?SheetTE", .at = {170, 2, 266, 232}, .value = kAppointmentsTab,
@@ -206,6 +207,8 @@ class TermineProcedure : public WindowProcedure {
     } else if (e.code == ui::ev::Accepted && e.control == w.NumberOf("?Button79")) {
       ReportTab = w[sheetTermine_].value;
       StartReportWithHandover(kReportProcedure, kReportStack);
+    } else if (e.code == ui::ev::Accepted && e.control == w.NumberOf("?Button75")) {
+      if (!YearRollover(w, w.NumberOf("?Progress"))) ReturnNow();
     } else if (e.code == ui::ev::Accepted && e.control == w.NumberOf("?Close")) {
       ReturnNow();
     }
