@@ -1,18 +1,22 @@
-// The music collection's driver script in docs/ still passes, headless (its screenshots aside).
+// The collections' driver scripts in docs/ still pass, headless (their screenshots aside).
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "platform/testing/script.h"
 
 namespace lrd {
 namespace {
 
-TEST(MusicScript, AddsLendsFiltersFindsAndDeletesAlbumsWithTheirTracks) {
+// Each script adds, lends, filters by a new category, finds and deletes its collection's items.
+class CollectionScript : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CollectionScript, PassesHeadless) {
   std::filesystem::copy_file(LARIDO_DATETIME_FILE, "DATETIME");
-  std::ifstream script(LARIDO_SOURCE "/docs/images/music.drive");
+  std::ifstream script(std::string(LARIDO_SOURCE "/docs/images/") + GetParam() + ".drive");
   ASSERT_TRUE(script);
   std::ostringstream out, err;
   const auto screenshots = [](const std::vector<std::string>& words, std::ostream&) {
@@ -20,6 +24,9 @@ TEST(MusicScript, AddsLendsFiltersFindsAndDeletesAlbumsWithTheirTracks) {
   };
   EXPECT_EQ(testing::RunScript(script, out, err, screenshots), 0) << err.str() << out.str();
 }
+
+INSTANTIATE_TEST_SUITE_P(Docs, CollectionScript, ::testing::Values("music", "videos", "books"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace lrd
