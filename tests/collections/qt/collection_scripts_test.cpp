@@ -11,12 +11,11 @@
 namespace lrd {
 namespace {
 
-// Each script adds, lends, filters by a new category, finds and deletes its collection's items.
 class CollectionScript : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(CollectionScript, PassesHeadless) {
+TEST_P(CollectionScript, AddsLendsFindsAndDeletesItems) {
   std::filesystem::copy_file(LARIDO_DATETIME_FILE, "DATETIME");
-  std::ifstream script(std::string(LARIDO_SOURCE "/docs/images/") + GetParam() + ".drive");
+  std::ifstream script(std::string(LARIDO_SOURCE "/docs/images/") + GetParam());
   ASSERT_TRUE(script);
   std::ostringstream out, err;
   const auto screenshots = [](const std::vector<std::string>& words, std::ostream&) {
@@ -25,8 +24,9 @@ TEST_P(CollectionScript, PassesHeadless) {
   EXPECT_EQ(testing::RunScript(script, out, err, screenshots), 0) << err.str() << out.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(Docs, CollectionScript, ::testing::Values("music", "videos", "books"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Collections, CollectionScript,
+                         ::testing::Values("music.drive", "videos.drive", "books.drive", "software.drive",
+                                           "tools.drive"));
 
 }  // namespace
 }  // namespace lrd
