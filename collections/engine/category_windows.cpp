@@ -7,6 +7,7 @@
 #include "core/browse/list_procedure.h"
 #include "core/form/form.h"
 #include "core/form/form_window.h"
+#include "platform/text/text.h"
 #include "platform/ui/keys.h"
 
 namespace lrd::collections {
@@ -16,7 +17,7 @@ using ui::ControlType;
 
 ui::WindowDef SelectWindow(const CollectionCategory& k) {
   const int w = k.selectWidth, h = k.selectHeight;
-  return {.label = k.selectProcedure + "$QUICKWINDOW",
+  return {.label = text::Upper(k.selectProcedure) + "$QUICKWINDOW",
           .kind = ui::WindowKind::MdiChild,
           .caption = k.selectCaption,
           .at = {0, 0, w, h},
@@ -45,7 +46,7 @@ ui::WindowDef CategoryFormWindow(const CollectionCategory& k) {
   const std::string picture = "@s" + std::to_string(k.length);
   const int width = std::max(60, k.length * 5 + 10);
   ui::WindowDef w = FormWindow(
-      {.label = k.formProcedure + "$QUICKWINDOW",
+      {.label = text::Upper(k.formProcedure) + "$QUICKWINDOW",
        .caption = k.formInsertTitle,
        .width = width + 70,
        .height = 72,

@@ -137,6 +137,10 @@ struct FormField {
   std::string lookupKey, lookupField, lookupForm, lookupFormat;
   // Spin: the allowed range and the texts of message 10 ("MTIT:Bewertung", "1 and 6").
   int low = 0, high = 0;
+  int step = 1;  // Spin: what one click of its arrows adds
+  // Spin: a value outside the range gives message 10 on Accepted; false: the spin
+  // itself refuses it (a beep, the value as it was).
+  bool rangeMessage = true;
   // Choice: the radios' texts, each also the value stored ("LP|MC|CD").
   std::string choices;
 };
@@ -193,6 +197,8 @@ struct CollectionForm {
   std::string firstField;                        // "?MTIT:AlbumNr"
   // Address numbers picked from the address book: the lending first.
   std::vector<AddressLookup> addressLookups;
+  // An insert saves one item after another until the form is closed (FormSpec).
+  bool insertSeries = false;
   std::string memoField;    // "MTIT:Notizen"
   int memoChars = 500;
   std::vector<CollectionChildList> childLists;

@@ -31,7 +31,7 @@ std::string ControlOf(const std::string& field) { return "?" + field; }
 
 // The address display of a lookup: the fields read from its address file.
 constexpr const char* kDisplayFields[] = {"Anrede", "Vorname", "Name", "Firma"};
-constexpr int kDisplayWidths[] = {30, 70, 70, 90};
+constexpr int kDisplayWidths[] = {24, 60, 60, 70};
 
 std::string DateButton(std::size_t n) { return n == 0 ? "?DateLookup" : "?DateLookup:" + std::to_string(n + 1); }
 std::string LookupButton(std::size_t n) { return n == 0 ? "?CallLookup" : "?CallLookup:" + std::to_string(n + 1); }
@@ -52,7 +52,14 @@ std::vector<ui::ControlDef> GeneralTab(const Collection& c) {
       case FieldKind::Entry: d.type = ControlType::Entry; break;
       case FieldKind::Number: d.type = ControlType::Entry; d.readOnly = true; d.background = 0xC0C0C0; break;
       case FieldKind::Combo: d.type = ControlType::Combo; d.format = field.lookupFormat; break;
-      case FieldKind::Spin: d.type = ControlType::Spin; break;
+      case FieldKind::Spin:
+        d.type = ControlType::Spin;
+        d.step = field.step;
+        if (!field.rangeMessage) {
+          d.low = field.low;
+          d.high = field.high;
+        }
+        break;
       case FieldKind::Date: d.type = ControlType::Entry; break;
       case FieldKind::Choice: {
         d.type = ControlType::Option;
@@ -177,7 +184,7 @@ class ItemForm : private SpecHolder, public Form {
     if (!f.addressLookups.empty() && !f.addressLookups.front().dateField.empty())
       dateButtons_.push_back({ControlNumber(DateButton(dates++)), f.addressLookups.front().dateField});
     for (const FormField& field : f.fields) {
-      if (field.kind == FieldKind::Spin) spins_.push_back({ControlNumber(ControlOf(field.field)), &field});
+      if (field.kind == FieldKind::Spin && field.rangeMessage) spins_.push_back({ControlNumber(ControlOf(field.field)), &field});
       if (field.kind == FieldKind::Date) dateButtons_.push_back({ControlNumber(DateButton(dates++)), field.field});
     }
     for (std::size_t n = 0; n < f.addressLookups.size(); ++n) {
@@ -243,12 +250,12 @@ class ItemForm : private SpecHolder, public Form {
   }
 
   // A number that names no address opens the select list; the lending is not looked up
-  // in the accept-all pass of OK, and 0 there means "not lent".
+  // in the accept-all pass of OK, and 0 means "none" (not lent, no distributor).
   void AcceptedNumber(const Lookup& l) {
     const AddressLookup& a = *l.setting;
     if (Window().AcceptingAll() && !a.inAcceptAll) return;
     const std::int64_t number = Number(a);
-    if (number == 0 && !a.inAcceptAll) return;
+    if (number == 0) return;
     if (!ReadAddress(a, number) && !PickAddress(a, number)) {
       Window().Select(l.entry);
       return;
@@ -297,6 +304,7 @@ FormSpec ItemFormSpec(const Collection& c) {
              .prime = f.defaults,
              .uniqueKeyLabel = f.numberUnique ? f.numberLabel : std::string(),
              .otherDuplicate = f.numberUnique ? OtherDuplicate::KeyMessage : OtherDuplicate::InsertError,
+             .insertSeries = f.insertSeries,
              .firstField = f.firstField,
              .snapshot = f.snapshot,
              .update = f.update,

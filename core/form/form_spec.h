@@ -46,12 +46,18 @@ struct FormSpec {
   OtherDuplicate otherDuplicate = OtherDuplicate::KeyMessage;
 
   bool deleteAtOpen = false;  // a delete request deletes at once without a window
+  // An insert goes on after each save: the next record is reserved from the record as
+  // the caller prepared it and the form stays open; closing answers 1 with the record
+  // saved last in the buffer once one was saved.
+  bool insertSeries = false;
 
   std::string firstField;    // focus at open: a control's USE name
   std::string failureFocus;  // focus after a failed save; empty: firstField
   std::vector<std::string> historyFields;  // controls where Ctrl+' restores from the history record
   std::vector<std::string> requiredFields;  // controls whose text must not be blank on OK
   std::vector<std::string> linkFields;      // fields set by the caller: never restored from history
+  // Spins whose refused value (outside their range) shows message 10 with the range.
+  std::vector<std::string> rangeMessages;
   // After the required fields passed, before the record is saved: fields derived from others.
   std::function<void()> beforeSave;
 
