@@ -45,6 +45,8 @@ void StoreEntry(const Entry& e) {
   TER.Priorität = static_cast<std::uint8_t>(e.priority);
   TER.OK = static_cast<std::uint8_t>(e.done);
   TER.MitWem = e.contact;
+  TER.AlarmZeit = e.alarm;
+  TER.FixDatum = static_cast<std::uint8_t>(e.fixed);
   CompleteRow(TER, static_cast<std::uint8_t>(e.status));
   store::Add(db::Termine);
   store::Close(db::Termine);
@@ -58,6 +60,15 @@ std::vector<std::string> StoredEntries() {
     rows.push_back(std::to_string(TER.TerminNr) + "|" + std::to_string(TER.Status) + "|" + Day(TER.Datum) + "|" +
                    Day(TER.DatumBis) + "|" + std::string(text::TrimRight(TER.Betreff.str())) + "|" +
                    std::to_string(TER.Priorität) + "|" + std::to_string(TER.OK) + "|" + std::to_string(TER.MitWem));
+  store::Close(db::Termine);
+  return rows;
+}
+
+std::vector<TermineRecord> StoredRecords() {
+  std::vector<TermineRecord> rows;
+  if (!store::Open(db::Termine)) return rows;
+  store::SetOrder(db::Termine, *db::Termine.key("TER:KEYTERMINNR"));
+  while (store::Next(db::Termine)) rows.push_back(TER);
   store::Close(db::Termine);
   return rows;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/store/appointment_files.h"
+
 namespace lrd::testing {
 
 struct Entry {
@@ -16,6 +18,8 @@ struct Entry {
   int priority = 1;
   int done = 0;
   int contact = 0;
+  std::int32_t alarm = 0;  // appointments
+  int fixed = 0;           // events
 };
 
 void StoreContact(int number, const std::string& name);
@@ -24,6 +28,8 @@ void StoreEntry(const Entry& e);
 
 // "nr|status|date|dateBis|subject|priority|done|contact" in number order (dates D6.).
 std::vector<std::string> StoredEntries();
+// Every row whole, in number order.
+std::vector<TermineRecord> StoredRecords();
 
 // Another station's write: the subject of entry `number` changed, or the entry deleted.
 void ChangeSubjectElsewhere(int number, const std::string& subject);

@@ -11,9 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "calendar_store.h"
+#include "appointment_store.h"
 #include "core/datenames/date_names.h"
-#include "household/calendar/appointment_rows.h"
 #include "household/calendar/termine.h"
 #include "platform/runtime/global_lock.h"
 #include "platform/store/fault.h"
@@ -30,15 +29,8 @@ using text::MakeDate;
 using Rows = std::vector<std::string>;
 
 void StoreEvent(int number, text::Day from, text::Day to, bool fixed) {
-  TermineRecord row;
-  row.TerminNr = number;
-  row.Datum = from;
-  row.DatumBis = to;
-  row.Betreff = "Ereignis " + std::to_string(number);
-  row.Priorität = 1;
-  row.FixDatum = fixed ? 1 : 0;
-  CompleteRow(row, kEventStatus);
-  testing::StoreCalendarRow(row);
+  testing::StoreEntry({.number = number, .status = 0, .date = from, .dateBis = to,
+                       .subject = "Ereignis " + std::to_string(number), .fixed = fixed ? 1 : 0});
 }
 
 std::string D(std::int32_t day) { return text::Format(static_cast<std::int64_t>(day), "@D06."); }
@@ -46,7 +38,7 @@ std::string D(std::int32_t day) { return text::Format(static_cast<std::int64_t>(
 // Every row with its dates and the fields derived from them.
 Rows Stored() {
   Rows out;
-  for (const TermineRecord& r : testing::StoredCalendarRows())
+  for (const TermineRecord& r : testing::StoredRecords())
     out.push_back(std::to_string(r.TerminNr) + " " + D(r.Datum) + "-" + D(r.DatumBis) + " W" + std::to_string(r.Woche) +
                   "-" + std::to_string(r.WocheBis) + " TW" + std::to_string(r.TWoche) + "-" + std::to_string(r.TWocheBis) +
                   " M" + std::to_string(r.Monat) + "-" + std::to_string(r.MonatBis) + " TM" + std::to_string(r.TMonat) +
