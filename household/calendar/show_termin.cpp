@@ -15,45 +15,18 @@
 namespace lrd {
 namespace {
 
-using ui::ControlDef;
 using ui::ControlType;
-
-ControlDef Entry(const char* use, const char* picture, std::shared_ptr<ui::Binding> bound) {
-  return {.type = ControlType::Entry, .use = use, .picture = picture, .bound = std::move(bound)};
-}
-
-// The appointment's own fields; its contact is neither shown nor changed here.
-std::vector<ControlDef> GeneralTab() {
-  std::vector<ControlDef> c;
-  auto row = [&](const char* prompt, ControlDef field, int y, int width) {
-    for (ControlDef& d : FieldRow(prompt, std::move(field), y, width)) c.push_back(std::move(d));
-  };
-  int y = 22;
-  row("Datum:", Entry("?TER:Datum", "@D6.", ui::Bind(TER.Datum)), y, 50);
-  c.push_back({.type = ControlType::Button, .use = "?DateLookup", .at = {kFormFieldX + 54, y, 12, 10},
-               .tip = "Monatskalender", .icon = "CALENDR1.ICO"});
-  row("Von:", Entry("?TER:Von", "@T01", ui::Bind(TER.Von)), y += kFormRow, 30);
-  row("Bis:", Entry("?TER:Bis", "@T01", ui::Bind(TER.Bis)), y += kFormRow, 30);
-  row("Alarm Zeit:", Entry("?TER:AlarmZeit", "@T01", ui::Bind(TER.AlarmZeit)), y += kFormRow, 30);
-  row("Betreff:", Entry("?TER:Betreff", "@s30", ui::Bind(TER.Betreff)), y += kFormRow, 124);
-  row("Wo:", Entry("?TER:Wo", "@s20", ui::Bind(TER.Wo)), y += kFormRow, 84);
-  c.push_back({.type = ControlType::Prompt, .caption = "Priorität:", .at = {10, y += kFormRow, 50, 10}});
-  c.push_back(PrioritySpin("?TER:Priorität", ui::Bind(TER.Priorität), kFormFieldX, y));
-  c.push_back({.type = ControlType::Check, .use = "?TER:OK", .caption = "Erledigt", .at = {kFormFieldX + 50, y, 60, 10},
-               .bound = ui::Bind(TER.OK)});
-  return c;
-}
 
 // A window of its own on the desktop, not inside the frame: an alarm must reach the
 // user whatever window is in front.
 ui::WindowDef Window() {
-  constexpr int kWidth = 204, kHeight = 150;
+  constexpr int kWidth = 268, kHeight = 136;
   ui::WindowDef w = FormWindow(
       {.label = "SHOWTERMIN$QUICKWINDOW",
        .caption = "Terminbenachrichtigung",
        .width = kWidth,
        .height = kHeight,
-       .tabs = {{.type = ControlType::Tab, .use = "?Tab:1", .caption = "Allgemein", .children = GeneralTab()},
+       .tabs = {{.type = ControlType::Tab, .use = "?Tab:1", .caption = "Allgemein", .children = AppointmentFields("Alarm Zeit:")},
                 NotesTab("?Tab:2", "?Image2", "?TER:Notizen", ui::Bind(TER.Notizen), kWidth, kHeight)}});
   w.kind = ui::WindowKind::StandAlone;
   w.icon = "ALERT.ICO";
