@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "appointment_store.h"
+#include "calendar_store.h"
 #include "core/store/appointment_files.h"
 #include "household/calendar/show_termin.h"
 #include "platform/runtime/thread_globals.h"
@@ -44,7 +45,7 @@ void Store(const Row& r) {
 
 // The stored appointment of that number, as "date|alarm|done|subject".
 std::string Stored(int number) {
-  for (const TermineRecord& r : testing::StoredRecords())
+  for (const TermineRecord& r : testing::StoredCalendarRows())
     if (r.TerminNr == number)
       return text::Format(static_cast<std::int64_t>(r.Datum), "@D06.") + "|" +
              text::Format(static_cast<std::int64_t>(r.AlarmZeit), "@T1") + "|" + std::to_string(r.OK) + "|" +

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/store/appointment_files.h"
-
 namespace lrd::testing {
 
 struct Entry {
@@ -28,8 +26,6 @@ void StoreEntry(const Entry& e);
 
 // "nr|status|date|dateBis|subject|priority|done|contact" in number order (dates D6.).
 std::vector<std::string> StoredEntries();
-// Every row whole, in number order.
-std::vector<TermineRecord> StoredRecords();
 
 // Another station's write: the subject of entry `number` changed, or the entry deleted.
 void ChangeSubjectElsewhere(int number, const std::string& subject);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "appointment_store.h"
+#include "calendar_store.h"
 #include "core/datenames/date_names.h"
 #include "household/calendar/termine.h"
 #include "platform/runtime/global_lock.h"
@@ -38,7 +39,7 @@ std::string D(std::int32_t day) { return text::Format(static_cast<std::int64_t>(
 // Every row with its dates and the fields derived from them.
 Rows Stored() {
   Rows out;
-  for (const TermineRecord& r : testing::StoredRecords())
+  for (const TermineRecord& r : testing::StoredCalendarRows())
     out.push_back(std::to_string(r.TerminNr) + " " + D(r.Datum) + "-" + D(r.DatumBis) + " W" + std::to_string(r.Woche) +
                   "-" + std::to_string(r.WocheBis) + " TW" + std::to_string(r.TWoche) + "-" + std::to_string(r.TWocheBis) +
                   " M" + std::to_string(r.Monat) + "-" + std::to_string(r.MonatBis) + " TM" + std::to_string(r.TMonat) +

@@ -16,6 +16,7 @@
 #include "platform/text/day.h"
 #include "tests/app/program_harness.h"
 #include "tests/household/appointment_store.h"
+#include "tests/household/calendar_store.h"
 #include "tests/platform/qt/qt_pump.h"
 
 namespace lrd::app::testing {
@@ -63,7 +64,7 @@ TEST(AlarmInTheProgram, TheTimerTickRingsInAWindowInFrontThatTheUserAnswers) {
   });
   text::UseSystemClock();
   EXPECT_EQ(code, 0);
-  const auto rows = lrd::testing::StoredRecords();
+  const auto rows = lrd::testing::StoredCalendarRows();
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].OK, 1) << "saved as done";
 }

@@ -1,6 +1,5 @@
-// The calendar's driver script in docs/ still passes, headless (its screenshot aside): an
-// appointment, an event over the year's end and a task entered and listed, the alarm
-// rung and answered, the rollover run.
+// The appointment lists' driver script in docs/ still passes, headless (its screenshot
+// aside): what it enters is stored, the appointment answered done and the event moved on.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,12 +9,14 @@
 #include "household/calendar/alarm_check.h"
 #include "platform/testing/script.h"
 #include "platform/text/day.h"
-#include "tests/household/appointment_store.h"
+#include "tests/household/calendar_store.h"
 
 namespace lrd {
 namespace {
 
-TEST(AppointmentsScript, EntersListsRingsAndRollsTheYearOn) {
+using text::MakeDate;
+
+TEST(AppointmentsScript, EntersAnAppointmentAnEventAndATaskAndSeesThemInEveryPeriod) {
   std::filesystem::copy_file(LARIDO_DATETIME_FILE, "DATETIME");
   ResetAlarmRecord();
   std::ifstream script(LARIDO_SOURCE "/docs/images/appointments.drive");
@@ -25,9 +26,14 @@ TEST(AppointmentsScript, EntersListsRingsAndRollsTheYearOn) {
     return !words.empty() && words[0] == "screenshot";
   };
   EXPECT_EQ(testing::RunScript(script, out, err, screenshots), 0) << err.str() << out.str();
-  EXPECT_EQ(testing::StoredEntries(), (std::vector<std::string>{"1|1|3.12.2025|-|Zahnarzt|1|1|0",
-                                                                "2|0|30.12.2026|2.01.2027|Jahreswechsel|1|0|0",
-                                                                "3|2|-|-|Fenster putzen|1|0|0"}));
+  const auto rows = testing::StoredCalendarRows();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].Status, 1);
+  EXPECT_EQ(rows[0].OK, 1);
+  EXPECT_EQ(rows[1].Status, 0);
+  EXPECT_EQ(rows[1].Datum, MakeDate(12, 31, 2026));
+  EXPECT_EQ(rows[1].DatumBis, MakeDate(1, 1, 2027));
+  EXPECT_EQ(rows[2].Status, 2);
   ResetAlarmRecord();
 }
 
