@@ -4,6 +4,7 @@
 
 #include "address/address_report_order.h"
 #include "address/address_reports.h"
+#include "core/report/report_bands.h"
 #include "core/report/report_handover.h"
 #include "core/report/report_settings.h"
 #include "core/store/address_files.h"
@@ -17,8 +18,6 @@ using report::BandDef;
 using report::ControlDef;
 using report::Font;
 using report::ItemKind;
-
-constexpr std::int32_t kGrey = 0xC0C0C0;
 
 ControlDef Caption(const char* text, int x, int y) { return {.at = {x, y, 1396, 167}, .text = text}; }
 
@@ -36,7 +35,7 @@ report::ReportDef AddressReport() {
   BandDef header{.at = {1000, 1000, 6000, 896},
                  .controls = {{.at = {0, 21, 6000, 219}, .text = "Report der Adress-Tabelle",
                                .font = Font{.name = "Arial", .size = 10, .bold = true}, .align = Align::Centre},
-                              {.kind = ItemKind::Box, .at = {0, 260, 6000, 635}, .fill = kGrey}}};
+                              {.kind = ItemKind::Box, .at = {0, 260, 6000, 635}, .fill = kHeadingGrey}}};
   for (ControlDef& line : ColumnLines(260, 635)) header.controls.push_back(std::move(line));
   for (ControlDef c : {Caption("Adress Nr", 52, 313), Caption("Kategorie", 31, 490), Caption("Strasse", 1531, 302),
                        Caption("PLZ", 1531, 490), Caption("Ort", 1531, 688), Caption("Vorname", 3063, 292),
@@ -64,9 +63,7 @@ report::ReportDef AddressReport() {
           .printArea = {1000, 1896, 6000, 7104},
           .header = std::move(header),
           .detail = std::move(detail),
-          .footer = BandDef{.at = {1000, 9000, 6000, 219},
-                            .controls = {{.at = {5250, 0, 698, 167}, .picture = "pPage <<<#p", .pageNumber = true,
-                                          .font = Font{.name = "Arial", .size = 8}}}}};
+          .footer = PageNumberFooter(1000, 6000, "pPage <<<#p")};
 }
 
 }  // namespace

@@ -58,20 +58,39 @@ void Form::BeforeWindowOpens() {
   if (spec_.snapshot) spec_.snapshot();
   HistoryRecord(spec_.procedure, file_);
   saved_ = TakeCopy(file_);
-  if (CurrentRequest == kInsert && spec_.numbering) {
-    const store::KeyDef* key = file_.key(spec_.numbering->key);
-    reservation_ = ReserveNumber(file_, *key, file_.fieldIndex(spec_.numbering->field), saved_);
-    if (!reservation_.reserved) ReturnNow();
-  }
-  if (CurrentRequest == kInsert && spec_.prime) {
-    RestoreCopy(file_, saved_);
-    spec_.prime();
-    saved_ = TakeCopy(file_);
+  if (CurrentRequest == kInsert) {
+    prepared_ = saved_;
+    if (!PrimeInsert()) ReturnNow();
   }
   if (CurrentRequest == kDelete && spec_.deleteAtOpen) {
     PendingResponse = DeleteLoop() == kDeleted ? response::kDone : response::kCancelled;
     ReturnNow();
   }
+}
+
+bool Form::PrimeInsert() {
+  // The defaults are part of the reserved record, as other windows see it at once.
+  RestoreCopy(file_, prepared_);
+  if (spec_.prime) spec_.prime();
+  saved_ = TakeCopy(file_);
+  if (!spec_.numbering) return true;
+  const store::KeyDef* key = file_.key(spec_.numbering->key);
+  reservation_ = ReserveNumber(file_, *key, file_.fieldIndex(spec_.numbering->field), saved_);
+  return reservation_.reserved;
+}
+
+void Form::NextOfSeries() {
+  lastSaved_ = store::Position(file_);
+  reservation_.reserved = false;
+  // Nothing is pending when the next number cannot be reserved: the form ends with the
+  // record saved last.
+  if (!PrimeInsert()) {
+    Finish(response::kDone);
+    return;
+  }
+  FillDropLists();
+  RunRefresh();
+  Window().Select(Window().NumberOf(spec_.firstField));
 }
 
 void Form::AfterWindowOpens() {
@@ -128,12 +147,18 @@ void Form::OnWindowEvent(const ui::Event& e) {
 }
 
 void Form::OnClose(bool) {
-  if (!reservation_.reserved || EntryRequest() != kInsert || PendingResponse != response::kCancelled) return;
-  // The reserved record goes with its children, but only while it still is the record
-  // this form added: another window may have deleted it and given its number anew.
-  reservation_.reserved = false;
-  store::Watch(file_);
-  if (store::Reget(file_, reservation_.identity) && spec_.remove) spec_.remove();
+  if (reservation_.reserved && EntryRequest() == kInsert && PendingResponse == response::kCancelled) {
+    // The reserved record goes with its children, but only while it still is the record
+    // this form added: another window may have deleted it and given its number anew.
+    reservation_.reserved = false;
+    store::Watch(file_);
+    if (store::Reget(file_, reservation_.identity) && spec_.remove) spec_.remove();
+  }
+  if (!lastSaved_.empty()) {
+    // A series answers with the record it saved last.
+    PendingResponse = response::kDone;
+    store::Reget(file_, lastSaved_);
+  }
 }
 
 void Form::OnEvent(const ui::Event& e) {
@@ -218,7 +243,8 @@ void Form::Insert() {
     written = store::Add(file_);
   }
   if (written) {
-    Finish(response::kDone);
+    if (spec_.insertSeries) NextOfSeries();
+    else Finish(response::kDone);
     return;
   }
   const bool duplicate = store::ErrorCode() == store::kDuplicateKey;

@@ -6,6 +6,7 @@
 // reserved insert, the history key and the lookup drop lists are all here, on top of the
 // window procedure frame; a form procedure only fills a FormSpec and calls RunForm.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/browse/browse_list.h"
@@ -39,6 +40,11 @@ class Form : public WindowProcedure {
  private:
   void RereadChildren();
   void FillDropLists();
+  // A new record from the caller's prepared one: primed, then reserved under its number.
+  // False when no number could be reserved.
+  bool PrimeInsert();
+  // After a save in an insert series: the next record reserved, or the form ends.
+  void NextOfSeries();
   void Ok();
   void Completed();
   void Insert();
@@ -62,7 +68,9 @@ class Form : public WindowProcedure {
   const store::Declaration& file_;
   Controls c_;
   RecordCopy saved_;
+  RecordCopy prepared_;  // an insert's record as the caller prepared it
   Reservation reservation_;
+  std::string lastSaved_;  // position of the record an insert series saved last
   std::vector<std::unique_ptr<BrowseList>> children_;
 };
 

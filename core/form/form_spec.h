@@ -46,6 +46,10 @@ struct FormSpec {
   OtherDuplicate otherDuplicate = OtherDuplicate::KeyMessage;
 
   bool deleteAtOpen = false;  // a delete request deletes at once without a window
+  // An insert goes on after each save: the next record is reserved from the record as
+  // the caller prepared it and the form stays open; closing answers 1 with the record
+  // saved last in the buffer once one was saved.
+  bool insertSeries = false;
 
   std::string firstField;    // focus at open: a control's USE name
   std::string failureFocus;  // focus after a failed save; empty: firstField

@@ -34,11 +34,6 @@ void StartArea(std::string_view procedure) {
   if (runtime::Procedure p = runtime::FindProcedure(procedure)) runtime::Start(std::move(p), kAreaStack, S(procedure));
 }
 
-// Until the alarm check lands, its timer ticks start a procedure that shows nothing.
-void RegisterAlarmStandIn() {
-  if (!runtime::FindProcedure("CheckTerminAlarm")) runtime::RegisterProcedure("CheckTerminAlarm", [] {});
-}
-
 bool Runnable(const FrameCommand& c) {
   return c.action != FrameAction::Start || (c.caption != kDisabledEntry && runtime::FindProcedure(c.procedure));
 }
@@ -101,7 +96,6 @@ void ProgramMain() {
   SetTipPopupText("&Hilfe!");
   SetTipWindowTitle("Larido 1.0 Kontext Hilfe");
   SetTipEditMode(2);
-  RegisterAlarmStandIn();
   Main();
   runtime::WaitForAllThreads(std::chrono::hours(24 * 365));
 }

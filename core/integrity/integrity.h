@@ -63,6 +63,10 @@ void IntegritySnapshotTitel();
 int IntegrityUpdateTitel(std::uint8_t FromForm);
 int IntegrityDeleteTitel();
 
+void IntegritySnapshotEinzeltitel();
+int IntegrityUpdateEinzeltitel(std::uint8_t FromForm);
+int IntegrityDeleteEinzeltitel();
+
 void IntegritySnapshotMusiker();
 int IntegrityUpdateMusiker(std::uint8_t FromForm);
 int IntegrityDeleteMusiker();

@@ -13,6 +13,7 @@ std::int32_t ReportDate = 0;
 std::uint8_t ReportWeek = 0;
 std::uint8_t ReportMonth = 0;
 std::int32_t ReportYear = 0;
+std::int32_t ReportWeekYear = 0;
 
 namespace {
 
@@ -23,6 +24,7 @@ struct Handover {
   std::uint8_t week = ReportWeek;
   std::uint8_t month = ReportMonth;
   std::int32_t year = ReportYear;
+  std::int32_t weekYear = ReportWeekYear;
 
   void PutBack() const {
     ReportTab = tab;
@@ -31,6 +33,7 @@ struct Handover {
     ReportWeek = week;
     ReportMonth = month;
     ReportYear = year;
+    ReportWeekYear = weekYear;
   }
 };
 

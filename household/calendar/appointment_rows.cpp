@@ -34,17 +34,21 @@ void CompleteRow(TermineRecord& row, std::uint8_t status) {
     row.Jahr = YearOf(row.Datum);
   } else if (status == kEventStatus) {
     if (row.DatumBis == 0) row.DatumBis = row.Datum;
-    row.Woche = Week(row.Datum);
-    row.WocheBis = Week(row.DatumBis);
-    row.TWoche = WeekCounter(row.Datum);
-    row.TWocheBis = WeekCounter(row.DatumBis);
-    row.Monat = MonthOf(row.Datum);
-    row.MonatBis = MonthOf(row.DatumBis);
-    row.TMonat = MonthCounter(row.Datum);
-    row.TMonatBis = MonthCounter(row.DatumBis);
-    row.Jahr = YearOf(row.Datum);
-    row.JahrBis = YearOf(row.DatumBis);
+    DeriveEventFields(row);
   }
+}
+
+void DeriveEventFields(TermineRecord& row) {
+  row.Woche = Week(row.Datum);
+  row.WocheBis = Week(row.DatumBis);
+  row.TWoche = WeekCounter(row.Datum);
+  row.TWocheBis = WeekCounter(row.DatumBis);
+  row.Monat = MonthOf(row.Datum);
+  row.MonatBis = MonthOf(row.DatumBis);
+  row.TMonat = MonthCounter(row.Datum);
+  row.TMonatBis = MonthCounter(row.DatumBis);
+  row.Jahr = YearOf(row.Datum);
+  row.JahrBis = YearOf(row.DatumBis);
 }
 
 }  // namespace lrd

@@ -29,4 +29,7 @@ void PrimeRow(TermineRecord& row, std::uint8_t status);
 // task: nothing further.
 void CompleteRow(TermineRecord& row, std::uint8_t status);
 
+// An event's week, month and year fields of both dates and their running counters.
+void DeriveEventFields(TermineRecord& row);
+
 }  // namespace lrd

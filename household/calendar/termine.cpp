@@ -11,6 +11,7 @@
 #include "core/window/window_procedure.h"
 #include "household/calendar/calendar_controls.h"
 #include "household/calendar/calendar_dates.h"
+#include "household/calendar/year_rollover.h"
 #include "platform/runtime/procedures.h"
 #include "platform/text/clock.h"
 #include "platform/text/day.h"
@@ -98,7 +99,7 @@ ui::WindowDef TermineWindow(State& s) {
   settings.push_back({.type = ControlType::Group, .caption = "Jahreswechsel", .at = {176, 112, 250, 44}});
   settings.push_back({.type = ControlType::Progress, .use = "?Progress", .at = {184, 128, 150, 10}});
   settings.push_back({.type = ControlType::Button, .use = "?Button75", .caption = "Jahreswechsel",
-                      .at = {342, 124, 76, 16}, .disabled = true});
+                      .at = {342, 124, 76, 16}});
 
   std::vector<ControlDef> controls = CalendarNavigationControls(6, 16);
   controls.push_back({.type = ControlType::Sheet, .use = "?SheetTE", .at = {170, 2, 266, 232}, .value = kAppointmentsTab,
@@ -180,6 +181,8 @@ class TermineProcedure : public WindowProcedure {
     } else if (e.code == ui::ev::Accepted && e.control == w.NumberOf("?Button79")) {
       ReportTab = w[sheetTermine_].value;
       StartReportWithHandover(kReportProcedure, kReportStack);
+    } else if (e.code == ui::ev::Accepted && e.control == w.NumberOf("?Button75")) {
+      if (!YearRollover(w, w.NumberOf("?Progress"))) ReturnNow();
     } else if (e.code == ui::ev::Accepted && e.control == w.NumberOf("?Close")) {
       ReturnNow();
     }
@@ -260,6 +263,7 @@ class TermineProcedure : public WindowProcedure {
       ReportWeek = s.SelectedWeek;
       ReportMonth = s.SelectedMonth;
       ReportYear = s.SelectedYear;
+      ReportWeekYear = WeekYear(s.SelectedDate);
     } else {
       s.MF = MonthCounter(s.SelectedDate);
       s.WF = WeekCounter(s.SelectedDate);

@@ -2,7 +2,6 @@
 
 #include "household/cashbook/cash_book_list.h"
 
-#include <array>
 #include <optional>
 #include <cstdint>
 #include <string>
@@ -13,6 +12,7 @@
 #include "core/report/report_handover.h"
 #include "core/store/cash_files.h"
 #include "household/cashbook/cash_categories.h"
+#include "household/cashbook/cash_months.h"
 #include "household/cashbook/update_kasse.h"
 #include "platform/runtime/procedures.h"
 #include "platform/text/clock.h"
@@ -29,9 +29,6 @@ using ui::ControlType;
 
 constexpr int kReportStack = 25000;
 constexpr const char* kReportProcedure = "KASSENBUCHREPORT";
-
-constexpr std::array<const char*, 12> kMonthNames = {"Januar", "Februar", "März",      "April",   "Mai",      "Juni",
-                                                     "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
 
 }  // namespace
 
@@ -142,7 +139,7 @@ class CashBook : public ListProcedure {
     Bindings().Bind("SelectedMonth", &selectedMonth_);
     ListProcedure::AfterWindowOpens();
     ui::Control& month = Window()[month_];
-    for (std::size_t i = 0; i < kMonthNames.size(); ++i) month.rows.push_back({std::to_string(i + 1), kMonthNames[i]});
+    for (std::size_t i = 0; i < kCashMonthNames.size(); ++i) month.rows.push_back({std::to_string(i + 1), kCashMonthNames[i]});
     ShowMonth();
     Title();
     Window()[report_].enabled = static_cast<bool>(runtime::FindProcedure(kReportProcedure));
@@ -189,7 +186,7 @@ class CashBook : public ListProcedure {
   // Only the twelve months have a title; any other value keeps the old one.
   void Title() {
     if (selectedMonth_ >= 1 && selectedMonth_ <= 12)
-      Window().title = std::string("Kassenbuch ") + kMonthNames[selectedMonth_ - 1];
+      Window().title = std::string("Kassenbuch ") + kCashMonthNames[selectedMonth_ - 1];
   }
 
   void StartReport() {

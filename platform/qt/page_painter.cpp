@@ -14,8 +14,14 @@ void PaintPage(QPainter& painter, const report::Page& page, double scale, QPoint
     const QRectF at(item.x, item.y, item.width, item.height);
     switch (item.kind) {
       case report::ItemKind::Box:
-        painter.setPen(Qt::NoPen);
-        if (item.fill >= 0) painter.fillRect(at, ColourOfBgr(item.fill));
+        // A box without a colour is its frame.
+        if (item.fill >= 0) {
+          painter.fillRect(at, ColourOfBgr(item.fill));
+        } else {
+          painter.setPen(QPen(Qt::black, 10));
+          painter.setBrush(Qt::NoBrush);
+          painter.drawRect(at);
+        }
         break;
       case report::ItemKind::Line:
         painter.setPen(QPen(Qt::black, 10));  // a hundredth of an inch

@@ -22,7 +22,7 @@ constexpr std::pair<std::string_view, const char*> kThemeNames[] = {
     {"DELETE", "edit-delete"},            {"TRASH1A", "user-trash"},
     {"EDIT", "document-edit"},            {"INSERT", "list-add"},
     {"PRINT", "document-print"},          {"PHONE6", "call-start"},
-    {"NOTES", "accessories-text-editor"},
+    {"NOTES", "accessories-text-editor"}, {"ALERT", "appointment-soon"},
 };
 
 QString OwnFile(const QString& base) {

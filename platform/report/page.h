@@ -33,7 +33,7 @@ struct PageItem {
   std::string text;
   Font font;
   Align align = Align::Left;
-  std::int32_t fill = -1;  // a box's colour 0x00BBGGRR; -1 none
+  std::int32_t fill = -1;  // a box's colour 0x00BBGGRR; -1: only its frame
   bool operator==(const PageItem&) const = default;
 };
 

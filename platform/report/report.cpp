@@ -34,9 +34,10 @@ std::string Report::TextOf(const ControlDef& c) const {
   return c.text;
 }
 
-void Report::LayBand(const BandDef& band, int x, int y) {
+void Report::LayBand(const BandDef& band, int x, int y, const std::vector<std::string>* texts) {
   const Font& bandFont = band.font ? *band.font : def_.font;
-  for (const ControlDef& c : band.controls) {
+  for (std::size_t i = 0; i < band.controls.size(); ++i) {
+    const ControlDef& c = band.controls[i];
     PageItem item{.kind = c.kind,
                   .x = x + c.at.x,
                   .y = y + c.at.y,
@@ -47,7 +48,7 @@ void Report::LayBand(const BandDef& band, int x, int y) {
                   .align = c.align,
                   .fill = c.fill};
     if (c.kind == ItemKind::Text) {
-      item.text = TextOf(c);
+      item.text = texts ? (*texts)[i] : TextOf(c);
       if (c.sizeToText) {
         const Rect sized = SizedToText(c.at, item.text, item.font);
         item.width = sized.width;
@@ -62,15 +63,62 @@ void Report::StartPage() {
   page_ = Page{};
   pageOpen_ = true;
   x_ = y_ = rowHeight_ = 0;
-  if (def_.header) LayBand(*def_.header, def_.header->at.x, def_.header->at.y);
-  if (def_.footer) LayBand(*def_.footer, def_.footer->at.x, def_.footer->at.y);
+  if (def_.header) LayBand(*def_.header, def_.header->at.x, def_.header->at.y, nullptr);
+  if (def_.footer) LayBand(*def_.footer, def_.footer->at.x, def_.footer->at.y, nullptr);
 }
 
 bool Report::PrintDetail() {
   if (!open_) return false;
+  const std::vector<GroupDef>& groups = def_.groups;
+  std::size_t broken = 0;
+  if (!groups_.empty()) {
+    while (broken < groups.size() && groups[broken].on->Get() == groups_[broken].value) ++broken;
+    if (!CloseGroupsFrom(broken)) return false;
+  }
+  groups_.resize(groups.size());
+  for (std::size_t g = broken; g < groups.size(); ++g) {
+    groups_[g] = {.value = groups[g].on->Get(),
+                  .sums = std::vector<text::Decimal>(groups[g].footer ? groups[g].footer->controls.size() : 0),
+                  .footer = {}};
+    if (groups[g].header && !Flow(*groups[g].header)) return false;
+  }
+  if (!Flow(def_.detail)) return false;
+  TakeFooterValues();
+  return true;
+}
+
+// The footers of the groups from `outermost` in, innermost first.
+bool Report::CloseGroupsFrom(std::size_t outermost) {
+  for (std::size_t g = groups_.size(); g-- > outermost;)
+    if (def_.groups[g].footer && !Flow(*def_.groups[g].footer, &groups_[g].footer)) return false;
+  groups_.resize(outermost);
+  return true;
+}
+
+// The footers show the values of their group's last record: taken after each record,
+// before the next one replaces them in the buffers.
+void Report::TakeFooterValues() {
+  for (std::size_t g = 0; g < groups_.size(); ++g) {
+    if (!def_.groups[g].footer) continue;
+    const std::vector<ControlDef>& controls = def_.groups[g].footer->controls;
+    OpenGroup& open = groups_[g];
+    open.footer.resize(controls.size());
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+      const ControlDef& c = controls[i];
+      if (c.sum && c.bound) {
+        open.sums[i] = open.sums[i] + text::ToDecimal(c.bound->Get());
+        open.footer[i] = text::Format(open.sums[i], c.picture);
+      } else {
+        open.footer[i] = TextOf(c);
+      }
+    }
+  }
+}
+
+bool Report::Flow(const BandDef& band, const std::vector<std::string>* texts) {
   const Rect& area = def_.printArea;
-  const int w = def_.detail.at.width;
-  const int h = def_.detail.at.height;
+  const int w = band.at.width;
+  const int h = band.at.height;
   if (!pageOpen_) {
     StartPage();
   } else if (x_ > 0 && x_ + w > area.width) {
@@ -79,16 +127,21 @@ bool Report::PrintDetail() {
     rowHeight_ = 0;
   }
   if ((x_ > 0 || y_ > 0) && y_ + h > area.height) {
-    if (!EndPage()) return false;
+    if (!WritePage()) return false;
     StartPage();
   }
-  LayBand(def_.detail, area.x + x_, area.y + y_);
+  LayBand(band, area.x + x_, area.y + y_, texts);
   x_ += w;
   rowHeight_ = std::max(rowHeight_, h);
   return true;
 }
 
 bool Report::EndPage() {
+  if (!CloseGroupsFrom(0)) return false;
+  return WritePage();
+}
+
+bool Report::WritePage() {
   if (!pageOpen_) return true;
   pageOpen_ = false;
   const std::string path = folder_.Write(pagesWritten_ + 1, page_);

@@ -28,8 +28,11 @@ struct IntegerTraits {
     v = static_cast<T>(std::clamp<std::int64_t>(CellInt(c), std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
   }
   static text::Value ToValue(const T& v) { return static_cast<std::int64_t>(v); }
+  // A value beyond the type's range is refused, never wrapped into it.
   static bool FromValue(T& v, const text::Value& x) {
-    v = static_cast<T>(text::ToInt(x));
+    const std::int64_t n = text::ToInt(x);
+    if (n < std::numeric_limits<T>::min() || n > std::numeric_limits<T>::max()) return false;
+    v = static_cast<T>(n);
     return true;
   }
 };

@@ -17,8 +17,9 @@ TransactionGuard::~TransactionGuard() {
 }
 
 bool TransactionGuard::Commit() {
-  open_ = false;
-  return store::Commit();
+  // A commit that failed leaves the transaction open: the scope's end rolls it back.
+  open_ = !store::Commit();
+  return !open_;
 }
 
 }  // namespace lrd::store

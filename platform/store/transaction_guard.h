@@ -20,7 +20,7 @@ class TransactionGuard {
   TransactionGuard& operator=(const TransactionGuard&) = delete;
 
   bool Framed() const { return framed_; }
-  // Ends it for good (the store's error set on failure); the guard has nothing left to undo.
+  // Ends it for good; on failure (the store's error set) the scope's end rolls it back.
   bool Commit();
 
  private:

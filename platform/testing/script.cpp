@@ -7,6 +7,9 @@
 #include <ostream>
 
 #include "platform/testing/driver.h"
+#include "platform/text/clock.h"
+#include "platform/text/picture.h"
+#include "platform/text/value.h"
 
 namespace lrd::testing {
 namespace {
@@ -78,6 +81,15 @@ void Look(Driver& d, const Words& w, std::ostream& out) {
   out << "  ok\n";
 }
 
+// "clock 03.12.2025 10:29:30": the date and time of day from now on; timers are not moved.
+void SetClock(const std::string& date, const std::string& time) {
+  const auto day = text::Deformat(date, "@D6.");
+  const auto at = text::Deformat(time, "@T4");
+  if (!day || !at || text::ToInt(*day) == 0 || text::ToInt(*at) == 0)
+    throw DriverError("not a date and time: " + date + " " + time);
+  text::SetTestClock(static_cast<text::Day>(text::ToInt(*day)), static_cast<text::Time>(text::ToInt(*at)));
+}
+
 void Show(Driver& d, const Words& w, std::ostream& out) {
   const std::string what = w.size() > 1 ? w[1] : "window";
   if (what == "windows") {
@@ -112,6 +124,7 @@ void Step(Driver& d, const Words& w, std::ostream& out, const ExtraStep& extra) 
   else if (verb == "resize") d.Resize(Number(arg(1)), Number(arg(2)));
   else if (verb == "close") d.CloseWindow();
   else if (verb == "wait") d.Pass(std::llround(std::stod(arg(1)) * 100));
+  else if (verb == "clock") SetClock(arg(1), w.size() > 2 ? w[2] : "00:00:00");
   else if (verb == "answer") d.AnswerMessage(arg(1));
   else if (verb == "popup") d.ChoosePopup(arg(1));
   else if (verb == "dialog") d.AnswerDialog(Number(arg(1)));

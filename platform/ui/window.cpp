@@ -141,6 +141,10 @@ void Window::Centre() {
   at.y = std::max(0, ((reported ? frame_->clientHeight : frame_->at.h) - at.h) / 2);
 }
 
+void Window::Mirror() {
+  if (open_) NotifyObservers([&](Observer& o) { o.Settle(*this); });
+}
+
 std::optional<Event> Window::Accept() {
   if (!open_) return std::nullopt;
   if (closing_) {

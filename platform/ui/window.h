@@ -108,6 +108,9 @@ class Window {
 
   // Formats bound variables into control texts (0 = every control).
   void Display(int number = 0);
+  // Shows the window as it now stands while its thread is busy (a progress bar during
+  // long work); otherwise it is shown each time its thread waits.
+  void Mirror();
   // Takes a control's text into its variable; false when it does not fit.
   bool Update(int number);
 

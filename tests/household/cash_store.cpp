@@ -4,23 +4,13 @@
 #include "core/store/use_counter.h"
 #include "platform/runtime/thread_globals.h"
 #include "platform/store/file.h"
+#include "platform/testing/store_record.h"
 #include "platform/text/picture.h"
 #include "platform/text/text.h"
 #include "platform/ui/message_box.h"
 
 namespace lrd::testing {
 namespace {
-
-void Write(const store::Declaration& file, const std::function<void()>& fill) {
-  if (!store::Open(file)) {
-    store::Create(file);
-    store::Open(file);
-  }
-  store::Clear(file);
-  fill();
-  store::Add(file);
-  store::Close(file);
-}
 
 std::vector<std::string> ReadAll(const store::Declaration& file, const char* key, const std::function<std::string()>& row) {
   std::vector<std::string> rows;
@@ -36,11 +26,11 @@ std::string Clip(const std::string& s) { return std::string(text::TrimRight(s));
 }  // namespace
 
 void StoreBooking(const Booking& b) {
-  Write(db::Kasse, [&] {
+  StoreRecord(db::Kasse, [&] {
     KAS.KASSENR = b.number;
     KAS.Datum = static_cast<std::int32_t>(b.date);
     KAS.Monat = static_cast<std::uint8_t>(b.date ? text::Month(b.date) : 0);
-    KAS.Jahr = b.date ? text::Year(b.date) : 0;
+    KAS.Jahr = b.storedYear ? b.storedYear : b.date ? text::Year(b.date) : 0;
     KAS.Typ = static_cast<std::uint8_t>(b.type);
     KAS.Kategorie = b.category;
     KAS.Betrag.Assign(*text::Decimal::FromText(b.amount));
@@ -49,7 +39,7 @@ void StoreBooking(const Booking& b) {
 }
 
 void StoreCashCategory(int type, const std::string& name) {
-  Write(db::KassenKategorie, [&] {
+  StoreRecord(db::KassenKategorie, [&] {
     KAS1.Typ = static_cast<std::uint8_t>(type);
     KAS1.Kategorie = name;
   });

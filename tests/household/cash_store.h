@@ -18,6 +18,7 @@ struct Booking {
   std::string category;
   std::string amount;  // "12.50"
   std::string text;
+  int storedYear = 0;  // a KAS:Jahr that disagrees with the date (0: the date's year)
 };
 
 // Month and year are stored from the date, as the booking form does.

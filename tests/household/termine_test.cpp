@@ -23,7 +23,7 @@ using text::MakeDate;
 // What the stand-in report read at its start.
 struct ReportSeen {
   int starts = 0;
-  std::int32_t tab = 0, date = 0, year = 0;
+  std::int32_t tab = 0, date = 0, year = 0, weekYear = 0;
   int week = 0, month = 0;
 };
 ReportSeen seen;
@@ -67,7 +67,7 @@ TEST_F(TermineTest, OpensOnTodayWithTheDayTabAndNothingListed) {
   EXPECT_EQ(driver.Text("?FilterMessage"), "Termine am Mittwoch, 1.01.2025");
   EXPECT_EQ(driver.Rows("?List").size(), 0u);
   EXPECT_FALSE(driver.Enabled("?Insert")) << "the lists come with their forms";
-  EXPECT_FALSE(driver.Enabled("?Button79")) << "no appointment report registered";
+  EXPECT_TRUE(driver.Enabled("?Button79")) << "the appointment report is there";
   EXPECT_EQ(driver.Focus(), 1) << "the month back button";
   driver.Press("?Close");
   EXPECT_FALSE(driver.Running());
@@ -146,6 +146,7 @@ TEST_F(TermineTest, TheReportGetsThePeriodAsItWasAtItsStart) {
     seen.week = ReportWeek;
     seen.month = ReportMonth;
     seen.year = ReportYear;
+    seen.weekYear = ReportWeekYear;
   });
   Open();
   EXPECT_TRUE(driver.Enabled("?Button79"));
@@ -168,6 +169,7 @@ TEST_F(TermineTest, TheReportGetsThePeriodAsItWasAtItsStart) {
   EXPECT_EQ(seen.week, 5);
   EXPECT_EQ(seen.month, 1);
   EXPECT_EQ(seen.year, 2025);
+  EXPECT_EQ(seen.weekYear, 2025);
   driver.Press("?Close");
   runtime::RegisterProcedure("TERMINREPORT", nullptr);
 }

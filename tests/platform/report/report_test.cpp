@@ -90,6 +90,54 @@ TEST(ReportTest, NarrowBandsGoAcrossThenDownThenToANewPage) {
   EXPECT_EQ(PageSummary(*ReadPageFile(queue[1])), "text 283 342 500 198 7\n");
 }
 
+// Two levels of groups with footers that name their group and sum it exactly.
+TEST(ReportTest, GroupsBreakOuterFirstAndTheirFootersSumTheGroupExactly) {
+  std::string type;
+  std::string category;
+  text::Decimal amount;
+  const auto band = [](std::shared_ptr<ui::Binding> b, const char* text = "") {
+    return BandDef{.at = {0, 0, 6000, 200}, .controls = {{.at = {0, 0, 2000, 167}, .text = text, .bound = b}}};
+  };
+  BandDef typeFooter = band(ui::Bind(type));
+  typeFooter.controls.push_back({.at = {3000, 0, 2000, 167}, .bound = ui::Bind(amount), .picture = "@n-14.2", .sum = true});
+  BandDef categoryFooter = band(nullptr, "Zwischensumme");
+  categoryFooter.controls.push_back(
+      {.at = {3000, 0, 2000, 167}, .bound = ui::Bind(amount), .picture = "@n-14.2", .sum = true});
+  ReportDef def{.printArea = {0, 0, 6000, 1000},
+                .detail = band(ui::Bind(amount)),
+                .groups = {{.on = ui::Bind(type), .header = band(ui::Bind(type)), .footer = typeFooter},
+                           {.on = ui::Bind(category), .header = band(ui::Bind(category)), .footer = categoryFooter}}};
+  Report r(def);
+  std::vector<std::string> queue;
+  ASSERT_TRUE(r.Open());
+  r.AttachQueue(queue);
+  // Ten times 0.10 is 1.00 exactly (in binary floating point it is not).
+  struct Row { const char* type; const char* category; const char* amount; };
+  std::vector<Row> rows = {{"Ein", "Lohn", "0.10"}};
+  for (int i = 0; i < 9; ++i) rows.push_back({"Ein", "Lohn", "0.10"});
+  rows.push_back({"Aus", "Lohn", "2.5"});  // same category text, but a new type breaks it too
+  rows.push_back({"Aus", "Strom", "-1.25"});
+  for (const Row& row : rows) {
+    type = row.type;
+    category = row.category;
+    amount = *text::Decimal::FromText(row.amount);
+    ASSERT_TRUE(r.PrintDetail());
+  }
+  ASSERT_TRUE(r.EndPage());
+  std::string all;
+  for (const std::string& page : queue) {
+    for (const PageItem& item : ReadPageFile(page)->items)
+      if (!item.text.empty()) all += item.text + "|";
+    all += "\n";
+  }
+  EXPECT_EQ(all,
+            "Ein|Lohn|0.10|0.10|0.10|\n"  // five bands of 200 to a page
+            "0.10|0.10|0.10|0.10|0.10|\n"
+            "0.10|0.10|Zwischensumme|1.00|Ein|1.00|Aus|\n"
+            "Lohn|2.5|Zwischensumme|2.50|Strom|-1.25|\n"
+            "Zwischensumme|-1.25|Aus|1.25|\n");
+}
+
 TEST(ReportTest, PagesLiveInAPrivateFolderThatGoesWithTheReport) {
   std::string name = "x";
   std::vector<std::string> queue;

@@ -143,6 +143,10 @@ TEST_F(FileTest, FieldsByName) {
   EXPECT_EQ(std::get<int64_t>(GetField(Kontakte, "kon:nr")), 7);
   EXPECT_EQ(std::get<text::Decimal>(GetField(Kontakte, "Betrag")).ToString(), "3.46");
   EXPECT_FALSE(SetField(Kontakte, "Betrag", std::string("123456789")));
+  EXPECT_FALSE(SetField(Kontakte, "Typ", int64_t{256}));
+  EXPECT_FALSE(SetField(Kontakte, "Typ", int64_t{-1}));
+  ASSERT_TRUE(SetField(Kontakte, "Typ", int64_t{255}));
+  EXPECT_EQ(KON.Typ, 255);
   EXPECT_FALSE(SetField(Kontakte, "ADR:Name", std::string("x")));
   EXPECT_EQ(ErrorCode(), 30);
 }

@@ -1,0 +1,149 @@
+// The music browse and carrier form as a person works with them: albums added with a
+// new musician and category, single tracks, lending, the tabs, locators and totals.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "collections/music/music.h"
+#include "music_store.h"
+
+namespace lrd::testing {
+namespace {
+
+using Rows = std::vector<std::string>;
+
+class MusikTest : public ::testing::Test {
+ protected:
+  void SetUp() override { std::filesystem::copy_file(LARIDO_DATETIME_FILE, "DATETIME"); }
+  void Open() {
+    driver.Start(Musik, "Musik");
+    ASSERT_EQ(driver.Title(), "Tonträger [Alle -Sortiert nach Musiker/Komponist]") << driver.Describe();
+  }
+  Rows Names() const { return Column(driver, "?Browse:1", kAlbumName); }
+
+  Driver driver;
+};
+
+TEST_F(MusikTest, AnAlbumAddedWithANewMusicianAndCategoryGetsTheNextNumber) {
+  StoreAlbums({{.number = 7, .name = "Abba", .titel = "Gold", .preis = "9.99"}});
+  StoreMusicians({"Abba"});
+  Open();
+  EXPECT_EQ(driver.Value("?CurrentTab"), 3);
+  EXPECT_EQ(Names(), (Rows{"Abba"}));
+  EXPECT_EQ(driver.Text("?SummePreis"), "9,99");
+
+  driver.Press("?Insert");
+  ASSERT_EQ(driver.Title(), "Tonträger  (New)") << driver.Describe();
+  EXPECT_EQ(driver.Text("?MTIT:AlbumNr"), "8");
+  EXPECT_EQ(driver.Value("?MTIT:Tonträger"), 3);  // CD
+  EXPECT_EQ(driver.Text("?MTIT:Bewertung"), "1");
+  driver.Type("?MTIT:Name", "Beatles");
+  ASSERT_EQ(driver.Title(), "Musiker/Komponist erfassen") << driver.Describe();
+  EXPECT_EQ(driver.Text("?MUS:Musiker"), "Beatles");
+  driver.Press("?OK");
+  driver.Type("?MTIT:Kategorie", "Rock");
+  ASSERT_EQ(driver.Title(), "Kategorie erfassen") << driver.Describe();
+  driver.Press("?OK");
+  driver.Type("?MTIT:Titel", "Abbey Road");
+  driver.Type("?MTIT:Preis", "12,50");
+  driver.Press("?OK");
+  ASSERT_EQ(driver.Title(), "Tonträger [Alle -Sortiert nach Musiker/Komponist]") << driver.Describe();
+  EXPECT_EQ(Names(), (Rows{"Abba", "Beatles"}));
+  EXPECT_EQ(driver.Text("?SummePreis"), "22,49");
+  EXPECT_EQ(StoredAlbums(), (Rows{"7|Abba|Gold||0", "8|Beatles|Abbey Road|Rock|0"}));
+  EXPECT_EQ(StoredMusicians(), (Rows{"Abba", "Beatles"}));
+  EXPECT_EQ(StoredMusicCategories(), (Rows{"Rock"}));
+}
+
+TEST_F(MusikTest, SingleTracksAddedInTheFormStayWithTheAlbumAndACancelledInsertLeavesNothing) {
+  StoreMusicians({"Abba"});
+  Open();
+  for (bool keep : {false, true}) {
+    driver.Press("?Insert");
+    ASSERT_EQ(driver.Text("?MTIT:AlbumNr"), "1") << "a cancelled insert gives its number back";
+    driver.ChooseTab("Einzeltitel");
+    driver.Press("?Insert:2");
+    ASSERT_EQ(driver.Title(), "Einzeltitel erfassen") << driver.Describe();
+    EXPECT_EQ(driver.Text("?EINTIT:ALBUMNR"), "1");
+    driver.Type("?EINTIT:TITEL", "Waterloo");
+    driver.Press("?OK");
+    EXPECT_EQ(Column(driver, "?Browse:2", 1), (Rows{"Waterloo"}));
+    if (!keep) {
+      driver.Press("?Cancel");
+      EXPECT_TRUE(StoredAlbums().empty());
+      EXPECT_TRUE(StoredTracks().empty()) << "the reserved album goes with its tracks";
+      continue;
+    }
+    driver.ChooseTab("Allgemein");
+    driver.Type("?MTIT:Name", "Abba");
+    driver.Press("?OK");
+  }
+  EXPECT_EQ(StoredAlbums(), (Rows{"1|Abba|||0"}));
+  EXPECT_EQ(StoredTracks(), (Rows{"1|Waterloo"}));
+
+  // Deleting the album deletes its tracks.
+  driver.Press("?Delete");
+  ASSERT_EQ(driver.Title(), "Tonträger  (Abba)") << driver.Describe();
+  EXPECT_FALSE(driver.Hidden("?Trash"));
+  driver.Press("?OK");
+  EXPECT_TRUE(driver.Rows("?Browse:1").empty());
+  EXPECT_TRUE(StoredAlbums().empty());
+  EXPECT_TRUE(StoredTracks().empty());
+}
+
+TEST_F(MusikTest, AnAlbumLentToAnAddressOnAPickedDateShowsItsBorrowerOnTheLentTab) {
+  StoreAddress(5, "Müller", "Eva", "0711 1");
+  StoreMusicians({"Abba", "Queen"});
+  StoreAlbums({{.number = 1, .name = "Abba", .titel = "Gold"}, {.number = 2, .name = "Queen", .titel = "Jazz", .lentTo = 99}});
+  Open();
+  driver.ChooseRow("?Browse:1", 1);
+  driver.Press("?Change");
+  ASSERT_EQ(driver.Title(), "Tonträger  (Abba)");
+  driver.Press("?CallLookup");
+  ASSERT_EQ(driver.Title(), "Auswahl / Übersicht Adressen") << driver.Describe();
+  driver.Press("?Select");
+  EXPECT_EQ(driver.Text("?MTIT:VerliehenAn"), "5");
+  EXPECT_EQ(driver.Text("?ADR:Name"), "Müller");
+  driver.Press("?DateLookup");
+  ASSERT_EQ(driver.Title(), "1.01.2025") << "the calendar starts on today";
+  driver.Press("?Row2Col3");
+  driver.Press("?Close");
+  EXPECT_EQ(driver.Text("?MTIT:VerliehenAm"), "8.01.2025");
+  driver.Press("?OK");
+  EXPECT_EQ(StoredAlbums(), (Rows{"1|Abba|Gold||5", "2|Queen|Jazz||99"}));
+
+  driver.ChooseTab("Verliehen");
+  EXPECT_EQ(driver.Title(), "Tonträger [Filter auf verliehene Tonträger]");
+  EXPECT_EQ(Column(driver, "?Browse:1", kAlbumNr), (Rows{"1", "2"}));
+  EXPECT_EQ(driver.Text("?VerleihInfo"), "Müller,Eva () 0711 1");
+  driver.ChooseRow("?Browse:1", 2);
+  EXPECT_EQ(driver.Text("?VerleihInfo"), "Adresse nicht gefunden !") << "the text follows the selection";
+}
+
+TEST_F(MusikTest, TheCategoryTabFiltersByTheCategoryPickedInItsSelectListAndTotalsItsPrices) {
+  StoreMusicCategories({"Pop", "Rock"});
+  StoreAlbums({{.number = 1, .name = "Abba", .kategorie = "Pop", .preis = "10.10"},
+               {.number = 2, .name = "Queen", .kategorie = "Rock", .preis = "20.20"},
+               {.number = 3, .name = "AC/DC", .kategorie = "rock", .preis = "0.01"}});
+  Open();
+  EXPECT_EQ(driver.Text("?SummePreis"), "30,31");
+  driver.ChooseTab("Kategorie");
+  EXPECT_EQ(driver.Title(), "Tonträger [Kategorie -]");
+  EXPECT_TRUE(driver.Rows("?Browse:1").empty());
+  EXPECT_EQ(driver.Text("?SummePreis"), "0,00");
+  driver.Press("?Categorie");
+  ASSERT_EQ(driver.Title(), "Kategorie [Auswahl]") << driver.Describe();
+  driver.ChooseRow("?Browse:1", 2);
+  driver.Press("?Select");
+  EXPECT_EQ(driver.Title(), "Tonträger [Kategorie -Rock]");
+  EXPECT_EQ(Column(driver, "?Browse:1", kAlbumName), (Rows{"Queen", "AC/DC"}));
+  EXPECT_EQ(driver.Text("?SummePreis"), "20,21");
+
+  // An insert from the category tab files the new album under the chosen category.
+  driver.Press("?Insert");
+  EXPECT_EQ(driver.Text("?MTIT:Kategorie"), "Rock");
+  driver.Press("?Cancel");
+}
+
+}  // namespace
+}  // namespace lrd::testing

@@ -1,0 +1,187 @@
+// The music collection in the real window: opened from the toolbar, an album entered by
+// keyboard and mouse with a new musician on the way, found by typing on the list, opened
+// by a double click and deleted by its key; a row replaced elsewhere opens no form.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolBar>
+
+#include "core/store/music_files.h"
+#include "platform/qt/list_view.h"
+#include "platform/runtime/global_lock.h"
+#include "platform/store/file.h"
+#include "platform/text/text.h"
+#include "platform/ui/feedback.h"
+#include "tests/app/program_harness.h"
+#include "tests/platform/qt/qt_pump.h"
+
+namespace lrd::app::testing {
+namespace {
+
+constexpr char kBrowse[] = "MUSIK$QUICKWINDOW";
+constexpr char kForm[] = "UPDATEMUSIKTITEL$QUICKWINDOW";
+constexpr char kMusician[] = "UPDATEMUSIKER$QUICKWINDOW";
+
+void OpenOrCreate(const store::Declaration& file) {
+  if (!store::Open(file)) {
+    store::Create(file);
+    store::Open(file);
+  }
+}
+
+void AddAlbum(int number, const char* name) {
+  store::Clear(db::Titel);
+  MTIT.AlbumNr = number;
+  MTIT.Name = name;
+  ASSERT_TRUE(store::Add(db::Titel));
+}
+
+std::vector<std::string> StoredNames() {
+  runtime::LockScope lock;
+  std::vector<std::string> out;
+  OpenOrCreate(db::Titel);
+  store::SetRecordOrder(db::Titel);
+  while (store::Next(db::Titel)) out.push_back(std::string(text::TrimRight(MTIT.Name.str())));
+  store::Close(db::Titel);
+  return out;
+}
+
+QStringList Column(const QTableWidget& table, const QString& header) {
+  int column = -1;
+  for (int k = 0; k < table.columnCount(); ++k)
+    if (table.horizontalHeaderItem(k) && table.horizontalHeaderItem(k)->text() == header) column = k;
+  QStringList out;
+  for (int row = 0; column >= 0 && row < table.rowCount(); ++row) out << table.item(row, column)->text();
+  return out;
+}
+
+QString TextOf(qt::Renderer& r, qt::WindowView& view, const char* use) {
+  QWidget* w = ControlWidget(r, view, use);
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text().trimmed();
+  if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText().trimmed();
+  return "<none>";
+}
+
+QAction* ToolbarButton(qt::FrameView& frame, const QString& tip) {
+  for (QAction* a : frame.Tools()->actions())
+    if (a->toolTip() == tip) return a;
+  return nullptr;
+}
+
+qt::ListView* ListOf(qt::Renderer& r, qt::WindowView& view) {
+  return dynamic_cast<qt::ListView*>(ControlWidget(r, view, "?Browse:1"));
+}
+
+TEST(MusicQt, AnAlbumTypedWithANewMusicianIsFoundByTypingOpenedByDoubleClickAndDeletedByItsKey) {
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    QAction* button = ToolbarButton(frame, "Musik CD MC LP");
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(button->isEnabled());
+    Click(frame.Tools()->widgetForAction(button));
+    qt::WindowView* browse = WaitForWindow(r, kBrowse);
+    ASSERT_TRUE(browse);
+    qt::ListView* list = ListOf(r, *browse);
+    ASSERT_TRUE(list);
+    QTableWidget& table = *list->Table();
+    EXPECT_EQ(table.rowCount(), 0);
+
+    Click(ControlWidget(r, *browse, "?Insert"));
+    qt::WindowView* form = WaitForWindow(r, kForm);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(TextOf(r, *form, "?MTIT:AlbumNr"), "1");
+    auto* performer = qobject_cast<QComboBox*>(ControlWidget(r, *form, "?MTIT:Name"));
+    ASSERT_TRUE(performer && performer->lineEdit());
+    performer->lineEdit()->setFocus(Qt::MouseFocusReason);
+    Type("Abba");
+    Press(Qt::Key_Tab);  // an unknown musician opens the musician form
+    qt::WindowView* musician = WaitForWindow(r, kMusician);
+    ASSERT_TRUE(musician);
+    EXPECT_EQ(TextOf(r, *musician, "?MUS:Musiker"), "Abba");
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf(kMusician) == nullptr; }));
+    ASSERT_TRUE(qt::testing::Settle());
+    ControlWidget(r, *form, "?MTIT:Titel")->setFocus(Qt::MouseFocusReason);
+    Type("Gold");
+    Press(Qt::Key_Tab);
+    ControlWidget(r, *form, "?MTIT:Preis")->setFocus(Qt::MouseFocusReason);
+    Type("12,34");
+    Press(Qt::Key_Return);  // the default button
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf(kForm) == nullptr; }));
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(Column(table, "Interpret"), QStringList({"Abba"}));
+    EXPECT_EQ(Column(table, "Titel"), QStringList({"Gold"}));
+    EXPECT_EQ(TextOf(r, *browse, "?SummePreis"), "12,34");
+    EXPECT_EQ(StoredNames(), std::vector<std::string>{"Abba"});
+
+    // Typed on the list, the text goes into the locator.
+    table.setFocus(Qt::MouseFocusReason);
+    Type("ab");
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(TextOf(r, *browse, "?MTIT:Name"), "ab");
+
+    QTest::mouseDClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, table.visualItemRect(table.item(0, 0)).center());
+    form = WaitForWindow(r, kForm);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->Widget()->windowTitle(), "Tonträger  (Abba)");
+    Press(Qt::Key_Escape);
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf(kForm) == nullptr; }));
+    ASSERT_TRUE(qt::testing::Settle());
+
+    table.setFocus(Qt::MouseFocusReason);
+    Press(Qt::Key_Delete);
+    form = WaitForWindow(r, kForm);
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(ControlWidget(r, *form, "?Trash")->isVisible());
+    Click(ControlWidget(r, *form, "?OK"));
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf(kForm) == nullptr; }));
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(table.rowCount(), 0);
+    EXPECT_TRUE(StoredNames().empty());
+  });
+  EXPECT_EQ(code, 0);
+}
+
+// Another station deleted the highlighted album and a new one took its number: the
+// mouse on "Bearbeiten" opens no form for the newcomer.
+TEST(MusicQt, ChangeOnAnAlbumReplacedElsewhereBeepsAndShowsTheStoreInstead) {
+  {
+    runtime::LockScope lock;
+    OpenOrCreate(db::Titel);
+    AddAlbum(1, "Abba");
+    AddAlbum(2, "Queen");
+    store::Close(db::Titel);
+  }
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    MenuEntry(frame, "Lar&ido", "&Musik")->trigger();
+    qt::WindowView* browse = WaitForWindow(r, kBrowse);
+    ASSERT_TRUE(browse);
+    QTableWidget& table = *ListOf(r, *browse)->Table();
+    ASSERT_EQ(Column(table, "Interpret"), QStringList({"Abba", "Queen"}));
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, table.visualItemRect(table.item(1, 0)).center());
+    ASSERT_TRUE(qt::testing::Settle());
+    {
+      runtime::LockScope lock;
+      ASSERT_TRUE(store::Open(db::Titel));
+      MTIT.AlbumNr = 2;
+      ASSERT_TRUE(store::Get(db::Titel, *db::Titel.key("KEYALBUMNR")));
+      ASSERT_TRUE(store::Delete(db::Titel));
+      AddAlbum(2, "Reamonn");
+      store::Close(db::Titel);
+    }
+    const int beeps = ui::BeepCount();
+    Click(ControlWidget(r, *browse, "?Change"));
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(r.ViewOf(kForm), nullptr) << "no form for an album the user did not see";
+    EXPECT_EQ(ui::BeepCount(), beeps + 1);
+    EXPECT_EQ(Column(table, "Interpret"), QStringList({"Abba", "Reamonn"}));
+  });
+  EXPECT_EQ(code, 0);
+}
+
+}  // namespace
+}  // namespace lrd::app::testing

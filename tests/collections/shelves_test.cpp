@@ -1,0 +1,233 @@
+// The video and book collections as a person works with them: what their browses show
+// on each tab, lending, their forms' numbers, ranges and fields, and the actors that
+// follow their video.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "collections/books/books.h"
+#include "collections/video/video.h"
+#include "music_store.h"
+#include "shelf_store.h"
+
+namespace lrd::testing {
+namespace {
+
+using Rows = std::vector<std::string>;
+
+// Cells of the browses' rows (four colour values follow each coloured column).
+constexpr int kVideoNr = 1;
+constexpr int kVideoTitel = 8;
+constexpr int kBookNr = 0;
+constexpr int kBookTitel1 = 12;
+
+// What the two browses differ in, as far as these tests look.
+struct Shelf {
+  const char* name;
+  void (*browse)();
+  const char* initialTitle;
+  int defaultTab;
+  const char* tabPrefix;       // the title before a picked tab's suffix
+  const char* categoryPrefix;  // the title before "[Kategorie -...]" after the category button
+  const char* selectLabel;
+  const char* lentSuffix;
+  const char* lentEmpty;
+  const char* formLabel;
+  const char* lending;  // the form's borrower number
+  int titleCell;
+  // Two items titled in this order on the default tab, one in each of two categories.
+  std::function<void()> store;
+};
+
+const Shelf kShelves[] = {
+    {"Videos", BrowseVideos, "Videos [Alle-Sortiert nach Titel]", 4, "Video ", "Videos ", "SELECTVIDEOKATEGORIE$QUICKWINDOW",
+     "[Filter auf verliehene Videos]", "Keine Videos verliehen !", "UPDATEVIDEO$QUICKWINDOW", "?VID:VerliehenAn",
+     kVideoTitel,
+     [] {
+       StoreVideoCategories({"Krimi", "Komödie"});
+       StoreVideos({{.number = 1, .titel = "Alphaville", .kategorie = "Krimi", .preis = "12.50"},
+                    {.number = 2, .titel = "Brazil", .kategorie = "Komödie", .preis = "7"}});
+     }},
+    {"Bücher", BrowseBuecher, "Bücher -[Alle-Sortiert nach Autor]", 5, "Bücher -", "Bücher ",
+     "SELECTBUCHKATEGORIE$QUICKWINDOW", "[Filter auf verliehene Bücher]", "Keine Bücher verliehen !",
+     "UPDATEBUECHER$QUICKWINDOW", "?BUCH:VerliehenAn", kBookTitel1,
+     [] {
+       StoreBookCategories({"Krimi", "Komödie"});
+       StoreBooks({{.number = 1, .titel1 = "Alphaville", .autor1 = "Adams", .kategorie = "Krimi", .preis = "12.50"},
+                   {.number = 2, .titel1 = "Brazil", .autor1 = "Brecht", .kategorie = "Komödie", .preis = "7"}});
+     }},
+};
+
+class ShelfTest : public ::testing::TestWithParam<Shelf> {
+ protected:
+  void SetUp() override {
+    std::filesystem::copy_file(LARIDO_DATETIME_FILE, "DATETIME");
+    GetParam().store();
+    driver.Start(GetParam().browse, GetParam().name);
+  }
+  Rows Titles() const { return Column(driver, "?Browse:1", GetParam().titleCell); }
+
+  Driver driver;
+};
+
+TEST_P(ShelfTest, TheTitleFollowsTheTabsAndTheCategoryChosenInTheSelectList) {
+  const Shelf& s = GetParam();
+  ASSERT_EQ(driver.Title(), s.initialTitle) << driver.Describe();
+  EXPECT_EQ(driver.Value("?CurrentTab"), s.defaultTab);
+  EXPECT_EQ(Titles(), (Rows{"Alphaville", "Brazil"}));
+  EXPECT_EQ(driver.Text("?SummePreis"), "19,50");
+
+  driver.ChooseTab("Kategorie");
+  EXPECT_EQ(driver.Title(), std::string(s.tabPrefix) + "[Kategorie -]");
+  EXPECT_EQ(driver.Rows("?Browse:1").size(), 0u) << "no category chosen yet";
+  driver.Press("?Categorie");
+  driver.UseWindow(s.selectLabel);
+  ASSERT_EQ(driver.Rows("?Browse:1"), (Rows{"Komödie", "Krimi"}));
+  driver.ChooseRow("?Browse:1", 2);
+  driver.Press("?Select");
+  driver.UseWindow("");
+  EXPECT_EQ(driver.Title(), std::string(s.categoryPrefix) + "[Kategorie -Krimi]");
+  EXPECT_EQ(Titles(), (Rows{"Alphaville"}));
+  EXPECT_EQ(driver.Text("?SummePreis"), "12,50");
+
+  driver.ChooseTab("Verliehen");
+  EXPECT_EQ(driver.Title(), std::string(s.tabPrefix) + s.lentSuffix);
+  EXPECT_EQ(driver.Rows("?Browse:1").size(), 0u);
+  EXPECT_EQ(driver.Text("?VerleihInfo"), s.lentEmpty);
+}
+
+TEST_P(ShelfTest, AnItemLentInItsFormShowsItsBorrowerOnTheLentTab) {
+  const Shelf& s = GetParam();
+  StoreAddress(1, "Berger", "Anna", "0228 4711");
+  driver.ChooseRow("?Browse:1", 1);
+  driver.Press("?Change");
+  driver.UseWindow(s.formLabel);
+  driver.Type(s.lending, "1");
+  EXPECT_EQ(driver.Text("?ADR:Name"), "Berger");
+  driver.Press("?OK");
+  driver.UseWindow("");
+
+  driver.ChooseTab("Verliehen");
+  EXPECT_EQ(Titles(), (Rows{"Alphaville"}));
+  EXPECT_EQ(driver.Text("?VerleihInfo"), "Berger,Anna () 0228 4711");
+  EXPECT_EQ(driver.Text("?SummePreis"), "12,50");
+}
+
+INSTANTIATE_TEST_SUITE_P(Collections, ShelfTest, ::testing::ValuesIn(kShelves),
+                         [](const auto& info) { return std::string(info.param.browse == BrowseVideos ? "Videos" : "Buecher"); });
+
+class VideoFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::copy_file(LARIDO_DATETIME_FILE, "DATETIME");
+    StoreVideoCategories({"Krimi"});
+    StoreVideos({{.number = 5, .kassette = 1, .titel = "Alphaville", .kategorie = "Krimi", .actors = {"Anna Karina", "Eddie Constantine"}},
+                 {.number = 2, .kassette = 2, .titel = "Brazil", .kategorie = "Krimi", .actors = {"Jonathan Pryce"}}});
+    driver.Start(BrowseVideos, "BrowseVideos");
+  }
+  Driver driver;
+};
+
+TEST_F(VideoFormTest, ANewVideoTakesTheNextNumberAndRefusesValuesOutsideTheirRanges) {
+  driver.Press("?Insert");
+  ASSERT_EQ(driver.Title(), "Videos  (New)") << driver.Describe();
+  EXPECT_EQ(driver.Text("?VID:VideoNr"), "6");
+  EXPECT_EQ(driver.Text("?VID:FreigegebenAb"), "6");
+  EXPECT_EQ(driver.Text("?VID:Bewertung"), "1");
+
+  struct Case {
+    const char* control;
+    const char* typed;
+    const char* refusal;  // message 10's text, or nullptr: taken
+  };
+  const Case cases[] = {
+      {"?VID:FreigegebenAb", "2", "The value of VID:FreigegebenAb must be between 3 and 18."},
+      {"?VID:FreigegebenAb", "19", "The value of VID:FreigegebenAb must be between 3 and 18."},
+      {"?VID:FreigegebenAb", "3", nullptr},
+      {"?VID:FreigegebenAb", "18", nullptr},
+      {"?VID:Bewertung", "0", "The value of VID:Bewertung must be between 1 and 6."},
+      {"?VID:Bewertung", "7", "The value of VID:Bewertung must be between 1 and 6."},
+      {"?VID:Bewertung", "1", nullptr},
+      {"?VID:Bewertung", "6", nullptr},
+  };
+  for (const Case& c : cases) {
+    driver.Type(c.control, c.typed);
+    if (!c.refusal) {
+      EXPECT_FALSE(driver.PendingModal()) << c.control << " " << c.typed;
+      continue;
+    }
+    ASSERT_TRUE(driver.PendingModal()) << c.control << " " << c.typed;
+    driver.AnswerMessage("OK");
+    EXPECT_EQ(driver.Messages().back().box.text, c.refusal);
+  }
+
+  // Values the record's fields cannot hold are refused where they are typed.
+  const char* unfit[][2] = {{"?VID:KassetteNr", "40000"}, {"?VID:Laufzeit", "70000"},
+                            {"?VID:KassettenLaufzeit", "-1"}, {"?VID:Preis", "123456789"},
+                            {"?VID:FreigegebenAb", "300"}};
+  for (const auto& [control, typed] : unfit) {
+    const int beeps = driver.Beeps();
+    driver.Type(control, typed);
+    EXPECT_EQ(driver.Beeps(), beeps + 1) << control << " " << typed;
+  }
+  driver.Press("?Cancel");
+  EXPECT_EQ(StoredVideos(), (Rows{"5|1|Alphaville|Krimi|6|1|0", "2|2|Brazil|Krimi|6|1|0"})) << "nothing half-saved";
+}
+
+TEST_F(VideoFormTest, ActorsStayWithAChangedVideoAndGoWithADeletedOne) {
+  driver.ChooseRow("?Browse:1", 2);
+  driver.Press("?Change");
+  ASSERT_EQ(driver.Title(), "Videos  (Brazil)") << driver.Describe();
+  driver.Type("?VID:Titel", "Brazil (1985)");
+  driver.Press("?OK");
+  driver.UseWindow("");
+  driver.ChooseRow("?Browse:1", 1);
+  driver.Press("?Delete");
+  ASSERT_EQ(driver.Title(), "Videos  (Alphaville)") << driver.Describe();
+  EXPECT_FALSE(driver.Enabled("?VID:Titel"));
+  driver.Press("?OK");
+  driver.UseWindow("");
+  EXPECT_EQ(Column(driver, "?Browse:1", kVideoTitel), (Rows{"Brazil (1985)"}));
+  EXPECT_EQ(StoredVideos(), (Rows{"2|2|Brazil (1985)|Krimi|6|1|0"}));
+  EXPECT_EQ(StoredActors(), (Rows{"2|Jonathan Pryce"}));
+}
+
+TEST(BookForm, BooksOfOneNumberStayApartAndKeepTheirAuthorsAndTitles) {
+  std::filesystem::copy_file(LARIDO_DATETIME_FILE, "DATETIME");
+  StoreBookCategories({"Roman"});
+  StoreBooks({{.number = 3, .titel1 = "Erster", .autor1 = "Adams", .kategorie = "Roman"},
+              {.number = 3, .titel1 = "Zweiter", .autor1 = "Brecht", .kategorie = "Roman"}});
+  Driver driver;
+  driver.Start(BrowseBuecher, "BrowseBuecher");
+  driver.ChooseTab("BuchNr");
+  EXPECT_EQ(Column(driver, "?Browse:1", kBookNr), (Rows{"3", "3"}));
+
+  driver.ChooseTab("Autor1");
+  driver.ChooseRow("?Browse:1", 2);
+  driver.Press("?Change");
+  ASSERT_EQ(driver.Title(), "Buchdaten bearbeiten  (Zweiter)") << driver.Describe();
+  driver.Type("?BUCH:Titel1", "Dritter");
+  driver.Type("?BUCH:Titel2", "Ein Untertitel");
+  driver.Type("?BUCH:Autor2", "Zweite Autorin");
+  driver.Type("?BUCH:Autor3", "Dritter Autor");
+  driver.Press("?OK");
+  driver.UseWindow("");
+  EXPECT_EQ(StoredBooks(), (Rows{"3|Erster||Adams|||Roman|0", "3|Dritter|Ein Untertitel|Brecht|Zweite Autorin|Dritter Autor|Roman|0"}));
+
+  driver.Press("?Insert");
+  ASSERT_EQ(driver.Title(), "Buchdaten erfassen  (New)") << driver.Describe();
+  EXPECT_EQ(driver.Text("?BUCH:BuchNr"), "4");
+  driver.Press("?Cancel");
+  driver.UseWindow("");
+  EXPECT_EQ(StoredBooks().size(), 2u);
+  driver.ChooseRow("?Browse:1", 1);
+  driver.Press("?Delete");
+  ASSERT_EQ(driver.Title(), "Buchdaten löschen?  (Erster)") << driver.Describe();
+  driver.Press("?OK");
+  driver.UseWindow("");
+  EXPECT_EQ(StoredBooks(), (Rows{"3|Dritter|Ein Untertitel|Brecht|Zweite Autorin|Dritter Autor|Roman|0"}));
+}
+
+}  // namespace
+}  // namespace lrd::testing

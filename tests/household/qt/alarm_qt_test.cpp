@@ -1,0 +1,79 @@
+// The alarm in the running program: the frame's timer tick rings an appointment in a
+// window of its own in front of the others, which the user answers with the mouse.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QToolBar>
+
+#include "household/calendar/alarm_check.h"
+#include "platform/runtime/timer_clock.h"
+#include "platform/text/clock.h"
+#include "platform/text/day.h"
+#include "tests/app/program_harness.h"
+#include "tests/household/calendar_store.h"
+#include "tests/platform/qt/qt_pump.h"
+
+namespace lrd::app::testing {
+namespace {
+
+constexpr char kAlarm[] = "SHOWTERMIN$QUICKWINDOW";
+constexpr char kTermine[] = "TERMINE$WINDOW";
+
+template <class W>
+W* Control(qt::Renderer& r, qt::WindowView& view, std::string_view use) {
+  return qobject_cast<W*>(ControlWidget(r, view, use));
+}
+
+TEST(AlarmInTheProgram, TheTimerTickRingsInAWindowInFrontThatTheUserAnswers) {
+  const text::Day today = text::MakeDate(12, 3, 2025);
+  TermineRecord row;
+  row.TerminNr = 1;
+  row.Datum = today;
+  row.AlarmZeit = text::MakeTime(10, 30, 0);
+  row.Betreff = "Zahnarzt";
+  row.Status = 1;
+  row.Priorität = 1;
+  lrd::testing::StoreCalendarRow(row);
+  ResetAlarmRecord();
+  text::SetTestClock(today, text::MakeTime(10, 30, 5));
+  const int code = RunProgram([](qt::Renderer& r, qt::FrameView& frame) {
+    frame.Tools()->actions()[2]->trigger();  // the calendar window, active in the frame
+    ASSERT_TRUE(WaitForWindow(r, kTermine));
+
+    runtime::AdvanceTimerClock(4500);
+    qt::WindowView* alarm = WaitForWindow(r, kAlarm);
+    ASSERT_TRUE(alarm) << "the tick rang";
+    QWidget* window = r.WidgetOf(kAlarm);
+    EXPECT_TRUE(window->isWindow()) << "a window of its own on the desktop";
+    EXPECT_FALSE(qobject_cast<QMdiSubWindow*>(window));
+    EXPECT_EQ(window->windowTitle(), "Aktueller Termin  (Zahnarzt)");
+    EXPECT_TRUE(qt::testing::PumpUntil([&] { return window->isActiveWindow(); })) << "in front";
+    EXPECT_EQ(Control<QLineEdit>(r, *alarm, "?TER:AlarmZeit")->text(), "10:30");
+
+    auto* done = Control<QCheckBox>(r, *alarm, "?TER:OK");
+    ASSERT_TRUE(done);
+    Click(done);
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_TRUE(done->isChecked());
+    Click(Control<QPushButton>(r, *alarm, "?OK"));
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.WidgetOf(kAlarm) == nullptr; }));
+
+    // A second tick of the minute rings no more.
+    runtime::AdvanceTimerClock(4500);
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(r.WidgetOf(kAlarm), nullptr);
+  });
+  text::UseSystemClock();
+  EXPECT_EQ(code, 0);
+  const auto rows = lrd::testing::StoredCalendarRows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].OK, 1) << "saved as done";
+}
+
+}  // namespace
+}  // namespace lrd::app::testing
