@@ -77,6 +77,7 @@ void BrowseList::Attach() {
   // The right button is not alerted: it reaches the list as a NewSelection with its
   // key code, and the tip library leaves the list alone.
   list.alertKeys = s_.alertKeys;
+  list.icons = s_.icons;
   if (list.visibleRows <= 0) {
     const int header = HasHeaders(list.format) ? kRowHeight : 0;
     list.visibleRows = std::max(1, (list.at.h - header) / kRowHeight);

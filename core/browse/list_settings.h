@@ -33,6 +33,17 @@ struct ListColumnSetting {
   // Colour columns ("*" in the list format): foreground, background, selected
   // foreground, selected background for the record in the buffer; -1 = default.
   std::function<std::array<std::int32_t, 4>()> colours;
+  // Icon columns ("I"): the number of the record's icon in the list's icon list, 0 none.
+  std::function<int()> icon;
+};
+
+// A second file read with each record: the record whose key `key` holds the list
+// file's field `link` (an appointment's contact). Without one its buffer is cleared, so
+// its columns show blanks; its fields are copied back into its buffer with the row.
+struct ListJoinSetting {
+  const store::Declaration* file = nullptr;
+  std::string key;   // "ADR:KEYADRESSNR"
+  std::string link;  // "TER:MitWem"
 };
 
 // A filtered sort order: the page shows only records whose key field equals a filter
@@ -110,6 +121,9 @@ struct ListSettings {
   std::string fileLabel;  // named in message 35 ("AdressKategorie")
   std::vector<ListColumnSetting> columns;
   std::vector<std::string> hiddenFields;  // copied into the row and back, not shown
+  // Columns and hidden fields may name fields of the joined file too.
+  std::optional<ListJoinSetting> join;
+  std::vector<std::string> icons;  // the list's icon list ("MARK3.ICO"), for icon columns
   std::vector<SortOrderSetting> orders;   // sort order n is orders[n - 1]
 
   // Controls of the window by their USE names (empty: the list has none), found once

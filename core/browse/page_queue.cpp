@@ -6,10 +6,17 @@
 namespace lrd {
 
 RowMaker::RowMaker(const ListSettings& settings) : s_(settings) {
+  const store::Declaration* joined = s_.join ? s_.join->file : nullptr;
+  auto fail = [&](const std::string& what) { throw std::invalid_argument("list of " + s_.file->label() + ": " + what); };
+  if (joined) {
+    joinKey_ = joined->key(s_.join->key);
+    joinLink_ = s_.file->field(s_.join->link);
+    if (!joinKey_ || !joinLink_) fail("no join " + s_.join->key + " on " + s_.join->link);
+  }
   auto add = [&](const std::string& name) {
-    const store::FieldDef* f = s_.file->field(name);
-    if (!f) throw std::invalid_argument("list of " + s_.file->label() + ": no field " + name);
-    fields_.push_back(f);
+    if (const store::FieldDef* f = s_.file->field(name)) fields_.push_back({f, s_.file});
+    else if (const store::FieldDef* j = joined ? joined->field(name) : nullptr) fields_.push_back({j, joined});
+    else fail("no field " + name);
   };
   for (const auto& c : s_.columns) {
     add(c.field);
@@ -18,26 +25,35 @@ RowMaker::RowMaker(const ListSettings& settings) : s_(settings) {
   for (const auto& h : s_.hiddenFields) add(h);
 }
 
+void RowMaker::ReadJoined() const {
+  const store::Declaration& joined = *s_.join->file;
+  store::Clear(joined);
+  const store::FieldDef& part = joined.fields()[joinKey_->fieldIndex.at(0)];
+  part.set(joined.buffer(), joinLink_->get(s_.file->buffer()));
+  if (!store::Get(joined, *joinKey_)) store::Clear(joined);
+}
+
 PageRow RowMaker::FromBuffer(store::RecordIdentity identity) const {
   PageRow row;
   row.position = std::move(identity.position);
   row.version = identity.version;
-  const void* buffer = s_.file->buffer();
+  if (s_.join) ReadJoined();
   row.values.reserve(fields_.size());
-  for (const store::FieldDef* f : fields_) row.values.push_back(f->get(buffer));
+  for (const Field& f : fields_) row.values.push_back(f.def->get(f.file->buffer()));
   row.cells.reserve(s_.columns.size());
   for (std::size_t i = 0; i < s_.columns.size(); ++i) {
     const ListColumnSetting& c = s_.columns[i];
     row.cells.push_back(pictures_[i] ? text::Format(row.values[i], *pictures_[i]) : text::ToText(row.values[i]));
     if (c.colours)
       for (std::int32_t colour : c.colours()) row.cells.push_back(std::to_string(colour));
+    if (c.icon) row.cells.push_back(std::to_string(c.icon()));
   }
   return row;
 }
 
 void RowMaker::IntoBuffer(const PageRow& row) const {
-  void* buffer = s_.file->buffer();
-  for (std::size_t i = 0; i < fields_.size() && i < row.values.size(); ++i) fields_[i]->set(buffer, row.values[i]);
+  for (std::size_t i = 0; i < fields_.size() && i < row.values.size(); ++i)
+    fields_[i].def->set(fields_[i].file->buffer(), row.values[i]);
 }
 
 std::size_t PageQueue::Find(const std::string& position) const {

@@ -23,7 +23,8 @@ struct PageRow {
   std::int64_t version = 0;  // of the record as the row was read
 };
 
-// Builds rows from the thread's record buffer and copies them back into it.
+// Builds rows from the thread's record buffer (and the joined record it reads for it)
+// and copies them back into the buffers.
 class RowMaker {
  public:
   explicit RowMaker(const ListSettings& settings);
@@ -32,9 +33,17 @@ class RowMaker {
   void IntoBuffer(const PageRow& row) const;
 
  private:
+  struct Field {
+    const store::FieldDef* def;
+    const store::Declaration* file;  // the list's file or the joined one
+  };
+  void ReadJoined() const;
+
   const ListSettings& s_;
-  std::vector<const store::FieldDef*> fields_;  // columns, then hidden fields
+  std::vector<Field> fields_;  // columns, then hidden fields
   std::vector<std::optional<text::Picture>> pictures_;  // per column, parsed once
+  const store::KeyDef* joinKey_ = nullptr;
+  const store::FieldDef* joinLink_ = nullptr;
 };
 
 class PageQueue {

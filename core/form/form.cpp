@@ -142,8 +142,19 @@ void Form::OnWindowEvent(const ui::Event& e) {
   switch (e.code) {
     case ui::ev::OpenWindow: FillDropLists(); break;
     case ui::ev::Completed: Completed(); break;
+    case ui::ev::Rejected: RangeMessage(e.control); break;
     default: break;
   }
+}
+
+// A range-checked spin refuses a typed value with the range message; the frame has
+// already beeped and given it the focus again.
+void Form::RangeMessage(int control) {
+  const ui::Control* c = Window().Find(control);
+  if (!c || std::find(spec_.rangeMessages.begin(), spec_.rangeMessages.end(), c->use) == spec_.rangeMessages.end())
+    return;
+  auto number = [](double v) { return text::ToText(text::Value{static_cast<std::int64_t>(v)}); };
+  ShowStandardMessage(10, std::string(FieldOfControl(c->use)), number(c->low) + " and " + number(c->high));
 }
 
 void Form::OnClose(bool) {

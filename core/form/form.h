@@ -53,6 +53,7 @@ class Form : public WindowProcedure {
   // The delete with message 18 after a failure (Yes tries again): deleted, the other
   // station's version shown, or the answer to message 18.
   int DeleteLoop();
+  void RangeMessage(int control);
   void RestoreFromHistory(int control);
   void FocusAfterFailure();
   void Title();

@@ -56,6 +56,8 @@ struct FormSpec {
   std::vector<std::string> historyFields;  // controls where Ctrl+' restores from the history record
   std::vector<std::string> requiredFields;  // controls whose text must not be blank on OK
   std::vector<std::string> linkFields;      // fields set by the caller: never restored from history
+  // Spins whose refused value (outside their range) shows message 10 with the range.
+  std::vector<std::string> rangeMessages;
   // After the required fields passed, before the record is saved: fields derived from others.
   std::function<void()> beforeSave;
 

@@ -3,12 +3,14 @@
 #include <optional>
 #include <string>
 
+#include "core/browse/browse_list.h"
 #include "core/datenames/date_calc.h"
 #include "core/datenames/date_names.h"
 #include "core/report/report_handover.h"
 #include "core/store/address_files.h"
 #include "core/store/appointment_files.h"
 #include "core/window/window_procedure.h"
+#include "household/calendar/appointment_lists.h"
 #include "household/calendar/calendar_controls.h"
 #include "household/calendar/calendar_dates.h"
 #include "household/calendar/year_rollover.h"
@@ -48,10 +50,10 @@ struct State {
   text::Str<25> today;
 };
 
-// The buttons of one list: insert, change and delete.
+// The buttons of one list: insert, change and delete (enabled once the list has rows).
 std::vector<ControlDef> ListButtons(const std::string& suffix, int y) {
   return {{.type = ControlType::Button, .use = "?Insert" + suffix, .caption = "&Erfassen", .at = {174, y, 54, 14},
-           .tip = "Daten erfassen", .icon = "INSERT.ICO", .disabled = true},
+           .tip = "Daten erfassen", .icon = "INSERT.ICO"},
           {.type = ControlType::Button, .use = "?Change" + suffix, .caption = "&Bearbeiten", .at = {230, y, 54, 14},
            .tip = "Daten bearbeiten", .icon = "EDIT.ICO", .disabled = true},
           {.type = ControlType::Button, .use = "?Delete" + suffix, .caption = "&Löschen", .at = {286, y, 54, 14},
@@ -73,7 +75,10 @@ ui::WindowDef TermineWindow(State& s) {
                           .picture = "@s40", .readOnly = true, .bound = ui::Bind(s.description)});
   appointments.push_back({.type = ControlType::Text, .use = "?TER:Notizen", .at = {174, 172, 258, 38},
                           .readOnly = true, .bound = ui::Bind(TER.Notizen)});
-  appointments.push_back({.type = ControlType::List, .use = "?List", .at = {174, 52, 258, 118}});
+  appointments.push_back({.type = ControlType::List, .use = "?List", .at = {174, 52, 258, 118},
+                          .format = "39L|M*~Datum~L(1)@D6.@20L|M*~Von~L(1)@T01@20L|M*~Bis~L(1)@T01@"
+                                    "20L|M*~Alarm Zeit~L(1)@T01@80L|M*~Treffen mit~L(1)@s20@"
+                                    "82L|M*I~Betreff~L(1)@s20@12L|M*~Priorität~L(1)@n3@"});
   appointments.push_back(PeriodSheet("?SheetTermine", "?TabT"));
 
   std::vector<ControlDef> events = ListButtons(":2", 214);
@@ -81,14 +86,16 @@ ui::WindowDef TermineWindow(State& s) {
                     .bound = ui::Bind(ERE.Notizen)});
   events.push_back({.type = ControlType::Entry, .use = "?FilterMessage:2", .at = {174, 38, 258, 12},
                     .picture = "@s40", .readOnly = true, .bound = ui::Bind(s.description)});
-  events.push_back({.type = ControlType::List, .use = "?List:2", .at = {174, 52, 258, 118}});
+  events.push_back({.type = ControlType::List, .use = "?List:2", .at = {174, 52, 258, 118},
+                    .format = "40L|M*~Datum~L(1)@D6.@40L|M*~Datum Bis~L(1)@D6.@80L|M*~Betreff~L(1)@s20@"});
   events.push_back(PeriodSheet("?SheetEreigniss", "?TabE"));
 
   std::vector<ControlDef> tasks;
   tasks.push_back({.type = ControlType::Text, .use = "?AUF:Notizen", .at = {174, 172, 258, 38}, .readOnly = true,
                    .bound = ui::Bind(AUF.Notizen)});
   for (ControlDef& b : ListButtons(":3", 214)) tasks.push_back(std::move(b));
-  tasks.push_back({.type = ControlType::List, .use = "?List:3", .at = {174, 20, 258, 150}});
+  tasks.push_back({.type = ControlType::List, .use = "?List:3", .at = {174, 20, 258, 150},
+                   .format = "115L|MI~Betreff~L(1)@s30@31L|M~Priorität~L(1)@n3@"});
 
   std::vector<ControlDef> settings;
   settings.push_back({.type = ControlType::Group, .caption = "Kalender", .at = {176, 22, 250, 84}});
@@ -146,6 +153,9 @@ class TermineProcedure : public WindowProcedure {
     Bindings().Bind("SelectedYear", &s_->SelectedYear);
     Bindings().Bind("MF", &s_->MF);
     Bindings().Bind("WF", &s_->WF);
+    Bindings().BindValue("WeekFromDate", [this] { return text::Value{std::int64_t{s_->SelectedDate} - 6}; });
+    Bindings().BindValue("WeekToDate", [this] { return text::Value{std::int64_t{s_->SelectedDate} + 6}; });
+    for (auto& list : lists_) list->Attach();
     controls_.emplace(w);
     w[sheetTE_].value = kAppointmentsTab;
     w[sheetTermine_].value = kDay;
@@ -162,8 +172,24 @@ class TermineProcedure : public WindowProcedure {
     }
   }
 
+  // The appointments, the events and the tasks, in this order.
+  void Refresh() override {
+    for (auto& list : lists_) list->Refresh();
+  }
+
+  void OnReturn() override {
+    for (auto& list : lists_) list->Close();
+  }
+
   void OnEvent(const ui::Event& e) override {
     ui::Window& w = Window();
+    // Every button first puts the lists' selected records into the buffers.
+    if (e.code == ui::ev::Accepted && w.Find(e.control) && w[e.control].type == ControlType::Button)
+      for (auto& list : lists_) list->RereadSelected();
+    // The period sheets are the window's: their lists follow through its refresh.
+    if (e.control != sheetTermine_ && e.control != sheetEreigniss_)
+      for (auto& list : lists_)
+        if (list->Handle(e) != ListResult::NotMine) return;
     if (const auto target = controls_->Navigation(e, s_->SelectedDate)) {
       ChangeDate(*target);
       if (e.code == ui::ev::AlertKey) controls_->FocusDay(s_->SelectedDate);
@@ -196,6 +222,8 @@ class TermineProcedure : public WindowProcedure {
     sheetTermine_ = w.NumberOf("?SheetTermine");
     sheetEreigniss_ = w.NumberOf("?SheetEreigniss");
     clockControl_ = w.LastNumber() - 1;  // the clock string, before the today line
+    for (ListSettings list : {AppointmentList(), EventList(), TaskList()})
+      lists_.push_back(std::make_unique<BrowseList>(std::move(list), *this));
   }
 
   static WindowSettings Settings(State& s) {
@@ -294,6 +322,7 @@ class TermineProcedure : public WindowProcedure {
 
   std::unique_ptr<State> s_;
   std::optional<CalendarControls> controls_;
+  std::vector<std::unique_ptr<BrowseList>> lists_;
   int sheetTE_ = 0;
   int sheetTermine_ = 0;
   int sheetEreigniss_ = 0;

@@ -70,6 +70,15 @@ bool ReplaceFile(const std::filesystem::path& path, std::string_view text) {
   return true;
 }
 
+// The folders that are missing, for their owner only (the INI files hold the program's
+// settings of each window).
+bool MakeFolders(const std::filesystem::path& folder) {
+  std::error_code ec;
+  if (folder.empty() || std::filesystem::is_directory(folder, ec)) return true;
+  if (!MakeFolders(folder.parent_path())) return false;
+  return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
+}
+
 }  // namespace
 
 std::string GetIni(std::string_view section, std::string_view key, std::string_view fallback,
@@ -100,9 +109,7 @@ bool PutIniValues(std::string_view section, const IniValues& values, std::string
   for (const auto& [key, value] : values)
     if (!UsableName(key, '=') || HasLineBreak(value)) return false;
   std::lock_guard lock(iniMutex);
-  std::error_code ec;
-  std::filesystem::create_directories(path->parent_path(), ec);
-  if (ec) return false;
+  if (!MakeFolders(path->parent_path())) return false;
   IniDocument doc = Load(*path);
   for (const auto& [key, value] : values) doc.Set(name, key, value);
   return ReplaceFile(*path, doc.Text());

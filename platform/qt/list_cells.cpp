@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <algorithm>
 
 namespace lrd::qt {
 
@@ -35,7 +36,10 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   opt.state &= ~QStyle::State_HasFocus;
   style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
 
-  const QRect r = CellTextRect(opt.rect, opt.displayAlignment, index.data(kIndentRole).toInt());
+  QRect r = CellTextRect(opt.rect, opt.displayAlignment, index.data(kIndentRole).toInt());
+  // The style draws a cell's icon at its left; the text follows it.
+  if (opt.features & QStyleOptionViewItem::HasDecoration)
+    r.setLeft(std::max(r.left(), style->subElementRect(QStyle::SE_ItemViewItemDecoration, &opt, widget).right() + 3));
   painter->save();
   painter->setFont(opt.font);
   painter->setPen(opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));

@@ -13,6 +13,7 @@
 #include "platform/qt/key_codes.h"
 #include "platform/qt/list_cells.h"
 #include "platform/qt/list_header.h"
+#include "platform/qt/pictures.h"
 #include "platform/text/list_format.h"
 #include "platform/ui/events.h"
 #include "platform/ui/keys.h"
@@ -24,6 +25,7 @@ namespace {
 struct Column {
   int valueField = 0;
   int colourField = -1;
+  int iconField = -1;
   Qt::Alignment alignment = Qt::AlignLeft;
   int indent = 0;  // pixels
   bool rightBorder = false;
@@ -51,6 +53,15 @@ std::optional<QColor> ColourOf(const std::vector<std::string>& row, int field) {
   const auto [end, ec] = std::from_chars(s->data(), s->data() + s->size(), v);
   if (ec != std::errc{} || end != s->data() + s->size() || v < 0 || v > 0xFFFFFF) return std::nullopt;
   return ColourOfBgr(v);
+}
+
+// The icon a row's icon number names in the list's icon list; none for 0 or a number
+// outside it.
+QIcon IconOf(const std::vector<std::string>& icons, const std::string* number) {
+  int n = 0;
+  if (!number || std::from_chars(number->data(), number->data() + number->size(), n).ec != std::errc{}) return {};
+  if (n < 1 || static_cast<std::size_t>(n) > icons.size()) return {};
+  return qt::IconOf(icons[static_cast<std::size_t>(n - 1)]);
 }
 
 void SetColour(QTableWidgetItem* item, int role, const std::optional<QColor>& colour) {
@@ -140,7 +151,8 @@ void ListView::Apply(const ui::Control& c, const DialogUnits& units) {
   std::vector<Column> columns;
   if (format) {
     for (const text::ListColumn& f : format->columns)
-      columns.push_back({f.valueField, f.colourField, AlignmentOf(f.align), units.X(f.indent), f.rightBorder});
+      columns.push_back(
+          {f.valueField, f.colourField, f.iconField, AlignmentOf(f.align), units.X(f.indent), f.rightBorder});
   } else {
     size_t cells = 0;
     for (const auto& row : c.rows) cells = std::max(cells, row.size());
@@ -193,6 +205,7 @@ void ListView::Apply(const ui::Control& c, const DialogUnits& units) {
         SetColour(item, kSelectedForegroundRole, ColourOf(row, col.colourField + 2));
         SetColour(item, kSelectedBackgroundRole, ColourOf(row, col.colourField + 3));
       }
+      if (const QIcon icon = IconOf(c.icons, Entry(row, col.iconField)); !icon.isNull()) item->setIcon(icon);
       table_->setItem(static_cast<int>(r), static_cast<int>(k), item);
     }
   }

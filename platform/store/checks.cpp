@@ -1,5 +1,7 @@
 #include "platform/store/checks.h"
 
+#include "platform/store/private_file.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -76,9 +78,9 @@ void LeaveStamp(const std::string& path, const std::string& schema) {
   const std::string print = FilePrint(path, schema);
   if (print.empty()) return;
   const std::string stamp = StampPath(path), temporary = stamp + ".new";
-  {
-    std::ofstream out(temporary, std::ios::trunc);
-    if (!(out << print << '\n')) return;
+  if (!WritePrivateFile(temporary, print + '\n')) {
+    unlink(temporary.c_str());
+    return;
   }
   if (std::rename(temporary.c_str(), stamp.c_str()) != 0) unlink(temporary.c_str());
 }

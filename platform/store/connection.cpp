@@ -13,6 +13,7 @@
 #include "platform/store/error.h"
 #include "platform/store/lock_wait.h"
 #include "platform/store/names.h"
+#include "platform/store/private_file.h"
 #include "platform/text/day.h"
 
 namespace lrd::store::detail {
@@ -115,6 +116,8 @@ Connection* Connection::For(const std::string& storePath, const ConnectionWish& 
     SetError(kFileNotFound);
     return nullptr;
   }
+  // A creation that fails here fails SQLite's open below with its own error.
+  if (!wish.readOnly) KeepPrivate(path);
   // A file for reading only is opened immutable: no lock, no -wal or -shm beside it.
   std::string uri = wish.readOnly ? "file:" + UriPath(path) + "?mode=ro&immutable=1" : path;
   int flags = wish.readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;

@@ -60,4 +60,32 @@ std::optional<Value> ReadPattern(std::string_view typed, const Picture& p) {
   return Value{n};
 }
 
+// Typed characters fill the positions in order; fixed characters may be typed or left out.
+std::optional<Value> ReadKeyIn(std::string_view typed, const Picture& p) {
+  if (Trim(typed).empty()) return Value{std::string()};
+  std::string out;
+  size_t t = 0;
+  auto skipBlanks = [&] {
+    while (t < typed.size() && typed[t] == ' ') ++t;
+  };
+  for (char position : p.pattern) {
+    skipBlanks();
+    const char c = t < typed.size() ? typed[t] : '\0';
+    if (position == '#') {
+      if (c < '0' || c > '9') return std::nullopt;
+      out += c, ++t;
+    } else if (position == '^') {
+      const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+      if (!letter) return std::nullopt;
+      out += static_cast<char>(c >= 'a' ? c - 'a' + 'A' : c), ++t;
+    } else {
+      if (c == position) ++t;
+      out += position;
+    }
+  }
+  skipBlanks();
+  if (t != typed.size()) return std::nullopt;
+  return Value{out};
+}
+
 }  // namespace lrd::text::picture_detail

@@ -92,6 +92,14 @@ std::optional<Picture> ParsePicture(std::string_view s) {
       if (p.pattern.find_first_of("<#") == std::string::npos) return std::nullopt;
       return p;
     }
+    case 'k': {
+      if (s.size() < 3 || std::tolower(static_cast<unsigned char>(s.back())) != 'k') return std::nullopt;
+      Picture p;
+      p.kind = Picture::Kind::KeyIn;
+      p.pattern = std::string(s.substr(1, s.size() - 2));
+      p.width = static_cast<int>(p.pattern.size());
+      return p;
+    }
     default:
       return std::nullopt;
   }
@@ -109,6 +117,8 @@ std::string Format(const Value& value, const Picture& p) {
       return FormatTime(ToInt(value), p);
     case Picture::Kind::Pattern:
       return FormatPattern(ToInt(value), p);
+    case Picture::Kind::KeyIn:
+      return std::string(TrimRight(CutTo(ToText(value), static_cast<size_t>(p.width))));
   }
   return ToText(value);
 }
@@ -130,6 +140,8 @@ std::optional<Value> Deformat(std::string_view typed, const Picture& p) {
       return ReadTime(typed, p);
     case Picture::Kind::Pattern:
       return ReadPattern(typed, p);
+    case Picture::Kind::KeyIn:
+      return ReadKeyIn(typed, p);
   }
   return std::nullopt;
 }

@@ -36,6 +36,10 @@
 //           digit position shown blank when it is a leading zero, each "#" a digit
 //           position always shown; other characters stand as written. Digits that do
 //           not fit the positions are still shown, in front.
+// k...k     Key-in pattern for text ("k## ###### ^ ###k"): "#" a digit, "^" a letter
+//           turned to upper case, other characters stand as written. Typed text may
+//           leave out the blanks and the other fixed characters; it must fill every
+//           position. Blank typed text is blank. The stored text is shown as it is.
 // Anything else (or an empty picture) shows the value's plain text.
 #pragma once
 
@@ -48,7 +52,7 @@
 namespace lrd::text {
 
 struct Picture {
-  enum class Kind { String, Number, Date, Time, Pattern };
+  enum class Kind { String, Number, Date, Time, Pattern, KeyIn };
   Kind kind = Kind::String;
   int width = 0;          // s: characters; n: positions
   bool minus = false;     // n: a minus may be typed
@@ -59,7 +63,7 @@ struct Picture {
   int style = 0;          // D: 5 or 6; T: 1 or 4
   bool leadingZero = false;  // D, T
   char separator = '/';   // D
-  std::string pattern;    // p: the text between the p's
+  std::string pattern;    // p, k: the text between the p's or k's
 };
 
 // nullopt for a text that is no picture of ours.

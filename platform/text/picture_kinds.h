@@ -20,5 +20,6 @@ std::optional<Value> ReadTime(std::string_view typed, const Picture& p);
 
 std::string FormatPattern(int64_t number, const Picture& p);
 std::optional<Value> ReadPattern(std::string_view typed, const Picture& p);
+std::optional<Value> ReadKeyIn(std::string_view typed, const Picture& p);
 
 }  // namespace lrd::text::picture_detail

@@ -56,6 +56,8 @@ class Control {
   int visibleRows = 0;
   int thumb = 0;  // 0..100
   bool scrollBar = true;
+  // A list's icon list: a row's icon number n shows icons[n - 1] (0 shows none).
+  std::vector<std::string> icons;
 
   bool Alerted(int keyCode) const { return alertKeys.contains(keyCode); }
 };

@@ -66,7 +66,8 @@ TEST_F(TermineTest, OpensOnTodayWithTheDayTabAndNothingListed) {
   EXPECT_EQ(Tip("?TabTWoche"), "Termine der 1 Kalenderwoche");
   EXPECT_EQ(driver.Text("?FilterMessage"), "Termine am Mittwoch, 1.01.2025");
   EXPECT_EQ(driver.Rows("?List").size(), 0u);
-  EXPECT_FALSE(driver.Enabled("?Insert")) << "the lists come with their forms";
+  EXPECT_TRUE(driver.Enabled("?Insert"));
+  EXPECT_FALSE(driver.Enabled("?Change")) << "nothing to change";
   EXPECT_TRUE(driver.Enabled("?Button79")) << "the appointment report is there";
   EXPECT_EQ(driver.Focus(), 1) << "the month back button";
   driver.Press("?Close");

@@ -177,3 +177,17 @@ TEST(Ini, SeveralValuesAreWrittenTogetherOrNotAtAll) {
   EXPECT_FALSE(PutIniValues("Main", {{"XPosit", "5"}, {"Bad=Key", "6"}}, "LRD.INI"));
   EXPECT_EQ(GetIniNumber("Main", "XPosit", 0, "LRD.INI"), 3);
 }
+
+TEST(IniFile, AFileInAMissingFolderIsMadeForItsOwnerOnly) {
+  const fs::path folder = fs::current_path() / "neu" / "larido";
+  EnvGuard dir("LRD_INI_DIR", folder.c_str());
+  const mode_t old = ::umask(022);
+  EXPECT_TRUE(PutIni("FamilienDaten", "XPosit", 10L, "LRD.INI"));
+  ::umask(old);
+  struct stat st {};
+  ASSERT_EQ(::stat(folder.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  ASSERT_EQ(::stat((folder / "LRD.INI").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+

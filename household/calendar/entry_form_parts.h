@@ -1,0 +1,34 @@
+#pragma once
+// What the appointment, event and task forms share: their rows of prompt and field, the
+// priority spin, the notes tab, and the calendar button of a date entry.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/binding.h"
+#include "platform/ui/definition.h"
+#include "platform/ui/window.h"
+
+namespace lrd {
+
+inline constexpr int kFormRow = 14;  // dialog units from one field row to the next
+inline constexpr int kFormFieldX = 64;
+
+// The prompt of a field row at the left, the field beside it (its x, width and height
+// are set here).
+std::vector<ui::ControlDef> FieldRow(const char* prompt, ui::ControlDef field, int y, int width);
+
+// The priority spin "@n3" with its range 1 to 3.
+ui::ControlDef PrioritySpin(std::string use, std::shared_ptr<ui::Binding> bound, int x, int y);
+
+// The "Notizen" tab: the memo picture and the text box.
+ui::ControlDef NotesTab(std::string tabUse, std::string imageUse, std::string textUse,
+                        std::shared_ptr<ui::Binding> bound, int width, int height);
+
+// The calendar button of a date entry: the date picker for `date` beside the entry,
+// the window redisplayed afterwards.
+void PickDate(ui::Window& w, std::string_view entry, std::int32_t& date);
+
+}  // namespace lrd

@@ -1,0 +1,89 @@
+#include "appointment_store.h"
+
+#include "core/store/address_files.h"
+#include "core/store/appointment_files.h"
+#include "household/calendar/appointment_rows.h"
+#include "platform/store/file.h"
+#include "platform/text/picture.h"
+#include "platform/text/text.h"
+
+namespace lrd::testing {
+namespace {
+
+void OpenOrCreate(const store::Declaration& file) {
+  if (!store::Open(file)) {
+    store::Create(file);
+    store::Open(file);
+  }
+}
+
+bool GetEntry(int number) {
+  TER.TerminNr = number;
+  return store::Get(db::Termine, *db::Termine.key("TER:KEYTERMINNR"));
+}
+
+std::string Day(std::int32_t d) { return d ? text::Format(static_cast<std::int64_t>(d), "@D6.") : "-"; }
+
+}  // namespace
+
+void StoreContact(int number, const std::string& name) {
+  OpenOrCreate(db::Adressen);
+  store::Clear(db::Adressen);
+  ADR.AdressNr = number;
+  ADR.Name = name;
+  store::Add(db::Adressen);
+  store::Close(db::Adressen);
+}
+
+void StoreEntry(const Entry& e) {
+  OpenOrCreate(db::Termine);
+  store::Clear(db::Termine);
+  TER.TerminNr = e.number;
+  TER.Datum = e.date;
+  TER.DatumBis = e.dateBis;
+  TER.Betreff = e.subject;
+  TER.Priorität = static_cast<std::uint8_t>(e.priority);
+  TER.OK = static_cast<std::uint8_t>(e.done);
+  TER.MitWem = e.contact;
+  CompleteRow(TER, static_cast<std::uint8_t>(e.status));
+  store::Add(db::Termine);
+  store::Close(db::Termine);
+}
+
+std::vector<std::string> StoredEntries() {
+  std::vector<std::string> rows;
+  if (!store::Open(db::Termine)) return rows;
+  store::SetOrder(db::Termine, *db::Termine.key("TER:KEYTERMINNR"));
+  while (store::Next(db::Termine))
+    rows.push_back(std::to_string(TER.TerminNr) + "|" + std::to_string(TER.Status) + "|" + Day(TER.Datum) + "|" +
+                   Day(TER.DatumBis) + "|" + std::string(text::TrimRight(TER.Betreff.str())) + "|" +
+                   std::to_string(TER.Priorität) + "|" + std::to_string(TER.OK) + "|" + std::to_string(TER.MitWem));
+  store::Close(db::Termine);
+  return rows;
+}
+
+void ChangeSubjectElsewhere(int number, const std::string& subject) {
+  store::Open(db::Termine);
+  if (GetEntry(number)) {
+    TER.Betreff = subject;
+    store::Put(db::Termine);
+  }
+  store::Close(db::Termine);
+}
+
+void DeleteElsewhere(int number) {
+  store::Open(db::Termine);
+  if (GetEntry(number)) store::Delete(db::Termine);
+  store::Close(db::Termine);
+}
+
+std::vector<std::string> Cells(const std::string& row) {
+  std::vector<std::string> cells;
+  std::size_t from = 0;
+  for (std::size_t at; (at = row.find(" | ", from)) != std::string::npos; from = at + 3)
+    cells.push_back(row.substr(from, at - from));
+  cells.push_back(row.substr(from));
+  return cells;
+}
+
+}  // namespace lrd::testing
