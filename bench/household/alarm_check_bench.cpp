@@ -1,7 +1,8 @@
 // The alarm check of one timer tick must cost the same with 100,000 appointments and
 // events as with 1,000: it reads only today's alarms of the minutes since the last check,
 // from the alarm key's range. Each size holds the same day with the same appointments; the
-// other rows lie on other days. The raw SQLite twin reads the same rows by hand.
+// other rows lie on other days. The raw SQLite twin reads the same rows by hand, from the
+// same (partial) index.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -22,7 +23,7 @@ namespace {
 
 using namespace lrd;
 
-constexpr int kDayAppointments = 40;  // on the checked day, one every quarter of an hour from 8:00
+constexpr int kDayAppointments = 40;  // on the checked day: the due ones, then one every quarter of an hour from 13:00
 constexpr int kDue = 4;               // of them in the two minutes the tick looks at
 
 text::Day CheckedDay() { return text::MakeDate(6, 12, 2025); }
@@ -73,7 +74,7 @@ Store& StoreOf(int rows) {
     if (!store::Logout(600, {&db::Termine})) Die("logout");
     int n = 0;
     for (int i = 0; i < kDue; ++i) Add(++n, CheckedDay(), text::MakeTime(10, 29 + i % 2, 5 * i), 1);
-    for (int i = kDue; i < kDayAppointments; ++i) Add(++n, CheckedDay(), text::MakeTime(8 + i / 4, 15 * (i % 4), 0), 1);
+    for (int i = kDue; i < kDayAppointments; ++i) Add(++n, CheckedDay(), text::MakeTime(12 + i / 4, 15 * (i % 4), 0), 1);
     const text::Day first = text::MakeDate(1, 1, 1990);
     for (int i = 0; n < rows; ++i)
       Add(++n, first + static_cast<text::Day>(i % 12000), i % 2 ? text::MakeTime(10, 30, 0) : 0, i % 2);
@@ -104,7 +105,7 @@ BENCHMARK(BM_AlarmCheck)->Apply(Sizes);
 
 constexpr const char* kDueAlarms =
     "SELECT * FROM TERMIN WHERE DATUM = ?1 AND ALARMZEIT BETWEEN ?2 AND ?3 AND OK = 0 "
-    "ORDER BY DATUM, ALARMZEIT, STATUS, _id";
+    "AND (DATUM <> 0 OR ALARMZEIT <> 0 OR STATUS <> 0) ORDER BY DATUM, ALARMZEIT, STATUS, _id";
 
 void BM_RawAlarmCheck(benchmark::State& state) {
   Store& s = StoreOf(static_cast<int>(state.range(0)));

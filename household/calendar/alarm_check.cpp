@@ -65,8 +65,9 @@ std::vector<Due> Candidates(text::Day today, std::int32_t first, std::int32_t no
   store::BindingScope scope;
   scope.Bind("AlarmDay", &day);
   scope.Bind("AlarmUntil", &until);
+  static const store::KeyDef* const alarmKey = db::Termine.key("TER:KEYALARM");
   store::View view(db::Termine);
-  view.SetOrder(db::Termine.key("TER:KEYALARM"));
+  view.SetOrder(alarmKey);
   std::vector<Due> out;
   if (!view.SetFilter("TER:Datum = AlarmDay AND TER:AlarmZeit <= AlarmUntil AND TER:OK = 0") || !view.Open())
     return out;

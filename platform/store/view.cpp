@@ -1,6 +1,9 @@
 #include "platform/store/view.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
+#include <string>
 
 #include "platform/store/error.h"
 #include "platform/store/position.h"
@@ -10,11 +13,33 @@ namespace lrd::store {
 
 using namespace detail;
 
+namespace {
+
+// The parsed trees of the expressions set so far: the program sets the same few again and
+// again (a list on each rebuild, the alarm check on each tick). Trees are never changed.
+std::shared_ptr<const FilterNode> Parsed(std::string_view expression) {
+  constexpr std::size_t kMostTrees = 512;
+  static std::mutex mutex;
+  static std::map<std::string, std::shared_ptr<const FilterNode>, std::less<>> trees;
+  {
+    std::lock_guard lock(mutex);
+    if (const auto it = trees.find(expression); it != trees.end()) return it->second;
+  }
+  std::shared_ptr<const FilterNode> tree = ParseFilter(expression);
+  if (!tree) return nullptr;
+  std::lock_guard lock(mutex);
+  if (trees.size() >= kMostTrees) trees.clear();
+  trees.emplace(std::string(expression), tree);
+  return tree;
+}
+
+}  // namespace
+
 bool View::SetFilter(std::string_view expression) {
   ClearError();
   filter_.reset();
   if (text::IsBlank(expression)) return true;
-  filter_ = ParseFilter(expression);
+  filter_ = Parsed(expression);
   return filter_ != nullptr;
 }
 
@@ -62,6 +87,11 @@ bool View::Read(bool forward) {
   if (budget_) --budget_;
   if (aheadForward_ != forward) Drop();
   if (next_ == ahead_.size()) {
+    // The query read ahead found fewer records than it asked for: that was the end.
+    if (aheadEnded_) {
+      SetError(kEndOfFile);
+      return false;
+    }
     Drop();
     if (!queries_) queries_ = &QueriesFor(*in, order_, compiled_.sql);
     aheadForward_ = forward;
@@ -70,6 +100,7 @@ bool View::Read(bool forward) {
       if (ok) SetError(kEndOfFile);
       return false;
     }
+    aheadEnded_ = ok && ahead_.size() < limit;
     ClearError();  // a failure after some rows shows at the read that needs the query again
   }
   TakeRow(d_, *in, order_, ahead_[next_++], anchor_);

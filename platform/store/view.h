@@ -64,11 +64,12 @@ class View {
   void Drop() {
     ahead_.clear();
     next_ = 0;
+    aheadEnded_ = false;
   }
 
   const Declaration& d_;
   const KeyDef* order_ = nullptr;
-  std::unique_ptr<FilterNode> filter_;
+  std::shared_ptr<const FilterNode> filter_;
   CompiledFilter compiled_;
   detail::Anchor anchor_;
   std::int64_t rowid_ = 0;                // the record last read
@@ -79,6 +80,7 @@ class View {
   std::vector<detail::ReadRow> ahead_;      // rows read ahead, taken from next_ on
   std::size_t next_ = 0;
   bool aheadForward_ = true;
+  bool aheadEnded_ = false;  // the rows read ahead reach the end of the view
 };
 
 // For the length of a scope the view's next `n` reads may come from one query of up to n

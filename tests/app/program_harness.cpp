@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <filesystem>
 
 #include "app/larido_program.h"
@@ -65,6 +67,21 @@ QAction* MenuEntry(qt::FrameView& frame, const QString& menu, const QString& ent
       for (QAction* a : top->menu()->actions())
         if (a->text() == entry) return a;
   return nullptr;
+}
+
+QAction* ToolbarButton(qt::FrameView& frame, const QString& tip) {
+  for (QAction* a : frame.Tools()->actions())
+    if (a->toolTip() == tip) return a;
+  return nullptr;
+}
+
+QStringList ColumnTexts(const QTableWidget& table, const QString& header) {
+  int column = -1;
+  for (int k = 0; k < table.columnCount(); ++k)
+    if (table.horizontalHeaderItem(k) && table.horizontalHeaderItem(k)->text() == header) column = k;
+  QStringList out;
+  for (int row = 0; column >= 0 && row < table.rowCount(); ++row) out << table.item(row, column)->text();
+  return out;
 }
 
 void Type(const QString& text) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "platform/qt/renderer.h"
 #include "platform/qt/window_view.h"
 
+class QTableWidget;
 class QWidget;
 
 namespace lrd::app::testing {
@@ -25,6 +27,10 @@ qt::WindowView* WaitForWindow(qt::Renderer& renderer, std::string_view titleOrLa
 QWidget* ControlWidget(qt::Renderer& renderer, qt::WindowView& view, std::string_view use);
 // The frame's menu entry by its menu's and its own caption ("Lar&ido", "&Adressen").
 QAction* MenuEntry(qt::FrameView& frame, const QString& menu, const QString& entry);
+// The frame's toolbar button with that tooltip ("Software"); null when there is none.
+QAction* ToolbarButton(qt::FrameView& frame, const QString& tip);
+// The texts of the list's column with that header, row by row.
+QStringList ColumnTexts(const QTableWidget& table, const QString& header);
 
 // Keys typed into whatever has Qt's focus now, as a person types them.
 void Type(const QString& text);

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
-#include <QToolBar>
 
 #include "core/store/music_files.h"
 #include "platform/qt/list_view.h"
@@ -51,26 +50,11 @@ std::vector<std::string> StoredNames() {
   return out;
 }
 
-QStringList Column(const QTableWidget& table, const QString& header) {
-  int column = -1;
-  for (int k = 0; k < table.columnCount(); ++k)
-    if (table.horizontalHeaderItem(k) && table.horizontalHeaderItem(k)->text() == header) column = k;
-  QStringList out;
-  for (int row = 0; column >= 0 && row < table.rowCount(); ++row) out << table.item(row, column)->text();
-  return out;
-}
-
 QString TextOf(qt::Renderer& r, qt::WindowView& view, const char* use) {
   QWidget* w = ControlWidget(r, view, use);
   if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text().trimmed();
   if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText().trimmed();
   return "<none>";
-}
-
-QAction* ToolbarButton(qt::FrameView& frame, const QString& tip) {
-  for (QAction* a : frame.Tools()->actions())
-    if (a->toolTip() == tip) return a;
-  return nullptr;
 }
 
 qt::ListView* ListOf(qt::Renderer& r, qt::WindowView& view) {
@@ -113,8 +97,8 @@ TEST(MusicQt, AnAlbumTypedWithANewMusicianIsFoundByTypingOpenedByDoubleClickAndD
     Press(Qt::Key_Return);  // the default button
     ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf(kForm) == nullptr; }));
     ASSERT_TRUE(qt::testing::Settle());
-    EXPECT_EQ(Column(table, "Interpret"), QStringList({"Abba"}));
-    EXPECT_EQ(Column(table, "Titel"), QStringList({"Gold"}));
+    EXPECT_EQ(ColumnTexts(table, "Interpret"), QStringList({"Abba"}));
+    EXPECT_EQ(ColumnTexts(table, "Titel"), QStringList({"Gold"}));
     EXPECT_EQ(TextOf(r, *browse, "?SummePreis"), "12,34");
     EXPECT_EQ(StoredNames(), std::vector<std::string>{"Abba"});
 
@@ -161,7 +145,7 @@ TEST(MusicQt, ChangeOnAnAlbumReplacedElsewhereBeepsAndShowsTheStoreInstead) {
     qt::WindowView* browse = WaitForWindow(r, kBrowse);
     ASSERT_TRUE(browse);
     QTableWidget& table = *ListOf(r, *browse)->Table();
-    ASSERT_EQ(Column(table, "Interpret"), QStringList({"Abba", "Queen"}));
+    ASSERT_EQ(ColumnTexts(table, "Interpret"), QStringList({"Abba", "Queen"}));
     QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, table.visualItemRect(table.item(1, 0)).center());
     ASSERT_TRUE(qt::testing::Settle());
     {
@@ -178,7 +162,7 @@ TEST(MusicQt, ChangeOnAnAlbumReplacedElsewhereBeepsAndShowsTheStoreInstead) {
     ASSERT_TRUE(qt::testing::Settle());
     EXPECT_EQ(r.ViewOf(kForm), nullptr) << "no form for an album the user did not see";
     EXPECT_EQ(ui::BeepCount(), beeps + 1);
-    EXPECT_EQ(Column(table, "Interpret"), QStringList({"Abba", "Reamonn"}));
+    EXPECT_EQ(ColumnTexts(table, "Interpret"), QStringList({"Abba", "Reamonn"}));
   });
   EXPECT_EQ(code, 0);
 }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "platform/report/printing.h"
@@ -125,8 +126,10 @@ TEST(ReportTest, GroupsBreakOuterFirstAndTheirFootersSumTheGroupExactly) {
   }
   ASSERT_TRUE(r.EndPage());
   std::string all;
-  for (const std::string& page : queue) {
-    for (const PageItem& item : ReadPageFile(page)->items)
+  for (const std::string& path : queue) {
+    const std::optional<Page> page = ReadPageFile(path);
+    ASSERT_TRUE(page);
+    for (const PageItem& item : page->items)
       if (!item.text.empty()) all += item.text + "|";
     all += "\n";
   }

@@ -1,4 +1,4 @@
-// The music collection's driver script in docs/ still passes, headless (its screenshots aside).
+// The collections' driver scripts in docs/ still pass, headless (their screenshots aside).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,9 +10,11 @@
 namespace lrd {
 namespace {
 
-TEST(MusicScript, AddsLendsFiltersFindsAndDeletesAlbumsWithTheirTracks) {
+class CollectionScript : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CollectionScript, AddsLendsFindsAndDeletesItems) {
   std::filesystem::copy_file(LARIDO_DATETIME_FILE, "DATETIME");
-  std::ifstream script(LARIDO_SOURCE "/docs/images/music.drive");
+  std::ifstream script(std::string(LARIDO_SOURCE "/docs/images/") + GetParam());
   ASSERT_TRUE(script);
   std::ostringstream out, err;
   const auto screenshots = [](const std::vector<std::string>& words, std::ostream&) {
@@ -20,6 +22,9 @@ TEST(MusicScript, AddsLendsFiltersFindsAndDeletesAlbumsWithTheirTracks) {
   };
   EXPECT_EQ(testing::RunScript(script, out, err, screenshots), 0) << err.str() << out.str();
 }
+
+INSTANTIATE_TEST_SUITE_P(Collections, CollectionScript,
+                         ::testing::Values("music.drive", "software.drive", "tools.drive"));
 
 }  // namespace
 }  // namespace lrd
