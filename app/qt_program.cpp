@@ -1,7 +1,6 @@
 #include "app/qt_program.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QMetaObject>
 #include <chrono>
 #include <thread>
@@ -25,9 +24,6 @@ int RunWithQt(QApplication& app, std::function<void()> programMain, qt::Renderer
   // The first program thread starts from here, so the frame's first paint waits for one
   // thread start only; another thread waits for the program's end.
   const bool running = runtime::Start(std::move(programMain), 0, "ProgramMain") != 0;
-  // While the program thread opens its files, this thread loads the fonts the frame's
-  // first paint needs: the two overlap instead of following each other.
-  QFontMetrics(QApplication::font()).height();
   std::thread program([&app, running] {
     if (running) runtime::WaitForAllThreads(std::chrono::hours(24 * 365));
     const bool ended = running && !runtime::Halted();
