@@ -17,13 +17,20 @@ using ui::ControlType;
 
 ui::WindowDef SelectWindow(const CollectionCategory& k) {
   const int w = k.selectWidth, h = k.selectHeight;
+  ui::ControlDef list{.type = ControlType::List, .use = "?Browse:1", .at = {4, 4, w - 8, h - 28}, .format = k.selectFormat};
+  if (!k.selectTab.empty()) {
+    list.at = {8, 20, w - 16, h - 44};
+    list = {.type = ControlType::Sheet, .use = "?CurrentTab", .at = {4, 2, w - 8, h - 24},
+            .value = 1,
+            .children = {{.type = ControlType::Tab, .use = "?Tab:2", .caption = k.selectTab, .children = {list}}}};
+  }
   return {.label = text::Upper(k.selectProcedure) + "$QUICKWINDOW",
           .kind = ui::WindowKind::MdiChild,
           .caption = k.selectCaption,
           .at = {0, 0, w, h},
           .resizable = true,
           .controls = {
-              {.type = ControlType::List, .use = "?Browse:1", .at = {4, 4, w - 8, h - 28}, .format = k.selectFormat},
+              std::move(list),
               {.type = ControlType::Button, .use = "?Select", .caption = "&Selektieren", .at = {4, h - 18, 60, 14},
                .tip = "Kategorie wählen", .icon = "SELECT.ICO"},
               {.type = ControlType::Button, .use = "?Close", .at = {w - 28, h - 18, 24, 14}, .tip = "Aktion abbrechen",

@@ -78,6 +78,7 @@ struct CollectionCategory {
   std::string selectFormat;   // "44L(2)|M~Kategorie~C@s10@"
   int selectWidth = 140, selectHeight = 150;
   bool selectResizer = true;
+  std::string selectTab;  // the list on the one tab of a sheet with this caption; empty: no sheet
   // The category form ("UpdateMusikkategorie").
   std::string formProcedure;
   std::string formInsertTitle, formChangeTitle;  // "Kategorie erfassen", "Kategorie bearbeiten"
@@ -112,7 +113,13 @@ struct CollectionBrowse {
   std::string reportButton;               // "?ButtonReport"
   std::string reportTip = "Listendruck";
   std::string reportProcedure;            // "MUSIKREPORT", started when it is registered
-  std::vector<std::string> disabledButtons;  // further buttons shown but never enabled: "?Button7"
+  // Further buttons shown but never enabled.
+  struct DisabledButton {
+    std::string use;  // "?Button7"
+    std::string tip;
+    std::string icon;
+  };
+  std::vector<DisabledButton> disabledButtons;
 };
 
 // A field of the item form's general tab.

@@ -175,9 +175,9 @@ ui::WindowDef BrowseWindow(const Collection& c) {
   ui::ControlDef sheet{.type = ControlType::Sheet, .use = kSheet, .at = {4, 2, b.width - 30, 32}, .value = b.defaultTab};
   for (const CollectionTab& t : b.tabs) sheet.children.push_back(TabOf(c, t));
   w.controls.push_back(std::move(sheet));
-  for (const std::string& use : b.disabledButtons) {
-    w.controls.push_back({.type = ControlType::Button, .use = use, .at = {x, row, kButton, kRowHeight},
-                          .disabled = true});
+  for (const CollectionBrowse::DisabledButton& button : b.disabledButtons) {
+    w.controls.push_back({.type = ControlType::Button, .use = button.use, .at = {x, row, kButton, kRowHeight},
+                          .tip = button.tip, .icon = button.icon, .disabled = true});
     x += kButton + 4;
   }
   w.controls.push_back({.type = ControlType::Button, .use = kClose, .at = {b.width - 4 - kButton, row, kButton, kRowHeight},
@@ -202,7 +202,7 @@ ListSettings BrowseListSettings(const Collection& c, std::function<void(const Li
                  .closeButton = kClose,
                  .alertKeys = {ui::key::MouseLeft2, ui::key::BackSpace, ui::key::Space, ui::key::Insert,
                                ui::key::Delete, ui::key::CtrlEnter},
-                 .totals = {.kind = TotalsKind::Sum, .field = b.priceField, .show = std::move(showTotal)},
+                 .totals = {.kind = TotalsKind::Sum, .field = b.priceField, .show = std::move(showTotal), .afterPage = true},
                  .titleRule = TitleRule::None,
                  .focusListOnTabPick = true,
                  .form = c.formProcedure};

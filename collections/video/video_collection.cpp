@@ -73,7 +73,7 @@ CollectionBrowse Browse() {
       .priceField = "VID:Preis",
       .reportButton = "?Button6",
       .reportProcedure = "VIDEOREPORT",
-      .disabledButtons = {"?Button7"},
+      .disabledButtons = {{.use = "?Button7", .tip = "Etikettendruck", .icon = "LABELS.ICO"}},
   };
 }
 
@@ -83,7 +83,7 @@ CollectionForm Form() {
       .label = "UPDATEVIDEO$QUICKWINDOW",
       .caption = "Videos",
       .width = 320,
-      .height = 270,
+      .height = 250,
       .files = {&db::Adressen, &db::Video, &db::Videokategorie},
       .numberField = "VID:VideoNr",
       .numberKey = "VID:KEYVIDEONR",
@@ -136,6 +136,7 @@ CollectionCategory Category() {
           .selectCaption = "Videkategorie wählen",
           .selectFormat = "64L|M~Kategorie~L(2)@s15@",
           .selectResizer = false,
+          .selectTab = "Musikkategorie",
           .formProcedure = "UpdateVideokategorie",
           .formInsertTitle = "Videokategorie erfassen",
           .formChangeTitle = "Videokategorie bearbeiten",

@@ -4,17 +4,33 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 
 #include "collections/books/books.h"
 #include "collections/video/video.h"
+#include "core/store/book_files.h"
+#include "core/store/video_files.h"
 #include "music_store.h"
-#include "shelf_store.h"
+#include "stored_records.h"
 
 namespace lrd::testing {
 namespace {
 
 using Rows = std::vector<std::string>;
+
+Rows StoredVideos() {
+  return StoredRecords(db::Video, {"VID:VideoNr", "VID:KassetteNr", "VID:Titel", "VID:Kategorie", "VID:FreigegebenAb",
+                                   "VID:Bewertung", "VID:VerliehenAn"});
+}
+Rows StoredActors() { return StoredRecords(db::Schauspieler, {"SCH:VIDEONR", "SCH:NAME"}); }
+Rows StoredBooks() {
+  return StoredRecords(db::Buecher, {"BUCH:BuchNr", "BUCH:Titel1", "BUCH:Titel2", "BUCH:Autor1", "BUCH:Autor2",
+                                     "BUCH:Autor3", "BUCH:Kategorie", "BUCH:VerliehenAn"});
+}
+std::vector<FieldValues> Categories(const char* field, const std::vector<std::string>& names) {
+  std::vector<FieldValues> out;
+  for (const std::string& n : names) out.push_back({{field, n}});
+  return out;
+}
 
 // Cells of the browses' rows (four colour values follow each coloured column).
 constexpr int kVideoNr = 1;
@@ -45,17 +61,21 @@ const Shelf kShelves[] = {
      "[Filter auf verliehene Videos]", "Keine Videos verliehen !", "UPDATEVIDEO$QUICKWINDOW", "?VID:VerliehenAn",
      kVideoTitel,
      [] {
-       StoreVideoCategories({"Krimi", "Komödie"});
-       StoreVideos({{.number = 1, .titel = "Alphaville", .kategorie = "Krimi", .preis = "12.50"},
-                    {.number = 2, .titel = "Brazil", .kategorie = "Komödie", .preis = "7"}});
+       StoreRecords(db::Videokategorie, Categories("VIDK:Kategorie", {"Krimi", "Komödie"}));
+       StoreRecords(db::Video, {{{"VID:VideoNr", 1}, {"VID:Titel", "Alphaville"}, {"VID:Kategorie", "Krimi"},
+                                 {"VID:Preis", "12.50"}, {"VID:FreigegebenAb", 12}, {"VID:Bewertung", 2}},
+                                {{"VID:VideoNr", 2}, {"VID:Titel", "Brazil"}, {"VID:Kategorie", "Komödie"},
+                                 {"VID:Preis", "7"}, {"VID:FreigegebenAb", 16}, {"VID:Bewertung", 1}}});
      }},
     {"Bücher", BrowseBuecher, "Bücher -[Alle-Sortiert nach Autor]", 5, "Bücher -", "Bücher ",
      "SELECTBUCHKATEGORIE$QUICKWINDOW", "[Filter auf verliehene Bücher]", "Keine Bücher verliehen !",
      "UPDATEBUECHER$QUICKWINDOW", "?BUCH:VerliehenAn", kBookTitel1,
      [] {
-       StoreBookCategories({"Krimi", "Komödie"});
-       StoreBooks({{.number = 1, .titel1 = "Alphaville", .autor1 = "Adams", .kategorie = "Krimi", .preis = "12.50"},
-                   {.number = 2, .titel1 = "Brazil", .autor1 = "Brecht", .kategorie = "Komödie", .preis = "7"}});
+       StoreRecords(db::Buchkategorie, Categories("BUK:Kategorie", {"Krimi", "Komödie"}));
+       StoreRecords(db::Buecher, {{{"BUCH:BuchNr", 1}, {"BUCH:Titel1", "Alphaville"}, {"BUCH:Autor1", "Adams"},
+                                   {"BUCH:Kategorie", "Krimi"}, {"BUCH:Preis", "12.50"}},
+                                  {{"BUCH:BuchNr", 2}, {"BUCH:Titel1", "Brazil"}, {"BUCH:Autor1", "Brecht"},
+                                   {"BUCH:Kategorie", "Komödie"}, {"BUCH:Preis", "7"}}});
      }},
 };
 
@@ -121,9 +141,15 @@ class VideoFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::filesystem::copy_file(LARIDO_DATETIME_FILE, "DATETIME");
-    StoreVideoCategories({"Krimi"});
-    StoreVideos({{.number = 5, .kassette = 1, .titel = "Alphaville", .kategorie = "Krimi", .actors = {"Anna Karina", "Eddie Constantine"}},
-                 {.number = 2, .kassette = 2, .titel = "Brazil", .kategorie = "Krimi", .actors = {"Jonathan Pryce"}}});
+    StoreRecords(db::Videokategorie, Categories("VIDK:Kategorie", {"Krimi"}));
+    const auto video = [](int number, int cassette, const char* titel) {
+      return FieldValues{{"VID:VideoNr", number}, {"VID:KassetteNr", cassette}, {"VID:Titel", titel},
+                         {"VID:Kategorie", "Krimi"}, {"VID:FreigegebenAb", 6}, {"VID:Bewertung", 1}};
+    };
+    StoreRecords(db::Video, {video(5, 1, "Alphaville"), video(2, 2, "Brazil")});
+    StoreRecords(db::Schauspieler, {{{"SCH:VIDEONR", 5}, {"SCH:NAME", "Anna Karina"}},
+                                    {{"SCH:VIDEONR", 5}, {"SCH:NAME", "Eddie Constantine"}},
+                                    {{"SCH:VIDEONR", 2}, {"SCH:NAME", "Jonathan Pryce"}}});
     driver.Start(BrowseVideos, "BrowseVideos");
   }
   Driver driver;
@@ -195,9 +221,9 @@ TEST_F(VideoFormTest, ActorsStayWithAChangedVideoAndGoWithADeletedOne) {
 
 TEST(BookForm, BooksOfOneNumberStayApartAndKeepTheirAuthorsAndTitles) {
   std::filesystem::copy_file(LARIDO_DATETIME_FILE, "DATETIME");
-  StoreBookCategories({"Roman"});
-  StoreBooks({{.number = 3, .titel1 = "Erster", .autor1 = "Adams", .kategorie = "Roman"},
-              {.number = 3, .titel1 = "Zweiter", .autor1 = "Brecht", .kategorie = "Roman"}});
+  StoreRecords(db::Buchkategorie, Categories("BUK:Kategorie", {"Roman"}));
+  StoreRecords(db::Buecher, {{{"BUCH:BuchNr", 3}, {"BUCH:Titel1", "Erster"}, {"BUCH:Autor1", "Adams"}, {"BUCH:Kategorie", "Roman"}},
+                             {{"BUCH:BuchNr", 3}, {"BUCH:Titel1", "Zweiter"}, {"BUCH:Autor1", "Brecht"}, {"BUCH:Kategorie", "Roman"}}});
   Driver driver;
   driver.Start(BrowseBuecher, "BrowseBuecher");
   driver.ChooseTab("BuchNr");

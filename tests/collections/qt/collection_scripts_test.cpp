@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "platform/testing/script.h"
 
@@ -24,7 +25,8 @@ TEST_P(CollectionScript, AddsLendsFindsAndDeletesItems) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Collections, CollectionScript,
-                         ::testing::Values("music.drive", "software.drive", "tools.drive"));
+                         ::testing::Values("music.drive", "videos.drive", "books.drive", "software.drive",
+                                           "tools.drive"));
 
 }  // namespace
 }  // namespace lrd

@@ -6,31 +6,34 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTableWidget>
-#include <functional>
 
+#include "core/store/book_files.h"
+#include "core/store/video_files.h"
 #include "platform/qt/list_view.h"
 #include "platform/runtime/global_lock.h"
 #include "tests/app/program_harness.h"
-#include "tests/collections/shelf_store.h"
+#include "tests/collections/stored_records.h"
 #include "tests/platform/qt/qt_pump.h"
 
 namespace lrd::app::testing {
 namespace {
 
-using lrd::testing::StoredBooks;
-using lrd::testing::StoredVideos;
+using lrd::testing::StoredRecords;
+using lrd::testing::StoreRecords;
 
 struct Shelf {
   const char* name;
   const char* menuEntry;
   const char* browse;
-  const char* locator;  // the locator entry of the default tab
-  const char* typed;    // what locates the second row there
   const char* form;
-  const char* titleField;
-  std::function<void()> store;
-  std::function<std::vector<std::string>()> stored;
-  std::vector<std::string> storedAfter;
+  const store::Declaration* file;
+  const char* number;  // the item's number field
+  const char* sorted;  // the field of the default tab, with its locator entry "?" + field
+  const char* first;   // the values of two items in it
+  const char* second;
+  const char* typed;   // what locates the second one
+  const char* titel;   // the field a new item's title is typed into
+  std::vector<std::string> storedAfter;  // number and title of each item
 };
 
 class ShelfQtTest : public ::testing::TestWithParam<Shelf> {};
@@ -39,7 +42,7 @@ TEST_P(ShelfQtTest, OpensFromTheMenuLocatesWhatIsTypedAndSavesANewItemWithReturn
   const Shelf& s = GetParam();
   {
     runtime::LockScope lock;
-    s.store();
+    StoreRecords(*s.file, {{{s.number, 1}, {s.sorted, s.first}}, {{s.number, 2}, {s.sorted, s.second}}});
   }
   const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
     QAction* entry = MenuEntry(frame, "Lar&ido", s.menuEntry);
@@ -54,14 +57,14 @@ TEST_P(ShelfQtTest, OpensFromTheMenuLocatesWhatIsTypedAndSavesANewItemWithReturn
     Type(s.typed);
     ASSERT_TRUE(qt::testing::Settle());
     EXPECT_EQ(list->Table()->currentRow(), 1) << "the second row begins with the typed text";
-    auto* locator = qobject_cast<QLineEdit*>(ControlWidget(r, *browse, s.locator));
+    auto* locator = qobject_cast<QLineEdit*>(ControlWidget(r, *browse, std::string("?") + s.sorted));
     ASSERT_TRUE(locator);
     EXPECT_EQ(locator->text().toStdString(), s.typed);
 
     Click(ControlWidget(r, *browse, "?Insert"));
     qt::WindowView* form = WaitForWindow(r, s.form);
     ASSERT_TRUE(form);
-    Click(ControlWidget(r, *form, s.titleField));
+    Click(ControlWidget(r, *form, std::string("?") + s.titel));
     Type("Casablanca");
     Press(Qt::Key_Return);
     ASSERT_TRUE(qt::testing::Settle());
@@ -69,19 +72,14 @@ TEST_P(ShelfQtTest, OpensFromTheMenuLocatesWhatIsTypedAndSavesANewItemWithReturn
   });
   EXPECT_EQ(code, 0);
   runtime::LockScope lock;
-  EXPECT_EQ(s.stored(), s.storedAfter);
+  EXPECT_EQ(StoredRecords(*s.file, {s.number, s.titel}), s.storedAfter);
 }
 
 const Shelf kShelves[] = {
-    {"Videos", "&Videos", "BROWSEVIDEOS$QUICKWINDOW", "?VID:Titel", "br", "UPDATEVIDEO$QUICKWINDOW", "?VID:Titel",
-     [] { lrd::testing::StoreVideos({{.number = 1, .titel = "Alphaville"}, {.number = 2, .titel = "Brazil"}}); },
-     StoredVideos, {"1|0|Alphaville||6|1|0", "2|0|Brazil||6|1|0", "3|0|Casablanca||6|1|0"}},
-    {"Buecher", "&Bücher", "BROWSEBUECHER$QUICKWINDOW", "?BUCH:Autor1", "ka", "UPDATEBUECHER$QUICKWINDOW", "?BUCH:Titel1",
-     [] {
-       lrd::testing::StoreBooks({{.number = 1, .titel1 = "Der Process", .autor1 = "Kafka"},
-                                 {.number = 2, .titel1 = "Die Blechtrommel", .autor1 = "Grass"}});
-     },
-     StoredBooks, {"1|Der Process||Kafka||||0", "2|Die Blechtrommel||Grass||||0", "3|Casablanca||||||0"}},
+    {"Videos", "&Videos", "BROWSEVIDEOS$QUICKWINDOW", "UPDATEVIDEO$QUICKWINDOW", &db::Video, "VID:VideoNr", "VID:Titel",
+     "Alphaville", "Brazil", "br", "VID:Titel", {"1|Alphaville", "2|Brazil", "3|Casablanca"}},
+    {"Buecher", "&Bücher", "BROWSEBUECHER$QUICKWINDOW", "UPDATEBUECHER$QUICKWINDOW", &db::Buecher, "BUCH:BuchNr",
+     "BUCH:Autor1", "Grass", "Kafka", "ka", "BUCH:Titel1", {"1|", "2|", "3|Casablanca"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Collections, ShelfQtTest, ::testing::ValuesIn(kShelves),
