@@ -37,7 +37,11 @@ std::optional<text::Value> BrowseList::ReadKeyValue(bool last) {
 
 void BrowseList::BuildStops() {
   const SortOrderSetting& o = Order();
-  if (s_.totals.kind != TotalsKind::None) ComputeTotals();
+  if (s_.totals.kind != TotalsKind::None && !s_.totals.afterPage) ComputeTotals();
+  if (s_.totals.kind != TotalsKind::None && s_.totals.afterPage && !totalsDue_) {
+    totalsDue_ = true;
+    window_->Post(kTotalsDue, c_.list);
+  }
   if (failed_ || (o.stops == StopsKind::None && !o.stopReadsOnly)) return;
   SavedBuffer keep(*s_.file);
   const std::optional<text::Value> high = ReadKeyValue(true);

@@ -1,5 +1,6 @@
 #include "appointment_store.h"
 
+#include "calendar_store.h"
 #include "core/store/address_files.h"
 #include "core/store/appointment_files.h"
 #include "household/calendar/appointment_rows.h"
@@ -36,29 +37,24 @@ void StoreContact(int number, const std::string& name) {
 }
 
 void StoreEntry(const Entry& e) {
-  OpenOrCreate(db::Termine);
-  store::Clear(db::Termine);
-  TER.TerminNr = e.number;
-  TER.Datum = e.date;
-  TER.DatumBis = e.dateBis;
-  TER.Betreff = e.subject;
-  TER.Priorität = static_cast<std::uint8_t>(e.priority);
-  TER.OK = static_cast<std::uint8_t>(e.done);
-  TER.MitWem = e.contact;
-  CompleteRow(TER, static_cast<std::uint8_t>(e.status));
-  store::Add(db::Termine);
-  store::Close(db::Termine);
+  TermineRecord row;
+  row.TerminNr = e.number;
+  row.Datum = e.date;
+  row.DatumBis = e.dateBis;
+  row.Betreff = e.subject;
+  row.Priorität = static_cast<std::uint8_t>(e.priority);
+  row.OK = static_cast<std::uint8_t>(e.done);
+  row.MitWem = e.contact;
+  CompleteRow(row, static_cast<std::uint8_t>(e.status));
+  StoreCalendarRow(row);
 }
 
 std::vector<std::string> StoredEntries() {
   std::vector<std::string> rows;
-  if (!store::Open(db::Termine)) return rows;
-  store::SetOrder(db::Termine, *db::Termine.key("TER:KEYTERMINNR"));
-  while (store::Next(db::Termine))
-    rows.push_back(std::to_string(TER.TerminNr) + "|" + std::to_string(TER.Status) + "|" + Day(TER.Datum) + "|" +
-                   Day(TER.DatumBis) + "|" + std::string(text::TrimRight(TER.Betreff.str())) + "|" +
-                   std::to_string(TER.Priorität) + "|" + std::to_string(TER.OK) + "|" + std::to_string(TER.MitWem));
-  store::Close(db::Termine);
+  for (const TermineRecord& r : StoredCalendarRows())
+    rows.push_back(std::to_string(r.TerminNr) + "|" + std::to_string(r.Status) + "|" + Day(r.Datum) + "|" +
+                   Day(r.DatumBis) + "|" + std::string(text::TrimRight(r.Betreff.str())) + "|" +
+                   std::to_string(r.Priorität) + "|" + std::to_string(r.OK) + "|" + std::to_string(r.MitWem));
   return rows;
 }
 

@@ -1,0 +1,330 @@
+// The appointment window's lists must show a period as fast with 100,000 appointments
+// and events as with 1,000: a date step rebuilds the first page of the appointment or
+// event list on its day, week, month or year tab. Both sizes hold the same entries in
+// 2025, where the two dates lie; every other entry lies in the years before and after.
+// The raw SQLite twin reads the same rows with hand-written queries.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "bench/goals/goals.h"
+#include "core/browse/list_procedure.h"
+#include "core/datenames/date_calc.h"
+#include "core/store/address_files.h"
+#include "core/store/appointment_files.h"
+#include "household/calendar/appointment_lists.h"
+#include "household/calendar/appointment_rows.h"
+#include "household/calendar/calendar_dates.h"
+#include "platform/store/binding.h"
+#include "platform/store/error.h"
+#include "platform/store/file.h"
+#include "platform/text/clock.h"
+#include "platform/text/day.h"
+
+namespace {
+
+using namespace lrd;
+
+constexpr int kYear = 2025;
+constexpr int kPage = 10;  // the rows the window's lists show
+
+// The two dates a step moves between (computed at run time: the date functions need
+// their tables, which static initialisation may not have built yet).
+std::int32_t DateOf(int which) { return text::MakeDate(5, 14 + which, kYear); }
+
+[[noreturn]] void Die(const char* what) {
+  std::fprintf(stderr, "%s: %d %s %s\n", what, store::ErrorCode(), store::Error().c_str(), store::FileError().c_str());
+  std::abort();
+}
+
+struct Store {
+  std::filesystem::path dir;
+  sqlite3* raw = nullptr;
+  ~Store() {
+    sqlite3_close(raw);
+    std::error_code ec;
+    if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+  }
+};
+
+int number = 0;
+
+// The window's files: the contacts, and the table through its appointment and event declarations.
+const store::Declaration* const kFiles[] = {&db::Adressen, &db::Termine, &db::Ereignisse};
+
+void Add(std::uint8_t status, std::int32_t date, std::int32_t last, int hour) {
+  store::Clear(db::Termine);
+  TER.TerminNr = ++number;
+  TER.Datum = date;
+  TER.DatumBis = last;
+  TER.Von = status == kAppointmentStatus ? hour * 360000 + 1 : 0;
+  TER.Betreff = "Eintrag";
+  TER.Priorität = 1;
+  TER.MitWem = number % 3;
+  CompleteRow(TER, status);
+  if (!store::Add(db::Termine)) Die("add");
+}
+
+// The entries of 2025, the same in both sizes: on each of the two dates, in their week,
+// their month and over the year, appointments and events of one day or several.
+void AddYear() {
+  for (std::int32_t date : {DateOf(0), DateOf(1)})
+    for (int i = 0; i < 15; ++i) {
+      Add(kAppointmentStatus, date, 0, 8 + i % 10);
+      Add(kEventStatus, date, i % 3 ? date : date + i % 7, 0);
+    }
+  const std::int32_t may = text::MakeDate(5, 1, kYear);
+  for (int i = 0; i < 60; ++i) {
+    Add(kAppointmentStatus, may + i % 31, 0, 9);
+    Add(kEventStatus, may + i % 31, may + i % 31 + i % 4, 0);
+  }
+  const std::int32_t january = text::MakeDate(1, 1, kYear);
+  for (int i = 0; i < 150; ++i) {
+    Add(kAppointmentStatus, january + (i * 7) % 365, 0, 10);
+    Add(kEventStatus, january + (i * 11) % 365, january + (i * 11) % 365 + i % 3, 0);
+  }
+  Add(kEventStatus, text::MakeDate(12, 1, kYear - 1), text::MakeDate(2, 1, kYear + 1), 0);
+}
+
+// One store per size in a temporary folder; the entries beyond 2025 alternate between
+// the years before and after it, half appointments and half events of up to four days.
+Store& StoreOf(int rows) {
+  static std::map<int, Store> stores;
+  static int current = 0;
+  auto [it, fresh] = stores.try_emplace(rows);
+  Store& s = it->second;
+  if (current != rows && store::IsOpen(db::Termine))
+    for (const store::Declaration* d : kFiles) store::Close(*d);
+  if (fresh) {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "larido-bench-calendar-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) std::abort();
+    s.dir = tmpl;
+    std::filesystem::current_path(s.dir);
+    for (const store::Declaration* d : {&db::Adressen, &db::Termine})
+      if (!store::Create(*d)) Die("create");
+    for (const store::Declaration* d : kFiles)
+      if (!store::Open(*d)) Die("open");
+    if (!store::Logout(600, {&db::Termine, &db::Adressen})) Die("logout");
+    for (int a = 1; a <= 2; ++a) {
+      store::Clear(db::Adressen);
+      ADR.AdressNr = a;
+      ADR.Name = "Kontakt";
+      if (!store::Add(db::Adressen)) Die("address");
+    }
+    number = 0;
+    AddYear();
+    const std::int32_t before = text::MakeDate(1, 1, 1990), after = text::MakeDate(1, 1, kYear + 1);
+    for (int i = 0; number < rows; ++i) {
+      const std::int32_t date = (i % 2 ? after : before) + (i / 2) % 12000;
+      if (i % 4 < 2) Add(kAppointmentStatus, date, 0, 8 + i % 10);
+      else Add(kEventStatus, date, date + i % 5, 0);
+    }
+    if (!store::Commit()) Die("commit");
+    sqlite3_open("LD.db", &s.raw);
+  } else if (current != rows) {
+    std::filesystem::current_path(s.dir);
+    for (const store::Declaration* d : kFiles)
+      if (!store::Open(*d)) Die("reopen");
+  }
+  current = rows;
+  return s;
+}
+
+// The window's bound names for one selected date, as its period tabs derive them.
+struct Selection {
+  std::int32_t date = 0;
+  std::uint8_t week = 0, month = 0;
+  std::int32_t year = 0, mf = 0, wf = 0;
+  void Set(std::int32_t d) {
+    date = d;
+    week = WeekOfYear(d, 10);
+    month = static_cast<std::uint8_t>(text::Month(d));
+    year = text::Year(d);
+    mf = MonthCounter(d);
+    wf = WeekCounter(d);
+  }
+  void BindIn(store::BindingScope& scope) {
+    scope.Bind("SelectedDate", &date);
+    scope.Bind("SelectedWeek", &week);
+    scope.Bind("SelectedMonth", &month);
+    scope.Bind("SelectedYear", &year);
+    scope.Bind("MF", &mf);
+    scope.Bind("WF", &wf);
+    scope.BindValue("WeekFromDate", [this] { return text::Value{std::int64_t{date} - 6}; });
+    scope.BindValue("WeekToDate", [this] { return text::Value{std::int64_t{date} + 6}; });
+  }
+};
+
+enum Kind { kAppointments, kEvents };
+
+ui::WindowDef ListWindow(Kind kind) {
+  const std::string suffix = kind == kAppointments ? "" : ":2";
+  ui::ControlDef sheet{.type = ui::ControlType::Sheet, .use = kind == kAppointments ? "?SheetTermine" : "?SheetEreigniss",
+                       .at = {0, 0, 258, 16}, .value = 1};
+  for (const char* tab : {"Tag", "Woche", "Monat", "Jahr"}) sheet.children.push_back({.type = ui::ControlType::Tab, .caption = tab});
+  std::vector<ui::ControlDef> controls{sheet, {.type = ui::ControlType::List, .use = "?List" + suffix, .at = {0, 20, 258, 10 * kPage}}};
+  for (const char* button : {"?Insert", "?Change", "?Delete"})
+    controls.push_back({.type = ui::ControlType::Button, .use = button + suffix});
+  return {.label = "TERMINE$WINDOW", .caption = "Termine und Ereignisse", .at = {0, 0, 260, 140},
+          .controls = std::move(controls)};
+}
+
+// One list of the window on one period tab, held as the window holds it and driven
+// without an event loop.
+struct Bench {
+  explicit Bench(benchmark::State& state, Kind kind) : s(StoreOf(static_cast<int>(state.range(1)))) {
+    selection.Set(DateOf(0));
+    selection.BindIn(scope);
+    procedure = std::make_unique<ListProcedure>(WindowSettings{.procedure = "Termine", .window = ListWindow(kind)},
+                                                kind == kAppointments ? AppointmentList() : EventList());
+    procedure->Window()[1].value = static_cast<int>(state.range(0));
+    procedure->List().Attach();
+    procedure->RunRefresh();
+  }
+  // A date step on the shown tab: the other date, then a forced refresh.
+  void NextDate() {
+    selection.Set(DateOf(selection.date == DateOf(0) ? 1 : 0));
+    procedure->ForceRefresh = true;
+    procedure->RunRefresh();
+  }
+  Store& s;
+  store::BindingScope scope;
+  Selection selection;
+  std::unique_ptr<ListProcedure> procedure;
+};
+
+void Run(benchmark::State& state, Kind kind) {
+  text::SetTestClock(DateOf(0), 1);
+  Bench b(state, kind);
+  for (auto _ : state) b.NextDate();
+  state.counters["page_rows"] = static_cast<double>(b.procedure->List().Page().size());
+  if (b.procedure->List().Page().size() != kPage) state.SkipWithError("no full page");
+  text::UseSystemClock();
+}
+
+void BM_AppointmentPeriod(benchmark::State& state) { Run(state, kAppointments); }
+void BM_EventPeriod(benchmark::State& state) { Run(state, kEvents); }
+
+void Sizes(benchmark::internal::Benchmark* b) {
+  for (int tab = 1; tab <= 4; ++tab) b->Args({tab, 1000})->Args({tab, 100000});
+}
+BENCHMARK(BM_AppointmentPeriod)->Apply(Sizes);
+BENCHMARK(BM_EventPeriod)->Apply(Sizes);
+
+// The same rows by hand: the selected entry by its id, then the new date's period in the
+// tab's order: a step later reads the period's first entries (the entry the list locates,
+// then its page), a step earlier its last page backwards. The appointments come with
+// their contact's name. Every key leaves out all-zero rows, so the key's condition is
+// part of each query.
+struct Order {
+  const char* key;       // "DATUM, VON, STATUS"
+  const char* optional;  // the key's condition
+  const char* filter;    // over ?1 date, ?2 week, ?3 month, ?4 year, ?5 MF, ?6 WF, ?7/?8 the week's bounds
+};
+
+constexpr Order kAppointmentOrders[] = {
+    {"DATUM, VON, STATUS", "(DATUM <> 0 OR VON <> 0 OR STATUS <> 0)", "DATUM = ?1 AND STATUS = 1"},
+    {"TWOCHE, DATUM, VON, STATUS", "(TWOCHE <> 0 OR DATUM <> 0 OR VON <> 0 OR STATUS <> 0)",
+     "WOCHE = ?2 AND DATUM >= ?7 AND DATUM <= ?8 AND STATUS = 1"},
+    {"TMONAT, DATUM, VON, STATUS", "(TMONAT <> 0 OR DATUM <> 0 OR VON <> 0 OR STATUS <> 0)",
+     "MONAT = ?3 AND JAHR = ?4 AND STATUS = 1"},
+    {"JAHR, DATUM, VON, STATUS", "(JAHR <> 0 OR DATUM <> 0 OR VON <> 0 OR STATUS <> 0)", "JAHR = ?4 AND STATUS = 1"},
+};
+
+constexpr Order kEventOrders[] = {
+    {"DATUM, DATUMBIS, STATUS", "(DATUM <> 0 OR DATUMBIS <> 0 OR STATUS <> 0)",
+     "STATUS = 0 AND (DATUM = ?1 OR (DATUM <= ?1 AND DATUMBIS >= ?1))"},
+    {"DATUM, WOCHE, WOCHEBIS, STATUS", "(DATUM <> 0 OR WOCHE <> 0 OR WOCHEBIS <> 0 OR STATUS <> 0)",
+     "STATUS = 0 AND ((?6 >= TWOCHE AND ?6 <= TWOCHEBIS) OR ?6 = TWOCHE)"},
+    {"DATUM, MONAT, MONATBIS, STATUS", "(DATUM <> 0 OR MONAT <> 0 OR MONATBIS <> 0 OR STATUS <> 0)",
+     "STATUS = 0 AND ((?5 >= TMONAT AND ?5 <= TMONATBIS) OR ?5 = TMONAT)"},
+    {"DATUM, JAHR, JAHRBIS, STATUS", "(DATUM <> 0 OR JAHR <> 0 OR JAHRBIS <> 0 OR STATUS <> 0)",
+     "STATUS = 0 AND ((JAHR <= ?4 AND JAHRBIS >= ?4) OR JAHR = ?4)"},
+};
+
+struct Raw {
+  Raw(benchmark::State& state, const Order& order, bool contacts) : s(StoreOf(static_cast<int>(state.range(1)))) {
+    const std::string select = contacts ? "SELECT T.*, A.NAME, A.ADRESSNR FROM TERMIN T LEFT JOIN ADRESSEN A ON "
+                                          "A.ADRESSNR = T.MITWEM AND T.MITWEM <> 0 WHERE "
+                                        : "SELECT T.* FROM TERMIN T WHERE ";
+    const std::string from = select + order.optional + " AND (" + order.filter + ") ORDER BY ";
+    byId = Prepare("SELECT * FROM TERMIN WHERE _id = ?1");
+    forward = Prepare(from + Ordered(order.key, "") + " LIMIT ?9");
+    backward = Prepare(from + Ordered(order.key, " DESC") + " LIMIT ?9");
+  }
+  ~Raw() {
+    for (sqlite3_stmt* st : {byId, forward, backward}) sqlite3_finalize(st);
+  }
+  static std::string Ordered(const std::string& keys, const char* direction) {
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t at; (at = keys.find(", ", from)) != std::string::npos; from = at + 2)
+      out += "T." + keys.substr(from, at - from) + direction + ", ";
+    return out + "T." + keys.substr(from) + direction + ", T._id" + direction;
+  }
+  sqlite3_stmt* Prepare(const std::string& sql) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(s.raw, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) Die(sqlite3_errmsg(s.raw));
+    return st;
+  }
+  void Run(sqlite3_stmt* st) {
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      selected = sqlite3_column_int64(st, 0);
+      for (int c = 1; c < sqlite3_column_count(st); ++c) benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+    }
+    sqlite3_reset(st);
+  }
+  void Step(const Selection& sel, bool later) {
+    sqlite3_bind_int64(byId, 1, selected);
+    Run(byId);
+    sqlite3_stmt* page = later ? forward : backward;
+    const std::int64_t values[] = {sel.date, sel.week, sel.month, sel.year, sel.mf, sel.wf, sel.date - 6, sel.date + 6};
+    for (int i = 0; i < 8; ++i)
+      if (sqlite3_bind_parameter_name(page, i + 1)) sqlite3_bind_int64(page, i + 1, values[i]);
+    sqlite3_bind_int64(page, 9, later ? kPage + 1 : kPage);
+    Run(page);
+  }
+  Store& s;
+  sqlite3_stmt *byId = nullptr, *forward = nullptr, *backward = nullptr;
+  std::int64_t selected = 1;
+};
+
+void RunRaw(benchmark::State& state, const Order (&orders)[4], bool contacts) {
+  Raw r(state, orders[state.range(0) - 1], contacts);
+  Selection sel;
+  sel.Set(DateOf(0));
+  for (auto _ : state) {
+    const bool later = sel.date == DateOf(0);
+    sel.Set(DateOf(later ? 1 : 0));
+    r.Step(sel, later);
+  }
+}
+
+void BM_RawAppointmentPeriod(benchmark::State& state) { RunRaw(state, kAppointmentOrders, true); }
+void BM_RawEventPeriod(benchmark::State& state) { RunRaw(state, kEventOrders, false); }
+BENCHMARK(BM_RawAppointmentPeriod)->Apply(Sizes);
+BENCHMARK(BM_RawEventPeriod)->Apply(Sizes);
+
+std::vector<bench::Goal> AllGoals() {
+  std::vector<bench::Goal> goals;
+  const char* tabs[] = {"day", "week", "month", "year"};
+  for (const char* kind : {"Appointment", "Event"})
+    for (int tab = 1; tab <= 4; ++tab) {
+      const std::string name = std::string("BM_") + kind + "Period/" + std::to_string(tab) + "/";
+      const std::string raw = std::string("BM_Raw") + kind + "Period/" + std::to_string(tab) + "/";
+      const std::string what = std::string(kind) + " list, " + tabs[tab - 1] + " tab";
+      goals.push_back(bench::Ratio(what + ", 100k vs 1k", name + "100000", name + "1000", 1.2));
+      for (const char* size : {"1000", "100000"})
+        goals.push_back(bench::Ratio(what + " vs raw SQLite, " + size, name + size, raw + size, 1.5));
+    }
+  return goals;
+}
+const bench::Goals goals(AllGoals());
+
+}  // namespace
