@@ -102,11 +102,12 @@ TEST(MusicQt, AnAlbumTypedWithANewMusicianIsFoundByTypingOpenedByDoubleClickAndD
     EXPECT_EQ(TextOf(r, *browse, "?SummePreis"), "12,34");
     EXPECT_EQ(StoredNames(), std::vector<std::string>{"Abba"});
 
-    // Typed on the list, the text goes into the locator.
+    // Typed on the list, the text goes into the locator, a quote and a percent sign too.
     table.setFocus(Qt::MouseFocusReason);
-    Type("ab");
+    Type("ab'%");
     ASSERT_TRUE(qt::testing::Settle());
-    EXPECT_EQ(TextOf(r, *browse, "?MTIT:Name"), "ab");
+    EXPECT_EQ(TextOf(r, *browse, "?MTIT:Name"), "ab'%");
+    EXPECT_EQ(table.rowCount(), 1);
 
     QTest::mouseDClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, table.visualItemRect(table.item(0, 0)).center());
     form = WaitForWindow(r, kForm);
@@ -163,6 +164,36 @@ TEST(MusicQt, ChangeOnAnAlbumReplacedElsewhereBeepsAndShowsTheStoreInstead) {
     EXPECT_EQ(r.ViewOf(kForm), nullptr) << "no form for an album the user did not see";
     EXPECT_EQ(ui::BeepCount(), beeps + 1);
     EXPECT_EQ(ColumnTexts(table, "Interpret"), QStringList({"Abba", "Reamonn"}));
+  });
+  EXPECT_EQ(code, 0);
+}
+
+// Clicking into the borrower number of an album that is not lent opens the address
+// list once; leaving it with Escape comes back to the form, and nothing opens again.
+TEST(MusicQt, ClickingIntoTheBorrowerNumberOpensTheAddressListOnce) {
+  {
+    runtime::LockScope lock;
+    OpenOrCreate(db::Titel);
+    AddAlbum(1, "Abba");
+    store::Close(db::Titel);
+  }
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    MenuEntry(frame, "Lar&ido", "&Musik")->trigger();
+    qt::WindowView* browse = WaitForWindow(r, kBrowse);
+    ASSERT_TRUE(browse);
+    Click(ControlWidget(r, *browse, "?Change"));
+    qt::WindowView* form = WaitForWindow(r, kForm);
+    ASSERT_TRUE(form);
+    Click(ControlWidget(r, *form, "?MTIT:VerliehenAn"));
+    qt::WindowView* addresses = WaitForWindow(r, "SELECTADRESS$QUICKWINDOW");
+    ASSERT_TRUE(addresses);
+    Press(Qt::Key_Escape);
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf("SELECTADRESS$QUICKWINDOW") == nullptr; }));
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(r.ViewOf("SELECTADRESS$QUICKWINDOW"), nullptr) << "the list does not open again";
+    EXPECT_EQ(TextOf(r, *form, "?MTIT:VerliehenAn"), "0");
+    Click(ControlWidget(r, *form, "?Cancel"));
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf(kForm) == nullptr; }));
   });
   EXPECT_EQ(code, 0);
 }
