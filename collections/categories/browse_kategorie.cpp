@@ -90,7 +90,8 @@ std::vector<CategoryBox> Boxes() {
 // The USE names of tab n's controls: "?List", "?List:2", ...
 std::string Suffix(std::size_t n) { return n == 1 ? std::string() : ":" + std::to_string(n); }
 
-constexpr int kButton = 21;
+// The buttons are wide enough for their icon and text side by side, as in the browses.
+constexpr int kButton = 46;
 
 ui::WindowDef KategorieWindow(const std::vector<CategoryBox>& boxes) {
   ui::ControlDef sheet{.type = ControlType::Sheet, .use = "?Sheet1", .at = {1, 4, 236, 161}, .value = 1};
@@ -99,8 +100,7 @@ ui::WindowDef KategorieWindow(const std::vector<CategoryBox>& boxes) {
     ui::ControlDef list{.type = ControlType::List, .use = "?List" + Suffix(n), .at = {4, 45, 150, 115},
                         .format = b.format, .status = "Browsing Records"};
     std::vector<ui::ControlDef> buttons =
-        BrowseButtonRow({.x = 4, .y = 21, .width = kButton, .gap = 2, .suffix = Suffix(n)});
-    for (ui::ControlDef& button : buttons) button.at.h = kButton;
+        BrowseButtonRow({.x = 4, .y = 24, .width = kButton, .gap = 3, .suffix = Suffix(n)});
     buttons.back().caption = b.deleteCaption;
     ui::ControlDef tab{.type = ControlType::Tab, .use = "?Tab" + std::to_string(n), .caption = b.tab};
     if (b.listFirst) tab.children.push_back(list);
@@ -116,7 +116,7 @@ ui::WindowDef KategorieWindow(const std::vector<CategoryBox>& boxes) {
           .font = {.face = "Arial", .size = 8, .weight = 700},
           .resizable = true,
           .controls = {std::move(sheet),
-                       {.type = ControlType::Button, .use = "?Close", .at = {73, 21, kButton, kButton},
+                       {.type = ControlType::Button, .use = "?Close", .at = {151, 24, 24, 14},
                         .tip = "Fenster schließen", .icon = "EXIT.ICO"}}};
 }
 
