@@ -202,7 +202,7 @@ ListSettings BrowseListSettings(const Collection& c, std::function<void(const Li
                  .closeButton = kClose,
                  .alertKeys = {ui::key::MouseLeft2, ui::key::BackSpace, ui::key::Space, ui::key::Insert,
                                ui::key::Delete, ui::key::CtrlEnter},
-                 .totals = {.kind = TotalsKind::Sum, .field = b.priceField, .show = std::move(showTotal)},
+                 .totals = {.kind = TotalsKind::Sum, .field = b.priceField, .show = std::move(showTotal), .afterPage = true},
                  .titleRule = TitleRule::None,
                  .focusListOnTabPick = true,
                  .form = c.formProcedure};

@@ -69,6 +69,8 @@ class BrowseList {
  private:
   // The typed locator text is kept to this many characters (a number field has no width).
   static constexpr std::size_t kLocatorChars = 30;
+  // Posted to the list for totals summed after the page is shown.
+  static constexpr int kTotalsDue = 1401;
 
   int VisibleRows() const;
   // The current sort order's place in the per-order tables.
@@ -147,11 +149,13 @@ class BrowseList {
   int selected_ = 0;
   int order_ = 0;
   bool posted_ = false;
+  bool totalsDue_ = false;  // kTotalsDue posted and not yet handled
   bool failed_ = false;
   int thumb_ = 0;
   std::vector<text::Value> resetCopy_;  // per order
   std::vector<std::string> locator_;    // LocatorText per order
   std::vector<ThumbStops> stops_;
+  std::vector<std::pair<text::Value, text::Value>> stopsFrom_;  // per order: the first and last key the stops were made for
 };
 
 }  // namespace lrd

@@ -26,6 +26,10 @@ ListResult BrowseList::Handle(const runtime::Event& e) {
       case ui::ev::ScrollBottom: Scroll(e.code); break;
       case ui::ev::ScrollDrag: ThumbDrag(); break;
       case ui::ev::AlertKey: ListKey(e); break;
+      case kTotalsDue:
+        totalsDue_ = false;
+        ComputeTotals();
+        break;
       default: return ListResult::NotMine;
     }
     return ListResult::Handled;

@@ -92,6 +92,9 @@ struct TotalsSetting {
   std::string field;      // DECIMAL money field
   std::string typeField;  // SumByType only
   std::function<void(const ListTotals&)> show;  // puts the sums into the window
+  // Summed on an event of its own once the page is shown: a sum over a whole table
+  // never holds the first page back.
+  bool afterPage = false;
 };
 
 // The tab of lent items: a text about the borrower of the selected item.

@@ -37,7 +37,11 @@ std::optional<text::Value> BrowseList::ReadKeyValue(bool last) {
 
 void BrowseList::BuildStops() {
   const SortOrderSetting& o = Order();
-  if (s_.totals.kind != TotalsKind::None) ComputeTotals();
+  if (s_.totals.kind != TotalsKind::None && !s_.totals.afterPage) ComputeTotals();
+  if (s_.totals.kind != TotalsKind::None && s_.totals.afterPage && !totalsDue_) {
+    totalsDue_ = true;
+    window_->Post(kTotalsDue, c_.list);
+  }
   if (failed_ || (o.stops == StopsKind::None && !o.stopReadsOnly)) return;
   SavedBuffer keep(*s_.file);
   const std::optional<text::Value> high = ReadKeyValue(true);
@@ -45,6 +49,10 @@ void BrowseList::BuildStops() {
   const std::optional<text::Value> low = ReadKeyValue(false);
   if (!low) return;
   ThumbStops& stops = stops_[OrderIndex()];
+  // A rebuild over the same first and last keys keeps the stops it has.
+  auto& from = stopsFrom_[OrderIndex()];
+  if (!stops.empty() && from.first == *low && from.second == *high) return;
+  from = {*low, *high};
   if (o.stops == StopsKind::Text)
     stops = ThumbStops::ForText(o.stopsLength, text::ToText(*low), text::ToText(*high));
   else if (o.stops == StopsKind::Number)

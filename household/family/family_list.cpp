@@ -19,13 +19,13 @@ ui::WindowDef ListWindow(const FamilyListLayout& layout, const std::string& capt
                     .icon = layout.icon,
                     .at = {0, 0, w, kHeight},
                     .resizable = true,
-                    .controls = {{.type = ui::ControlType::List, .use = "?Browse:1", .at = {4, 54, w - 8, kHeight - 76},
+                    .controls = {{.type = ui::ControlType::List, .use = "?Browse:1", .at = {4, 36, w - 8, kHeight - 58},
                                   .format = layout.format}}};
   std::vector<ui::ControlDef> buttons = BrowseButtonRow({.y = 4});
   buttons.back().tip = layout.deleteTip;
   def.controls.insert(def.controls.end(), buttons.begin(), buttons.end());
   def.controls.push_back(
-      {.type = ui::ControlType::Sheet, .use = "?CurrentTab", .at = {4, 20, w - 8, 32}, .value = 1, .children = layout.tabs});
+      {.type = ui::ControlType::Sheet, .use = "?CurrentTab", .at = {4, 20, w - 8, 14}, .value = 1, .children = layout.tabs});
   def.controls.push_back({.type = ui::ControlType::Button, .use = "?Close", .at = {w - 28, kHeight - 18, 24, 14},
                           .tip = "Fenster schließen", .icon = "EXIT.ICO"});
   return def;

@@ -138,7 +138,11 @@ Connection* Connection::For(const std::string& storePath, const ConnectionWish& 
   // WAL needs a write; a read-only or foreign file fails here already.
   if (!wish.readOnly) {
     char* err = nullptr;
-    rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr, &err);
+    // A cache of up to 16 MB (filled only as pages are read) keeps the pages a list
+    // moves over in memory, so a locate or thumb drag over 100,000 records reads as
+    // few pages from the file as over 1,000.
+    rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA cache_size=-16384;", nullptr, nullptr,
+                      &err);
     sqlite3_free(err);
     if (rc != SQLITE_OK) {
       OpenFailure(rc, db, path);

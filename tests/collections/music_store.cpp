@@ -106,6 +106,12 @@ std::vector<std::string> StoredMusicCategories() {
   return ReadAll(db::MusikKategorie, [] { return Clip(MUS1.Kategorie); });
 }
 
+std::string BoxText(const Driver& driver) {
+  const auto pending = driver.PendingModal();
+  const auto* box = pending ? std::get_if<ui::MessageBoxRequest>(&pending->request) : nullptr;
+  return box ? box->text : "<none>";
+}
+
 std::vector<std::string> Column(const Driver& driver, const char* list, int cell) {
   std::vector<std::string> out;
   for (const std::string& row : driver.Rows(list)) {

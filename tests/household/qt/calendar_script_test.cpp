@@ -1,4 +1,4 @@
-// The calendar's driver script in docs/ still passes, headless (its screenshots aside).
+// The household's driver scripts in docs/ still pass, headless (their screenshots aside).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,9 +10,13 @@
 namespace lrd {
 namespace {
 
-TEST(CalendarScript, PicksADayWeekMonthYearAndAFormsDate) {
+class HouseholdScript : public ::testing::TestWithParam<const char*> {};
+
+// calendar.drive picks a day, week, month and year and a form's date; family.drive fills
+// the family record, adds members and a contract, finds and deletes a member.
+TEST_P(HouseholdScript, Passes) {
   std::filesystem::copy_file(LARIDO_DATETIME_FILE, "DATETIME");
-  std::ifstream script(LARIDO_SOURCE "/docs/images/calendar.drive");
+  std::ifstream script(std::string(LARIDO_SOURCE "/docs/images/") + GetParam());
   ASSERT_TRUE(script);
   std::ostringstream out, err;
   const auto screenshots = [](const std::vector<std::string>& words, std::ostream&) {
@@ -20,6 +24,11 @@ TEST(CalendarScript, PicksADayWeekMonthYearAndAFormsDate) {
   };
   EXPECT_EQ(testing::RunScript(script, out, err, screenshots), 0) << err.str() << out.str();
 }
+
+INSTANTIATE_TEST_SUITE_P(Docs, HouseholdScript, ::testing::Values("calendar.drive", "family.drive"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param).substr(0, std::string(info.param).find('.'));
+                         });
 
 }  // namespace
 }  // namespace lrd

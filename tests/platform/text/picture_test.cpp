@@ -166,6 +166,16 @@ TEST(Picture, ReadsTypedTextOrRefusesIt) {
       {"T4", "7:15", Int(MakeTime(7, 15, 0))},
       {"pPage <<<#p", "Page    7", Int(7)},
       {"pPage <<<#p", "Seite 7", refused},
+      // Key-in patterns: fixed characters and blanks may be typed or left out.
+      {"K## ###### ^ ###K", "12 345678 a 901", Text("12 345678 A 901")},
+      {"K## ###### ^ ###K", "12345678A901", Text("12 345678 A 901")},
+      {"K## ###### ^ ###K", "  ", Text("")},
+      {"K## ###### ^ ###K", "12 345678 A 90", refused},   // a position left empty
+      {"K## ###### ^ ###K", "12 345678 A 9012", refused}, // more than the pattern holds
+      {"K## ###### ^ ###K", "12 345678 1 901", refused},  // a digit for the letter
+      {"K## ###### ^ ###K", "12 34567x A 901", refused},  // a letter for a digit
+      {"K### ###-##K", "100200-30", Text("100 200-30")},
+      {"K### ###-##K", "10020030", Text("100 200-30")},
       {"", "as typed ", Text("as typed ")},
   };
   for (const auto& c : cases) {
@@ -186,7 +196,7 @@ TEST(Picture, WhatIsShownReadsBackAsTheSameValue) {
       {"N-10.`2B", Value{D("-98765.43")}}, {"n-10.2", Value{D("1234567.89")}},
       {"n-13", Int(-2147483647)},          {"D6.", Int(MakeDate(2, 29, 2000))},
       {"D05.", Int(MakeDate(1, 1, 2001))}, {"T4", Int(MakeTime(23, 59, 59))},
-      {"T01", Int(MakeTime(0, 1, 0))},
+      {"T01", Int(MakeTime(0, 1, 0))},     {"K### ### ##K", Text("100 200 30")},
   };
   for (const auto& c : cases) {
     const auto back = Deformat(Format(c.value, c.picture), c.picture);

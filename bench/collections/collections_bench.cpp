@@ -1,0 +1,206 @@
+// A collection's browse must open and move as fast with 100,000 items as with 1,000: a
+// fresh process's first open up to its first page (reported beside the address
+// browse's), and a page down, a scroll step, a typed locate and a thumb drag on the open
+// list. Each collection is one row of the table below: its collection table and how its
+// items are stored.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/goals/goals.h"
+#include "collections/engine/collection_browse.h"
+#include "collections/music/music.h"
+#include "core/store/address_files.h"
+#include "core/store/music_files.h"
+#include "platform/store/error.h"
+#include "platform/store/file.h"
+#include "platform/runtime/global_lock.h"
+#include "platform/testing/driver.h"
+#include "platform/ui/window.h"
+#include "platform/ui/window_registry.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace lrd;
+
+constexpr int kSmall = 1000;
+constexpr int kLarge = 100000;
+constexpr int kAddresses = 50;  // the borrowers
+
+[[noreturn]] void Die(const char* what) {
+  std::fprintf(stderr, "%s: %d %s\n", what, store::ErrorCode(), store::Error().c_str());
+  std::abort();
+}
+
+// Words spread over the alphabet, unique by their number.
+std::string WordOf(int i) {
+  std::string s;
+  unsigned v = static_cast<unsigned>(i) * 2654435761u;
+  for (int k = 0; k < 6; ++k, v /= 26) s += static_cast<char>('A' + v % 26);
+  return s + std::to_string(i);
+}
+
+// A new file, filled in one transaction by `add` and closed as the program leaves it.
+template <class Add>
+void Fill(const store::Declaration& file, int rows, Add add) {
+  if (!store::Create(file) || !store::Open(file) || !store::Logout(600, {&file})) Die("open");
+  for (int i = 1; i <= rows; ++i) {
+    store::Clear(file);
+    add(i);
+    if (!store::Add(file)) Die("add");
+  }
+  if (!store::Commit() || !store::Close(file)) Die("commit");
+}
+
+void StoreAddresses(int rows) {
+  Fill(db::Adressen, rows, [](int i) {
+    ADR.AdressNr = i;
+    ADR.Name = WordOf(i);
+    ADR.Vorname = "Eva";
+  });
+}
+
+void StoreAlbums(int rows) {
+  StoreAddresses(kAddresses);
+  Fill(db::MusikKategorie, 10, [](int k) { MUS1.Kategorie = "Kat" + std::to_string(k); });
+  Fill(db::Titel, rows, [rows](int i) {
+    MTIT.AlbumNr = i;
+    MTIT.Name = WordOf(i);
+    MTIT.Titel = WordOf(rows - i + 1);
+    MTIT.Kategorie = "Kat" + std::to_string(1 + i % 10);
+    MTIT.Label = WordOf(i % 500);
+    MTIT.Veröffentlichung = std::to_string(1950 + i % 70);
+    MTIT.Bewertung = static_cast<std::uint8_t>(1 + i % 6);
+    MTIT.Preis.Assign(text::Decimal::FromScaled(999 + i % 2000, 2));
+    MTIT.VerliehenAn = i % 10 == 0 ? 1 + i % kAddresses : 0;
+  });
+}
+
+struct Table {
+  const char* name;  // the browse procedure, as the first-page program names it
+  const collections::Collection& (*collection)();
+  void (*fill)(int rows);
+};
+
+// One row per collection.
+const Table kTables[] = {
+    {"Musik", MusicCollection, StoreAlbums},
+};
+
+// One folder per table and size, filled once and closed as the program leaves it; the
+// folder becomes current.
+const std::filesystem::path& FolderOf(const std::string& name, void (*fill)(int), int rows) {
+  static std::map<std::pair<std::string, int>, std::filesystem::path> folders;
+  auto [it, fresh] = folders.try_emplace({name, rows});
+  if (fresh) {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "larido-bench-collections-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) std::abort();
+    it->second = tmpl;
+    std::filesystem::current_path(it->second);
+    std::filesystem::copy_file(LARIDO_DATETIME_FILE, "DATETIME");
+    fill(rows);
+  }
+  std::filesystem::current_path(it->second);
+  setenv("LRD_INI_DIR", it->second.c_str(), 1);  // the window's placement stays here
+  return it->second;
+}
+
+// From the spawn of a fresh process to its first page, as the process itself saw it
+// (steady_clock is one clock for every process).
+void FirstPage(benchmark::State& state, const std::string& procedure, void (*fill)(int)) {
+  const std::string folder = FolderOf(procedure, fill, static_cast<int>(state.range(0))).string();
+  for (auto _ : state) {
+    int out[2];
+    if (pipe(out) != 0) std::abort();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    char* argv[] = {const_cast<char*>(FIRST_PAGE), const_cast<char*>(folder.c_str()),
+                    const_cast<char*>(procedure.c_str()), nullptr};
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    int status = 0;
+    const bool spawned = posix_spawn(&pid, FIRST_PAGE, &actions, nullptr, argv, environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    char text[64] = {};
+    const ssize_t got = spawned ? read(out[0], text, sizeof text - 1) : -1;
+    close(out[0]);
+    if (!spawned || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || got <= 0) {
+      state.SkipWithError("the first page was not shown");
+      break;
+    }
+    const long long shown = std::atoll(text);
+    const long long began =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch()).count();
+    state.SetIterationTime(static_cast<double>(shown - began) / 1e9);
+  }
+}
+
+// The thumb a person drags the list's scroll bar to, as the renderer puts it.
+void SetThumb(const std::string& label, int thumb) {
+  runtime::LockScope lock;
+  for (ui::Window* w : ui::OpenWindowList())
+    if (w->Label() == label) (*w)[w->NumberOf("?Browse:1")].thumb = thumb;
+}
+
+// The open browse, driven by its events as a person moves through it.
+void Moves(benchmark::State& state, const Table& t) {
+  FolderOf(t.name, t.fill, static_cast<int>(state.range(0)));
+  const collections::Collection& c = t.collection();
+  testing::Driver driver;
+  driver.Start([&c] { collections::RunCollectionBrowse(c); }, c.browse.procedure);
+  int i = 0;
+  for (auto _ : state) {
+    driver.Post("PageDown", "?Browse:1");
+    driver.Post("ScrollDown", "?Browse:1");
+    driver.Key("?Browse:1", std::string(1, static_cast<char>('a' + i % 26)));
+    SetThumb(c.browse.label, 2 + (i * 37) % 97);
+    driver.Post("ScrollDrag", "?Browse:1");
+    ++i;
+  }
+  state.counters["page_rows"] = static_cast<double>(driver.Rows("?Browse:1").size());
+  driver.CloseWindow();
+}
+
+std::vector<bench::Goal> Register() {
+  std::vector<bench::Goal> goals;
+  const auto sizes = [](benchmark::internal::Benchmark* b) {
+    b->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
+  };
+  const auto manual = [](benchmark::internal::Benchmark* b) {
+    b->UseManualTime()->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
+  };
+  benchmark::RegisterBenchmark("BM_FirstPage/Adressen", FirstPage, std::string("Adressen"), StoreAddresses)->Apply(manual);
+  for (const Table& t : kTables) {
+    const std::string first = std::string("BM_FirstPage/") + t.name, moves = std::string("BM_Moves/") + t.name;
+    benchmark::RegisterBenchmark(first.c_str(), FirstPage, std::string(t.name), t.fill)->Apply(manual);
+    benchmark::RegisterBenchmark(moves.c_str(), Moves, t)->Apply(sizes);
+    const std::string large = "/" + std::to_string(kLarge), small = "/" + std::to_string(kSmall);
+    goals.push_back(bench::Ratio(std::string(t.name) + " browse, fresh process to first page, 100k vs 1k",
+                                 first + large + "/manual_time", first + small + "/manual_time", 1.2));
+    goals.push_back(bench::Ratio(std::string(t.name) + " browse, page/scroll/locate/thumb, 100k vs 1k", moves + large,
+                                 moves + small, 1.2));
+  }
+  return goals;
+}
+
+const bench::Goals goals(Register());
+
+}  // namespace

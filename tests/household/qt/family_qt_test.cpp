@@ -1,0 +1,144 @@
+// The family data in the running program: opened from the frame's toolbar, the family
+// record typed in, two members entered by keyboard and mouse with a vaccination, a value
+// that does not fit refused, a member found by typing on the list and deleted by its key.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolBar>
+
+#include "platform/qt/list_view.h"
+#include "platform/runtime/global_lock.h"
+#include "platform/ui/feedback.h"
+#include "tests/app/program_harness.h"
+#include "tests/household/family_store.h"
+#include "tests/platform/qt/qt_pump.h"
+
+namespace lrd::app::testing {
+namespace {
+
+constexpr char kFamily[] = "FAMILIENDATEN$QUICKWINDOW";
+constexpr char kMembers[] = "BROWSEMITGLIEDER$QUICKWINDOW";
+constexpr char kMember[] = "UPDATEFAMILIENMITGLIEDER$QUICKWINDOW";
+
+template <class W>
+W* Control(qt::Renderer& r, qt::WindowView& view, std::string_view use) {
+  return qobject_cast<W*>(ControlWidget(r, view, use));
+}
+
+// The store as another station reads it, under the program's lock.
+template <class F>
+std::vector<std::string> Stored(F read) {
+  runtime::LockScope lock;
+  return read();
+}
+
+bool Closed(qt::Renderer& r, const char* label) {
+  return qt::testing::PumpUntil([&] { return r.ViewOf(label) == nullptr; }) && qt::testing::Settle();
+}
+
+TEST(FamilyInTheProgram, MembersAreTypedInFoundByTheirInitialAndDeletedByKey) {
+  const int code = RunProgram([](qt::Renderer& r, qt::FrameView& frame) {
+    QAction* button = nullptr;
+    for (QAction* a : frame.Tools()->actions())
+      if (a->toolTip() == "Meine Familie") button = a;
+    ASSERT_TRUE(button && button->isEnabled());
+    Click(frame.Tools()->widgetForAction(button));
+    qt::WindowView* family = WaitForWindow(r, kFamily);
+    ASSERT_TRUE(family);
+    EXPECT_EQ(family->Widget()->windowTitle(), "Familiendaten erfassen  (New)");
+    auto* salutation = Control<QComboBox>(r, *family, "?FAM:Anrede");
+    ASSERT_TRUE(salutation && salutation->lineEdit());
+    EXPECT_TRUE(salutation->hasFocus()) << "the first field";
+    Type("Familie");
+    Press(Qt::Key_Tab);
+    Type("Ute");
+    Press(Qt::Key_Tab);
+    Type("Beispiel");
+    Press(Qt::Key_Tab);
+    ASSERT_TRUE(qt::testing::Settle());
+
+    Click(ControlWidget(r, *family, "?Button4"));
+    qt::WindowView* members = WaitForWindow(r, kMembers);
+    ASSERT_TRUE(members);
+    QTableWidget& table = *dynamic_cast<qt::ListView*>(ControlWidget(r, *members, "?Browse:1"))->Table();
+    Click(ControlWidget(r, *members, "?Insert"));
+    qt::WindowView* form = WaitForWindow(r, kMember);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(Control<QLineEdit>(r, *form, "?FAM1:MitgliedNr")->text(), "1");
+    EXPECT_EQ(QApplication::focusWidget(), ControlWidget(r, *form, "?FAM1:Name"));
+    Type("Maxi");
+    Press(Qt::Key_Tab);
+    Type("12.03.2015");
+    Press(Qt::Key_Tab);
+    // A social-security number without its letter is refused and the entry keeps the focus.
+    const int beeps = ui::BeepCount();
+    Type("00120315999");
+    Press(Qt::Key_Tab);
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(ui::BeepCount(), beeps + 1);
+    auto* social = Control<QLineEdit>(r, *form, "?FAM1:SozialversicherungsNr");
+    EXPECT_EQ(QApplication::focusWidget(), social);
+    social->selectAll();
+    Type("00120315b999");
+    Press(Qt::Key_Tab);
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(social->text(), "00 120315 B 999");
+
+    auto* sheet = Control<QTabBar>(r, *form, "?CurrentTab");
+    QTest::mouseClick(sheet, Qt::LeftButton, {}, sheet->tabRect(2).center());
+    ASSERT_TRUE(qt::testing::Settle());
+    auto* measles = Control<QCheckBox>(r, *form, "?FAM1:ImpfungMasern");
+    ASSERT_TRUE(measles && measles->isVisible());
+    QTest::mouseClick(measles, Qt::LeftButton, {}, QPoint(4, measles->height() / 2));
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_TRUE(measles->isChecked());
+    Control<QLineEdit>(r, *form, "?FAM1:MasernAm:")->setFocus(Qt::MouseFocusReason);
+    Type("01.06.2016");
+    Press(Qt::Key_Return);  // the default button
+    ASSERT_TRUE(Closed(r, kMember));
+    EXPECT_EQ(table.rowCount(), 1);
+
+    // The second by the Insert key on the list.
+    table.setFocus(Qt::MouseFocusReason);
+    Press(Qt::Key_Insert);
+    form = WaitForWindow(r, kMember);
+    ASSERT_TRUE(form);
+    Type("Alex");
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(Closed(r, kMember));
+    ASSERT_EQ(table.rowCount(), 2);
+    EXPECT_EQ(table.currentRow(), 0) << "Alex";
+
+    table.setFocus(Qt::MouseFocusReason);
+    Type("m");
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(table.currentRow(), 1) << "Maxi";
+    Press(Qt::Key_Delete);
+    form = WaitForWindow(r, kMember);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->Widget()->windowTitle(), "Daten löschen ? (Familienmitglied)");
+    EXPECT_TRUE(ControlWidget(r, *form, "?Trash")->isVisible());
+    EXPECT_FALSE(ControlWidget(r, *form, "?FAM1:Name")->isEnabled());
+    Click(ControlWidget(r, *form, "?OK"));
+    ASSERT_TRUE(Closed(r, kMember));
+    EXPECT_EQ(table.rowCount(), 1);
+    EXPECT_EQ(Stored(lrd::testing::StoredMembers), std::vector<std::string>{"2|Alex||||0||"});
+
+    Click(ControlWidget(r, *members, "?Close"));
+    ASSERT_TRUE(Closed(r, kMembers));
+    Click(ControlWidget(r, *family, "?OK"));
+    ASSERT_TRUE(Closed(r, kFamily));
+    EXPECT_EQ(Stored(lrd::testing::StoredFamilies), std::vector<std::string>{"1|Familie|Ute|Beispiel||||"});
+  });
+  EXPECT_EQ(code, 0);
+}
+
+}  // namespace
+}  // namespace lrd::app::testing
