@@ -51,7 +51,7 @@ void CollectionOf(int items) {
       MTIT.Titel = "Album " + std::to_string(i);
       MTIT.Kategorie = i % 2 ? "Jazz" : "Rock";
       MTIT.Label = "Label";
-      MTIT.Preis = text::Decimal(i % 5000);
+      MTIT.Preis.Assign(text::Decimal(i % 5000));
       if (!store::Add(db::Titel)) Die("add");
     }
     if (!store::Commit() || !store::Close(db::Titel)) Die("commit");
