@@ -123,6 +123,11 @@ TEST_F(MusikInputTest, ABorrowerNumberThatNamesNoAddressOpensTheAddressListAndSh
   StoreAlbums({{.number = 1, .name = "Abba"}});
   Open();
   driver.Press("?Change");
+  // Moving into the number of an album that is not lent opens the list at once.
+  driver.Post("Selected", "?MTIT:VerliehenAn");
+  ASSERT_EQ(driver.Title(), "Auswahl / Übersicht Adressen") << driver.Describe();
+  driver.Press("?Close");
+  EXPECT_EQ(driver.Text("?MTIT:VerliehenAn"), "0");
   driver.Type("?MTIT:VerliehenAn", "77");
   ASSERT_EQ(driver.Title(), "Auswahl / Übersicht Adressen") << driver.Describe();
   driver.Press("?Close");

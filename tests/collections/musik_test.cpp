@@ -127,6 +127,10 @@ TEST_F(MusikTest, TheCategoryTabFiltersByTheCategoryPickedInItsSelectListAndTota
                {.number = 3, .name = "AC/DC", .kategorie = "rock", .preis = "0.01"}});
   Open();
   EXPECT_EQ(driver.Text("?SummePreis"), "30,31");
+  driver.ChooseTab("Verliehen");
+  EXPECT_TRUE(driver.Rows("?Browse:1").empty());
+  EXPECT_EQ(driver.Text("?VerleihInfo"), "Keine Tonträger verliehen !");
+  EXPECT_EQ(driver.Text("?SummePreis"), "0,00") << "the total of the tab's view";
   driver.ChooseTab("Kategorie");
   EXPECT_EQ(driver.Title(), "Tonträger [Kategorie -]");
   EXPECT_TRUE(driver.Rows("?Browse:1").empty());
