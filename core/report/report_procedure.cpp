@@ -30,8 +30,8 @@ ui::WindowDef ProgressWindow(const std::string& procedure) {
           .timer = 1,
           .controls = {
               {.type = ControlType::Progress, .use = "?Progress:Thermometer", .at = {15, 15, 111, 12}, .high = 100},
-              {.type = ControlType::String, .use = "?Progress:UserString", .at = {0, 3, 141, 10}},
-              {.type = ControlType::String, .use = "?Progress:PctText", .at = {0, 30, 141, 10}},
+              {.type = ControlType::String, .use = "?Progress:UserString", .at = {0, 3, 141, 10}, .centred = true},
+              {.type = ControlType::String, .use = "?Progress:PctText", .at = {0, 30, 141, 10}, .centred = true},
               {.type = ControlType::Button, .use = "?Progress:Cancel", .caption = "Cancel", .at = {45, 42, 50, 15}},
           }};
 }

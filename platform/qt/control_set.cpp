@@ -1,5 +1,7 @@
 #include "platform/qt/control_set.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,6 +39,34 @@ constexpr char kNumberProperty[] = "lrdControl";
 constexpr char kPartProperty[] = "lrdControlPart";
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// "&x" marks a mnemonic, "&&" is one "&".
+QString WithoutMnemonics(const QString& text) {
+  QString plain;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == '&' && i + 1 < text.size()) ++i;
+    plain += text[i];
+  }
+  return plain;
+}
+
+// Controls a prompt's mnemonic can move the focus to.
+bool TakesInput(ControlType type) {
+  switch (type) {
+    case ControlType::Entry:
+    case ControlType::Text:
+    case ControlType::Spin:
+    case ControlType::Combo:
+    case ControlType::DropList:
+    case ControlType::List:
+    case ControlType::Check:
+    case ControlType::Button:
+    case ControlType::Radio:
+      return true;
+    default:
+      return false;
+  }
+}
 
 // Tabs of a sheet, in order.
 std::vector<const ui::Control*> TabsOf(const std::vector<ui::Control>& controls, int sheet) {
@@ -379,6 +409,7 @@ void ControlSet::Apply(const WindowSnapshot& s, const DialogUnits& units, bool a
     }
     if (it->second.widget) Update(it->second, c, s, units);
   }
+  LinkPrompts(s.controls);
   // Qt's focus follows the program's moves only: the user's own moves are in the model
   // already, and a snapshot taken before one of them must not undo it.
   applying_ = false;
@@ -388,6 +419,20 @@ void ControlSet::Apply(const WindowSnapshot& s, const DialogUnits& units, bool a
     focusPending_ = true;
   }
   if (focusPending_ && active) MoveFocus();
+}
+
+void ControlSet::LinkPrompts(const std::vector<ui::Control>& controls) {
+  for (auto c = controls.begin(); c != controls.end(); ++c) {
+    if (c->type != ControlType::Prompt) continue;
+    auto* label = qobject_cast<QLabel*>(WidgetOf(c->number));
+    if (!label) continue;
+    // The prompt's mnemonic moves to the control that follows it, as the user expects.
+    const auto next = std::find_if(c + 1, controls.end(), [](const ui::Control& n) { return TakesInput(n.type); });
+    QWidget* buddy = next == controls.end() ? nullptr : WidgetOf(next->number);
+    label->setBuddy(buddy);
+    // Without a buddy QLabel would show the marks: show the text they mark instead.
+    label->setText(buddy ? Q(c->caption) : WithoutMnemonics(Q(c->caption)));
+  }
 }
 
 void ControlSet::Update(View& view, const ui::Control& c, const WindowSnapshot& s, const DialogUnits& units) {
@@ -484,10 +529,10 @@ void ControlSet::Update(View& view, const ui::Control& c, const WindowSnapshot& 
       w->lower();
       break;
     case ControlType::Prompt:
-      static_cast<QLabel*>(w)->setText(Q(c.caption));
-      break;
     case ControlType::String:
-      static_cast<QLabel*>(w)->setText(Q(c.text.empty() ? c.caption : c.text));
+      // A string shows data as it is; a prompt's "&" is its mnemonic (LinkPrompts).
+      if (c.type == ControlType::String) static_cast<QLabel*>(w)->setText(Q(c.text.empty() ? c.caption : c.text));
+      static_cast<QLabel*>(w)->setAlignment((c.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
       break;
     case ControlType::Image: {
       if (auto* page = dynamic_cast<PageImage*>(w)) {

@@ -39,6 +39,8 @@ class ControlSet : public QObject {
   };
   QWidget* Create(const ui::Control& c);
   void Update(View& view, const ui::Control& c, const WindowSnapshot& s, const DialogUnits& units);
+  // Gives each prompt the control after it as its buddy, so "&x" works as Qt's mnemonic.
+  void LinkPrompts(const std::vector<ui::Control>& controls);
   // Sets the model control's text or value, then posts the event.
   void Send(int number, const std::function<void(ui::Control&)>& change, int event);
   // The control whose widget holds w; 0 for none of this window's.

@@ -36,6 +36,7 @@ class Control {
   bool hidden = false;
   bool readOnly = false;
   bool isDefault = false;
+  bool centred = false;
   int fontWeight = 0;  // 0: the window's font; 700 bold
   bool underline = false;
   std::int32_t background = -1;  // colour 0x00BBGGRR (red in the low byte); -1 the default

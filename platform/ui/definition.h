@@ -40,6 +40,7 @@ struct ControlDef {
   bool hidden = false;
   bool readOnly = false;
   bool isDefault = false;
+  bool centred = false;  // a prompt's or string's text centred in its width
   std::int32_t background = -1;  // colour 0x00BBGGRR (red in the low byte); -1 the default
   std::shared_ptr<Binding> bound;
   std::vector<ControlDef> children;  // sheet -> tabs -> controls, option -> radios, menu -> items

@@ -64,6 +64,7 @@ void Window::AddControl(const ControlDef& def, int parent, int& next, int step) 
   c.hidden = def.hidden;
   c.readOnly = def.readOnly;
   c.isDefault = def.isDefault;
+  c.centred = def.centred;
   c.background = def.background;
   c.bound = def.bound;
   c.value = def.value;

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
+#include <QTest>
 
 #include "platform/qt/renderer.h"
 #include "platform/qt/window_view.h"
@@ -41,6 +43,10 @@ void SheetWindow() {
                                   ControlDef{.type = ControlType::Tab, .caption = "Zwei",
                                              .children = {ControlDef{.type = ControlType::Entry, .use = "?Red",
                                                                      .at = {10, 22, 60, 10}, .background = 0x0000FF}}}}},
+          ControlDef{.type = ControlType::Prompt, .caption = "&Name:", .at = {4, 106, 30, 8}},
+          ControlDef{.type = ControlType::Entry, .use = "?Name", .at = {40, 106, 60, 10}},
+          ControlDef{.type = ControlType::String, .caption = "Mitte", .at = {4, 92, 190, 8}, .centred = true},
+          ControlDef{.type = ControlType::Prompt, .caption = "Soll && Haben", .at = {110, 106, 60, 8}},
       }});
   w.Open();
   w.Find("?Sheet")->value = 1;
@@ -122,6 +128,38 @@ TEST_F(ControlSetTest, AControlsBackgroundColourIsDrawnAndMinusOneKeepsTheStyles
   ASSERT_TRUE(testing::Settle());
   EXPECT_EQ(red->palette().color(QPalette::Base), styled);
   EXPECT_EQ(plain->palette().color(QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
+}
+
+// A prompt's "&" is Qt's mnemonic: it is not shown, and Alt with its letter moves to the
+// control after the prompt; "&&" shows one "&".
+TEST_F(ControlSetTest, APromptsMnemonicMovesToTheNextControlAndIsNotShown) {
+  auto* name = Widget<QLabel>(6);
+  auto* entry = Widget<QLineEdit>(7);
+  auto* lone = Widget<QLabel>(9);
+  ASSERT_TRUE(name && entry && lone);
+  EXPECT_EQ(name->buddy(), entry);
+  EXPECT_EQ(lone->buddy(), nullptr);
+  EXPECT_EQ(lone->text(), "Soll & Haben");
+
+  QWidget* window = name->window();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  ASSERT_NE(QApplication::focusWidget(), entry);
+  QTest::keyClick(window, Qt::Key_N, Qt::AltModifier);
+  ASSERT_TRUE(testing::Settle());
+  EXPECT_EQ(QApplication::focusWidget(), entry);
+  {
+    runtime::LockScope lock;
+    for (ui::Window* w : ui::OpenWindows()) EXPECT_EQ(w->Focus(), 7) << "the model follows the user's move";
+  }
+}
+
+TEST_F(ControlSetTest, ACentredStringIsCentred) {
+  auto* centred = Widget<QLabel>(8);
+  auto* prompt = Widget<QLabel>(6);
+  ASSERT_TRUE(centred && prompt);
+  EXPECT_TRUE(centred->alignment() & Qt::AlignHCenter);
+  EXPECT_TRUE(prompt->alignment() & Qt::AlignLeft);
 }
 
 }  // namespace
