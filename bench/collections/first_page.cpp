@@ -11,6 +11,8 @@
 
 #include "address/adressen.h"
 #include "collections/music/music.h"
+#include "collections/software/software.h"
+#include "collections/tools/tools.h"
 #include "platform/testing/driver.h"
 #include "platform/ui/observer.h"
 #include "platform/ui/window.h"
@@ -23,7 +25,8 @@ struct Browse {
 };
 
 // Each collection's browse beside the address book's.
-constexpr Browse kBrowses[] = {{"Adressen", lrd::Adressen}, {"Musik", lrd::Musik}};
+constexpr Browse kBrowses[] = {{"Adressen", lrd::Adressen}, {"Musik", lrd::Musik}, {"Software", lrd::Software},
+                               {"Werkzeug", lrd::Werkzeug}};
 
 // The first time a window's list holds rows as its thread is about to wait.
 class FirstPage : public lrd::ui::Observer {
