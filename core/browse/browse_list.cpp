@@ -29,6 +29,7 @@ BrowseList::BrowseList(ListSettings settings, WindowProcedure& procedure)
   resetCopy_.resize(s_.orders.size());
   locator_.resize(s_.orders.size());
   stops_.resize(s_.orders.size());
+  stopsFrom_.resize(s_.orders.size());
   for (std::size_t i = 0; i < s_.orders.size(); ++i) {
     const SortOrderSetting& o = s_.orders[i];
     KeyOf(o);
@@ -148,15 +149,11 @@ void BrowseList::ReadFailed() {
 
 int BrowseList::Fill(int count, bool forward, bool add) {
   if (!view_) OpenView();
-  std::string anchor;
-  bool skip = false;
-  if (!page_.empty()) {
-    anchor = (forward ? page_[page_.size()] : page_[1]).position;
-    skip = view_->ResetTo(anchor);
-  }
+  // Reading on starts beside the page's edge row, which is not read again.
+  if (!page_.empty()) view_->ResetAfter((forward ? page_[page_.size()] : page_[1]).position);
   const std::size_t full = static_cast<std::size_t>(VisibleRows());
-  // The page's records come from one query; the record at the anchor may be one more.
-  store::ReadAhead ahead(*view_, count + (skip ? 1 : 0));
+  // The page's records come from one query.
+  store::ReadAhead ahead(*view_, count);
   while (count > 0) {
     if (!(forward ? view_->Next() : view_->Previous())) {
       if (store::ErrorCode() == store::kEndOfFile) {
@@ -165,10 +162,6 @@ int BrowseList::Fill(int count, bool forward, bool add) {
         ReadFailed();
       }
       break;
-    }
-    if (skip) {
-      skip = false;
-      if (view_->Position() == anchor) continue;
     }
     if (add) {
       if (page_.size() >= full) forward ? page_.DropFirst() : page_.DropLast();
@@ -307,7 +300,7 @@ void BrowseList::CopySelectedIntoBuffer() {
 
 void BrowseList::ShowPage() {
   ui::Control& list = List();
-  list.rows = page_.Cells();
+  page_.CellsInto(list.rows);
   list.value = selected_;
 }
 

@@ -155,6 +155,7 @@ class BrowseList {
   std::vector<text::Value> resetCopy_;  // per order
   std::vector<std::string> locator_;    // LocatorText per order
   std::vector<ThumbStops> stops_;
+  std::vector<std::pair<text::Value, text::Value>> stopsFrom_;  // per order: the first and last key the stops were made for
 };
 
 }  // namespace lrd

@@ -49,6 +49,10 @@ void BrowseList::BuildStops() {
   const std::optional<text::Value> low = ReadKeyValue(false);
   if (!low) return;
   ThumbStops& stops = stops_[OrderIndex()];
+  // A rebuild over the same first and last keys keeps the stops it has.
+  auto& from = stopsFrom_[OrderIndex()];
+  if (!stops.empty() && from.first == *low && from.second == *high) return;
+  from = {*low, *high};
   if (o.stops == StopsKind::Text)
     stops = ThumbStops::ForText(o.stopsLength, text::ToText(*low), text::ToText(*high));
   else if (o.stops == StopsKind::Number)

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "platform/text/picture.h"
 
 namespace lrd {
 
@@ -19,7 +18,10 @@ RowMaker::RowMaker(const ListSettings& settings) : s_(settings) {
     else if (const store::FieldDef* j = joined ? joined->field(name) : nullptr) fields_.push_back({j, joined});
     else fail("no field " + name);
   };
-  for (const auto& c : s_.columns) add(c.field);
+  for (const auto& c : s_.columns) {
+    add(c.field);
+    pictures_.push_back(c.picture.empty() ? std::nullopt : text::ParsePicture(c.picture));
+  }
   for (const auto& h : s_.hiddenFields) add(h);
 }
 
@@ -36,10 +38,12 @@ PageRow RowMaker::FromBuffer(store::RecordIdentity identity) const {
   row.position = std::move(identity.position);
   row.version = identity.version;
   if (s_.join) ReadJoined();
+  row.values.reserve(fields_.size());
   for (const Field& f : fields_) row.values.push_back(f.def->get(f.file->buffer()));
+  row.cells.reserve(s_.columns.size());
   for (std::size_t i = 0; i < s_.columns.size(); ++i) {
     const ListColumnSetting& c = s_.columns[i];
-    row.cells.push_back(c.picture.empty() ? text::ToText(row.values[i]) : text::Format(row.values[i], c.picture));
+    row.cells.push_back(pictures_[i] ? text::Format(row.values[i], *pictures_[i]) : text::ToText(row.values[i]));
     if (c.colours)
       for (std::int32_t colour : c.colours()) row.cells.push_back(std::to_string(colour));
     if (c.icon) row.cells.push_back(std::to_string(c.icon()));
@@ -58,11 +62,9 @@ std::size_t PageQueue::Find(const std::string& position) const {
   return 0;
 }
 
-std::vector<std::vector<std::string>> PageQueue::Cells() const {
-  std::vector<std::vector<std::string>> out;
-  out.reserve(rows_.size());
-  for (const auto& r : rows_) out.push_back(r.cells);
-  return out;
+void PageQueue::CellsInto(std::vector<std::vector<std::string>>& rows) const {
+  rows.resize(rows_.size());
+  for (std::size_t i = 0; i < rows_.size(); ++i) rows[i] = rows_[i].cells;
 }
 
 }  // namespace lrd

@@ -4,11 +4,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/browse/list_settings.h"
 #include "platform/store/file.h"
+#include "platform/text/picture.h"
 #include "platform/text/value.h"
 
 namespace lrd {
@@ -38,6 +41,7 @@ class RowMaker {
 
   const ListSettings& s_;
   std::vector<Field> fields_;  // columns, then hidden fields
+  std::vector<std::optional<text::Picture>> pictures_;  // per column, parsed once
   const store::KeyDef* joinKey_ = nullptr;
   const store::FieldDef* joinLink_ = nullptr;
 };
@@ -50,16 +54,17 @@ class PageQueue {
   // Row n, 1-based.
   const PageRow& operator[](std::size_t n) const { return rows_.at(n - 1); }
   void Append(PageRow row) { rows_.push_back(std::move(row)); }
-  void Prepend(PageRow row) { rows_.insert(rows_.begin(), std::move(row)); }
-  void DropFirst() { rows_.erase(rows_.begin()); }
+  void Prepend(PageRow row) { rows_.push_front(std::move(row)); }
+  void DropFirst() { rows_.pop_front(); }
   void DropLast() { rows_.pop_back(); }
   void Remove(std::size_t n) { rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(n - 1)); }
   // The row (1-based) with that position, 0 when none.
   std::size_t Find(const std::string& position) const;
-  std::vector<std::vector<std::string>> Cells() const;
+  // The rows' cells into a list control's rows, reusing the strings it already holds.
+  void CellsInto(std::vector<std::vector<std::string>>& rows) const;
 
  private:
-  std::vector<PageRow> rows_;
+  std::deque<PageRow> rows_;  // a scroll drops a row at one end and adds one at the other
 };
 
 }  // namespace lrd

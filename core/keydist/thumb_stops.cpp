@@ -18,8 +18,10 @@ ThumbStops ThumbStops::ForNumbers(double low, double high) {
 ThumbStops ThumbStops::ForText(int32_t keyLength, std::string_view low, std::string_view high) {
   ThumbStops t;
   SetupTextStops(keyLength, StopLetters, 0, low, high);
-  for (int i = 0; i < Count; ++i)
+  for (int i = 0; i < Count; ++i) {
     t.texts_.push_back(text::CutTo(NextTextStop(), static_cast<size_t>(keyLength)));
+    t.upperTexts_.push_back(text::Upper(t.texts_.back()));
+  }
   return t;
 }
 
@@ -33,8 +35,9 @@ int ThumbStops::PositionOf(int64_t key) const {
 
 int ThumbStops::PositionOf(std::string_view key) const {
   if (texts_.empty()) return 0;
+  const std::string upperKey = text::Upper(key);
   for (int p = 1; p <= Count; ++p) {
-    if (text::CompareNoCase(TextAt(p), key) >= 0) return p;
+    if (text::CompareExact(upperTexts_[static_cast<size_t>(p - 1)], upperKey) >= 0) return p;
   }
   return Count;
 }

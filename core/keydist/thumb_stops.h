@@ -35,6 +35,7 @@ class ThumbStops {
  private:
   std::vector<int64_t> numbers_;
   std::vector<std::string> texts_;
+  std::vector<std::string> upperTexts_;  // upper-cased once: a position check upper-cases only the key
 };
 
 }  // namespace lrd

@@ -30,35 +30,21 @@ ControlDef Shown(const char* use, const char* picture, ui::Rect at, std::shared_
           .bound = std::move(bound)};
 }
 
+// The appointment's fields with its contact after the alarm: the number with its lookup,
+// and the address it names.
 std::vector<ControlDef> GeneralTab() {
-  std::vector<ControlDef> c;
-  auto row = [&](const char* prompt, ControlDef field, int y, int width) {
-    for (ControlDef& d : FieldRow(prompt, std::move(field), y, width)) c.push_back(std::move(d));
-  };
-  int y = 22;
-  row("Datum:", Entry("?TER:Datum", "@D6.", ui::Bind(TER.Datum)), y, 50);
-  c.push_back({.type = ControlType::Button, .use = "?DateLookup", .at = {kFormFieldX + 54, y, 12, 10},
-               .tip = "Monatskalender", .icon = "CALENDR1.ICO"});
-  row("Von:", Entry("?TER:Von", "@T01", ui::Bind(TER.Von)), y += kFormRow, 30);
-  c.push_back({.type = ControlType::Prompt, .caption = "Bis:", .at = {kFormFieldX + 40, y, 20, 10}});
-  c.push_back({.type = ControlType::Entry, .use = "?TER:Bis", .at = {kFormFieldX + 62, y, 30, 10}, .picture = "@T01",
-               .bound = ui::Bind(TER.Bis)});
-  row("Alarm", Entry("?TER:AlarmZeit", "@T01", ui::Bind(TER.AlarmZeit)), y += kFormRow, 30);
-  row("Treffen mit", Entry(kContact, "@n-13", ui::Bind(TER.MitWem)), y += kFormRow, 50);
-  c.push_back({.type = ControlType::Button, .use = "?CallLookup", .at = {kFormFieldX + 54, y, 12, 10},
-               .tip = "Adresse auswählen", .icon = "PHONE3.ICO"});
-  y += kFormRow;
-  c.push_back(Shown("?ADR:Anrede", "@s5", {kFormFieldX, y, 30, 10}, ui::Bind(ADR.Anrede)));
-  c.push_back(Shown("?ADR:Vorname", "@s20", {kFormFieldX + 34, y, 70, 10}, ui::Bind(ADR.Vorname)));
-  c.push_back(Shown("?ADR:Name", "@s20", {kFormFieldX + 108, y, 80, 10}, ui::Bind(ADR.Name)));
-  c.push_back(Shown("?ADR:Firma", "@s30", {kFormFieldX, y += 12, 188, 10}, ui::Bind(ADR.Firma)));
-  row("Betreff:", Entry("?TER:Betreff", "@s30", ui::Bind(TER.Betreff)), y += kFormRow, 188);
-  row("Wo:", Entry("?TER:Wo", "@s20", ui::Bind(TER.Wo)), y += kFormRow, 120);
-  c.push_back({.type = ControlType::Prompt, .caption = "Priorität:", .at = {10, y += kFormRow, 50, 10}});
-  c.push_back(PrioritySpin("?TER:Priorität", ui::Bind(TER.Priorität), kFormFieldX, y));
-  c.push_back({.type = ControlType::Check, .use = "?TER:OK", .caption = "Erledigt", .at = {kFormFieldX + 50, y, 60, 10},
-               .bound = ui::Bind(TER.OK)});
-  return c;
+  return AppointmentFields("Alarm", [](std::vector<ControlDef>& c, int y) {
+    for (ControlDef& d : FieldRow("Treffen mit", Entry(kContact, "@n-13", ui::Bind(TER.MitWem)), y, 50))
+      c.push_back(std::move(d));
+    c.push_back({.type = ControlType::Button, .use = "?CallLookup", .at = {kFormFieldX + 54, y, 12, 10},
+                 .tip = "Adresse auswählen", .icon = "PHONE3.ICO"});
+    y += kFormRow;
+    c.push_back(Shown("?ADR:Anrede", "@s5", {kFormFieldX, y, 30, 10}, ui::Bind(ADR.Anrede)));
+    c.push_back(Shown("?ADR:Vorname", "@s20", {kFormFieldX + 34, y, 70, 10}, ui::Bind(ADR.Vorname)));
+    c.push_back(Shown("?ADR:Name", "@s20", {kFormFieldX + 108, y, 80, 10}, ui::Bind(ADR.Name)));
+    c.push_back(Shown("?ADR:Firma", "@s30", {kFormFieldX, y += 12, 188, 10}, ui::Bind(ADR.Firma)));
+    return y + kFormRow;
+  });
 }
 
 ui::WindowDef Window() {

@@ -1,8 +1,14 @@
 #include "platform/qt/pictures.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QIconEngine>
 #include <QPainter>
+#include <QPixmapCache>
+#include <QStyle>
+#include <QStyleOption>
 #include <QSvgRenderer>
+#include <optional>
 #include <utility>
 
 #include "platform/qt/page_painter.h"
@@ -33,6 +39,64 @@ QString OwnFile(const QString& base) {
   return {};
 }
 
+// One of the program's drawings as an icon, read when it is first drawn: Qt's own SVG
+// icons read and check the file when they are made, which the start-up paid for each
+// toolbar button and the window icon.
+class OwnSvgIcon final : public QIconEngine {
+ public:
+  explicit OwnSvgIcon(QString file) : file_(std::move(file)) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const qreal scale = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+    const QPixmap pm = scaledPixmap(rect.size(), mode, state, scale);
+    const QSize shown = pm.deviceIndependentSize().toSize();
+    painter->drawPixmap(QRect(rect.topLeft() + QPoint((rect.width() - shown.width()) / 2, (rect.height() - shown.height()) / 2), shown), pm);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return scaledPixmap(size, mode, state, 1.0);
+  }
+  // The drawing fits the size with its own proportions, as Qt's SVG icons do.
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    QSize natural = NaturalSize();
+    if (natural.isEmpty()) return size;
+    natural.scale(size, Qt::KeepAspectRatio);
+    return natural;
+  }
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+    const QSize device = actualSize(size, mode, state) * scale;
+    if (device.isEmpty()) return {};
+    const QString key = QStringLiteral("lrd-icon:%1:%2x%3:%4").arg(file_).arg(device.width()).arg(device.height()).arg(int(mode));
+    QPixmap pm;
+    if (!QPixmapCache::find(key, &pm)) {
+      pm = QPixmap(device);
+      pm.fill(Qt::transparent);
+      {
+        QPainter painter(&pm);
+        QSvgRenderer(file_).render(&painter);
+      }
+      if (mode != QIcon::Normal) {
+        QStyleOption option;
+        option.palette = QApplication::palette();
+        pm = QApplication::style()->generatedIconPixmap(mode, pm, &option);
+      }
+      QPixmapCache::insert(key, pm);
+    }
+    pm.setDevicePixelRatio(scale);
+    return pm;
+  }
+  QIconEngine* clone() const override { return new OwnSvgIcon(file_); }
+  QString key() const override { return QStringLiteral("lrd-own-svg"); }
+
+ private:
+  QSize NaturalSize() {
+    if (!natural_) natural_ = QSvgRenderer(file_).defaultSize();
+    return *natural_;
+  }
+
+  QString file_;
+  std::optional<QSize> natural_;
+};
+
 }  // namespace
 
 QString ResourceBaseName(std::string_view name) {
@@ -44,7 +108,7 @@ QString ResourceBaseName(std::string_view name) {
 
 QIcon OwnIconOf(std::string_view name) {
   const QString file = OwnFile(ResourceBaseName(name));
-  return file.isEmpty() ? QIcon() : QIcon(file);
+  return file.isEmpty() ? QIcon() : QIcon(new OwnSvgIcon(file));
 }
 
 QIcon IconOf(std::string_view name) {

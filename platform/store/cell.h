@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace lrd::store {
@@ -32,10 +33,11 @@ inline double CellReal(const Cell& c) {
   if (auto* i = std::get_if<std::int64_t>(&c)) return static_cast<double>(*i);
   return 0;
 }
-inline std::string CellText(const Cell& c) {
+inline std::string_view CellTextView(const Cell& c) {
   if (auto* s = std::get_if<std::string>(&c)) return *s;
   if (auto* b = std::get_if<BlobBytes>(&c)) return b->data;
   return {};
 }
+inline std::string CellText(const Cell& c) { return std::string(CellTextView(c)); }
 
 }  // namespace lrd::store

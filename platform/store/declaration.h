@@ -83,18 +83,18 @@ TypedField<R> TextMember(std::string name, std::string R::*member, FieldType typ
   // A memo holds at most its size in characters, however the member was filled: longer
   // text is cut when it is stored, read or set.
   auto fit = [type, size](std::string_view s) {
-    return type == FieldType::Memo ? text::CutTo(s, static_cast<std::size_t>(size)) : std::string(s);
+    return type == FieldType::Memo ? text::CutView(s, static_cast<std::size_t>(size)) : s;
   };
   d.read = [member, type, fit](const void* r) -> Cell {
     const std::string& s = static_cast<const R*>(r)->*member;
     if (type == FieldType::Blob) return BlobBytes{s};
-    return fit(s);
+    return std::string(fit(s));
   };
-  d.write = [member, fit](void* r, const Cell& c) { static_cast<R*>(r)->*member = fit(CellText(c)); };
+  d.write = [member, fit](void* r, const Cell& c) { (static_cast<R*>(r)->*member).assign(fit(CellTextView(c))); };
   d.clear = [member](void* r) { (static_cast<R*>(r)->*member).clear(); };
   d.get = [member](const void* r) -> text::Value { return static_cast<const R*>(r)->*member; };
   d.set = [member, fit](void* r, const text::Value& v) {
-    static_cast<R*>(r)->*member = fit(text::ToText(v));
+    static_cast<R*>(r)->*member = std::string(fit(text::ToText(v)));
     return true;
   };
   return {std::move(d)};

@@ -76,7 +76,7 @@ struct FieldTraits<text::Str<N>> {
   static constexpr FieldType type = FieldType::String;
   static constexpr int size = static_cast<int>(N), places = 0;
   static Cell ToCell(const text::Str<N>& v) { return v.str(); }
-  static void FromCell(text::Str<N>& v, const Cell& c) { v = CellText(c); }
+  static void FromCell(text::Str<N>& v, const Cell& c) { v = CellTextView(c); }
   static text::Value ToValue(const text::Str<N>& v) { return v.str(); }
   static bool FromValue(text::Str<N>& v, const text::Value& x) {
     v = text::ToText(x);

@@ -71,9 +71,11 @@ ReadRow CaptureRow(const Declaration& d, sqlite3_stmt* s, const KeyDef* order) {
     row.cells.push_back(ColumnCell(s, col));
     if (d.fields()[f].IsMemo()) row.memoBytes += sqlite3_column_bytes(s, col);
   }
-  if (order)
+  if (order) {
+    row.keys.reserve(order->parts.size());
     for (std::size_t i = 0; i < order->parts.size(); ++i)
       row.keys.push_back(ColumnCell(s, static_cast<int>(d.fields().size() + 2 + i)));
+  }
   return row;
 }
 

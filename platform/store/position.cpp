@@ -30,7 +30,7 @@ std::string EncodePosition(std::int64_t rowid, const std::vector<Cell>& vals) {
       out += buf;
     } else {
       out += 's';
-      Escaped(out, CellText(v));
+      Escaped(out, CellTextView(v));
     }
   }
   return out.size() <= kPositionMax ? out : head;

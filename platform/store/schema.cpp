@@ -175,16 +175,19 @@ int BindCell(sqlite3_stmt* s, int i, const Cell& c) {
 }
 
 Cell ColumnCell(sqlite3_stmt* s, int col) {
-  switch (sqlite3_column_type(s, col)) {
-    case SQLITE_INTEGER: return static_cast<std::int64_t>(sqlite3_column_int64(s, col));
-    case SQLITE_FLOAT: return sqlite3_column_double(s, col);
+  // One look-up of the column's value serves its type, text and length (a connection is
+  // used by one thread only, without mutexes, so the value needs no protection).
+  sqlite3_value* v = sqlite3_column_value(s, col);
+  switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: return static_cast<std::int64_t>(sqlite3_value_int64(v));
+    case SQLITE_FLOAT: return sqlite3_value_double(v);
     case SQLITE_TEXT: {
-      auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, col));
-      return std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(s, col)));
+      auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+      return std::string(p, static_cast<std::size_t>(sqlite3_value_bytes(v)));
     }
     case SQLITE_BLOB: {
-      auto* p = static_cast<const char*>(sqlite3_column_blob(s, col));
-      return BlobBytes{std::string(p ? p : "", static_cast<std::size_t>(sqlite3_column_bytes(s, col)))};
+      auto* p = static_cast<const char*>(sqlite3_value_blob(v));
+      return BlobBytes{std::string(p ? p : "", static_cast<std::size_t>(sqlite3_value_bytes(v)))};
     }
     default: return std::monostate{};
   }

@@ -60,7 +60,11 @@ void View::ResetFromBuffer() {
   Drop();
 }
 
-bool View::ResetTo(std::string_view position) {
+bool View::ResetTo(std::string_view position) { return AnchorOn(position, detail::Anchor::At); }
+
+bool View::ResetAfter(std::string_view position) { return AnchorOn(position, detail::Anchor::After); }
+
+bool View::AnchorOn(std::string_view position, detail::Anchor::Mode mode) {
   ClearError();
   Drop();
   Instance* in = OpenInstance(d_);
@@ -70,7 +74,9 @@ bool View::ResetTo(std::string_view position) {
     SetError(kRecordNotFound);
     return false;
   }
-  return AnchorAt(d_, *in, order_, p.rowid, p.vals, &anchor_);
+  if (!AnchorAt(d_, *in, order_, p.rowid, p.vals, &anchor_)) return false;
+  anchor_.mode = mode;
+  return true;
 }
 
 bool View::Read(bool forward) {

@@ -42,6 +42,9 @@ class View {
   void ResetFromBuffer();
   // At a position: Next reads that record or, when it is gone, the one after it.
   bool ResetTo(std::string_view position);
+  // Beside a position: Next reads the record after it, Previous the one before it,
+  // whether or not the record itself is still there.
+  bool ResetAfter(std::string_view position);
   // The next / previous record passing the filter into the buffer (33 at the end).
   bool Next() { return Read(true); }
   bool Previous() { return Read(false); }
@@ -57,6 +60,7 @@ class View {
  private:
   friend class ReadAhead;
   bool Read(bool forward);
+  bool AnchorOn(std::string_view position, detail::Anchor::Mode mode);
   void Drop() {
     ahead_.clear();
     next_ = 0;

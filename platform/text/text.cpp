@@ -94,11 +94,14 @@ size_t CharCount(std::string_view s) {
   return n;
 }
 
-std::string CutTo(std::string_view s, size_t chars) {
+std::string_view CutView(std::string_view s, size_t chars) {
+  if (s.size() <= chars) return s;  // a character has at least one byte
   size_t i = 0;
   for (size_t n = 0; n < chars && i < s.size(); ++n) NextChar(s, i);
-  return std::string(s.substr(0, i));
+  return s.substr(0, i);
 }
+
+std::string CutTo(std::string_view s, size_t chars) { return std::string(CutView(s, chars)); }
 
 std::string_view TrimRight(std::string_view s) {
   const size_t end = s.find_last_not_of(' ');

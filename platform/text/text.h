@@ -13,6 +13,8 @@ size_t CharCount(std::string_view s);
 
 // The first `chars` characters of s, never splitting a character.
 std::string CutTo(std::string_view s, size_t chars);
+// The same cut as a view into s.
+std::string_view CutView(std::string_view s, size_t chars);
 
 // s without trailing blanks.
 std::string_view TrimRight(std::string_view s);

@@ -27,6 +27,9 @@ std::vector<std::string> StoredTracks();
 std::vector<std::string> StoredMusicians();
 std::vector<std::string> StoredMusicCategories();
 
+// The text of the open message box ("<none>" without one).
+std::string BoxText(const Driver& driver);
+
 // Cell `cell` of every row of the list, in row order.
 std::vector<std::string> Column(const Driver& driver, const char* list, int cell);
 

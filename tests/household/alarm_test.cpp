@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "appointment_store.h"
 #include "calendar_store.h"
 #include "core/store/appointment_files.h"
 #include "household/calendar/show_termin.h"
@@ -38,15 +39,8 @@ struct Row {
 };
 
 void Store(const Row& r) {
-  TermineRecord row;
-  row.TerminNr = r.number;
-  row.Datum = r.date;
-  row.AlarmZeit = r.alarm;
-  row.Betreff = r.subject;
-  row.Status = static_cast<std::uint8_t>(r.status);
-  row.OK = static_cast<std::uint8_t>(r.done);
-  row.Priorität = 1;
-  testing::StoreCalendarRow(row);
+  testing::StoreEntry(
+      {.number = r.number, .status = r.status, .date = r.date, .subject = r.subject, .done = r.done, .alarm = r.alarm});
 }
 
 // The stored appointment of that number, as "date|alarm|done|subject".
@@ -156,13 +150,19 @@ TEST_F(AlarmTest, TheAlarmWindowSavesWhatTheUserChanged) {
   EXPECT_EQ(Stored(1), "03.12.2025|10:45|1|Zahnarzt");
 }
 
-TEST_F(AlarmTest, AnAlarmTimeOutOfRangeIsRefused) {
+TEST_F(AlarmTest, AnAlarmTimeOrPriorityOutOfRangeIsRefused) {
   Store({1, TheDay(), MakeTime(10, 30, 0), "Zahnarzt"});
   CheckAt(10, 30, 10);
   driver.UseWindow("Aktueller Termin  (Zahnarzt)");
   driver.Type("?TER:AlarmZeit", "25:10");
   EXPECT_EQ(driver.Beeps(), 1);
   EXPECT_EQ(driver.Text("?TER:AlarmZeit"), "10:30");
+  driver.Type("?TER:Priorität", "4");
+  const auto box = driver.PendingModal();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(std::get<ui::MessageBoxRequest>(box->request).text, "The value of TER:Priorität must be between 1 and 3.");
+  driver.AnswerMessage("OK");
+  EXPECT_EQ(driver.Text("?TER:Priorität"), "1");
   driver.Press("?OK");
   EXPECT_EQ(Stored(1), "03.12.2025|10:30|0|Zahnarzt");
 }

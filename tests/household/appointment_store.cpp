@@ -45,6 +45,8 @@ void StoreEntry(const Entry& e) {
   row.Priorität = static_cast<std::uint8_t>(e.priority);
   row.OK = static_cast<std::uint8_t>(e.done);
   row.MitWem = e.contact;
+  row.AlarmZeit = e.alarm;
+  row.FixDatum = static_cast<std::uint8_t>(e.fixed);
   CompleteRow(row, static_cast<std::uint8_t>(e.status));
   StoreCalendarRow(row);
 }

@@ -16,6 +16,8 @@ struct Entry {
   int priority = 1;
   int done = 0;
   int contact = 0;
+  std::int32_t alarm = 0;  // appointments
+  int fixed = 0;           // events
 };
 
 void StoreContact(int number, const std::string& name);

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "appointment_store.h"
 #include "calendar_store.h"
 #include "core/datenames/date_names.h"
-#include "household/calendar/appointment_rows.h"
 #include "household/calendar/termine.h"
 #include "platform/runtime/global_lock.h"
 #include "platform/store/fault.h"
@@ -30,15 +30,8 @@ using text::MakeDate;
 using Rows = std::vector<std::string>;
 
 void StoreEvent(int number, text::Day from, text::Day to, bool fixed) {
-  TermineRecord row;
-  row.TerminNr = number;
-  row.Datum = from;
-  row.DatumBis = to;
-  row.Betreff = "Ereignis " + std::to_string(number);
-  row.Priorität = 1;
-  row.FixDatum = fixed ? 1 : 0;
-  CompleteRow(row, kEventStatus);
-  testing::StoreCalendarRow(row);
+  testing::StoreEntry({.number = number, .status = 0, .date = from, .dateBis = to,
+                       .subject = "Ereignis " + std::to_string(number), .fixed = fixed ? 1 : 0});
 }
 
 std::string D(std::int32_t day) { return text::Format(static_cast<std::int64_t>(day), "@D06."); }

@@ -102,11 +102,12 @@ TEST(MusicQt, AnAlbumTypedWithANewMusicianIsFoundByTypingOpenedByDoubleClickAndD
     EXPECT_EQ(TextOf(r, *browse, "?SummePreis"), "12,34");
     EXPECT_EQ(StoredNames(), std::vector<std::string>{"Abba"});
 
-    // Typed on the list, the text goes into the locator.
+    // Typed on the list, the text goes into the locator, a quote and a percent sign too.
     table.setFocus(Qt::MouseFocusReason);
-    Type("ab");
+    Type("ab'%");
     ASSERT_TRUE(qt::testing::Settle());
-    EXPECT_EQ(TextOf(r, *browse, "?MTIT:Name"), "ab");
+    EXPECT_EQ(TextOf(r, *browse, "?MTIT:Name"), "ab'%");
+    EXPECT_EQ(table.rowCount(), 1);
 
     QTest::mouseDClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, table.visualItemRect(table.item(0, 0)).center());
     form = WaitForWindow(r, kForm);

@@ -15,6 +15,7 @@
 #include "platform/text/clock.h"
 #include "platform/text/day.h"
 #include "tests/app/program_harness.h"
+#include "tests/household/appointment_store.h"
 #include "tests/household/calendar_store.h"
 #include "tests/platform/qt/qt_pump.h"
 
@@ -31,14 +32,7 @@ W* Control(qt::Renderer& r, qt::WindowView& view, std::string_view use) {
 
 TEST(AlarmInTheProgram, TheTimerTickRingsInAWindowInFrontThatTheUserAnswers) {
   const text::Day today = text::MakeDate(12, 3, 2025);
-  TermineRecord row;
-  row.TerminNr = 1;
-  row.Datum = today;
-  row.AlarmZeit = text::MakeTime(10, 30, 0);
-  row.Betreff = "Zahnarzt";
-  row.Status = 1;
-  row.Priorität = 1;
-  lrd::testing::StoreCalendarRow(row);
+  lrd::testing::StoreEntry({.number = 1, .date = today, .subject = "Zahnarzt", .alarm = text::MakeTime(10, 30, 0)});
   ResetAlarmRecord();
   text::SetTestClock(today, text::MakeTime(10, 30, 5));
   const int code = RunProgram([](qt::Renderer& r, qt::FrameView& frame) {

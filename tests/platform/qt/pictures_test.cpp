@@ -53,6 +53,21 @@ TEST(Pictures, EveryResourceTheProgramNamesHasItsOwnDrawing) {
   EXPECT_NE(image.pixelColor(5, 5).alpha(), 0) << "the picture is drawn, not blank";
 }
 
+// The program's own icons draw at the size asked for, keeping their proportions, and a
+// disabled button's icon is greyed like Qt's own.
+TEST(Pictures, OwnIconsDrawAtTheirSizeAndGreyWhenDisabled) {
+  testing::TestApplication();
+  const QIcon icon = OwnIconOf("PHONE3.ICO");
+  const QPixmap normal = icon.pixmap(QSize(24, 24));
+  const QPixmap disabled = icon.pixmap(QSize(24, 24), QIcon::Disabled);
+  ASSERT_FALSE(normal.isNull());
+  EXPECT_EQ(normal.size(), icon.actualSize(QSize(24, 24)));
+  EXPECT_LE(normal.width(), 24);
+  EXPECT_LE(normal.height(), 24);
+  EXPECT_NE(normal.toImage(), disabled.toImage());
+  EXPECT_EQ(icon.pixmap(QSize(48, 48)).width(), normal.width() * 2);
+}
+
 TEST(Pictures, NamesResolveByBaseNameWhateverTheFolderExtensionOrCase) {
   EXPECT_EQ(ResourceBaseName("C:\\ICONS\\movie4.ico"), "MOVIE4");
   EXPECT_EQ(ResourceBaseName("SPLASH.GIF"), "SPLASH");

@@ -179,5 +179,33 @@ TEST_F(ReadAheadTest, AGonePositionWithoutKeyValuesLeavesTheAnchor) {
   EXPECT_EQ(KON.Nr, firstInFile);
 }
 
+// Beside a position reading goes on with the records next to it, whether the record
+// itself is still there or was deleted meanwhile (one-way and mixed-direction keys).
+TEST_F(ReadAheadTest, ReadingBesideAPositionSkipsItsRecordEvenWhenItIsGone) {
+  for (const char* key : {"KEYNAME", "KEYTYPDATUM"}) {
+    View v(Kontakte);
+    v.SetOrder(Kontakte.key(key));
+    ASSERT_TRUE(v.Open());
+    std::vector<std::pair<int, std::string>> order;
+    while (v.Next()) order.emplace_back(KON.Nr, v.Position());
+    ASSERT_GE(order.size(), 5u);  // the first key's round deletes some
+    for (bool gone : {false, true})
+      for (std::size_t i = 1; i + 1 < order.size(); i += 3) {
+        if (gone) {
+          KON.Nr = order[i].first;
+          ASSERT_TRUE(Get(Kontakte, *Kontakte.key("KEYNR")));
+          ASSERT_TRUE(Delete(Kontakte));
+        }
+        ASSERT_TRUE(v.ResetAfter(order[i].second)) << key;
+        ReadAhead page(v, 2);
+        ASSERT_TRUE(v.Next());
+        EXPECT_EQ(KON.Nr, order[i + 1].first) << key << " after " << i << (gone ? " (gone)" : "");
+        ASSERT_TRUE(v.ResetAfter(order[i].second));
+        ASSERT_TRUE(v.Previous());
+        EXPECT_EQ(KON.Nr, order[i - 1].first) << key << " before " << i << (gone ? " (gone)" : "");
+      }
+  }
+}
+
 }  // namespace
 }  // namespace lrd::store
