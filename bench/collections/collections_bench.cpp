@@ -20,14 +20,18 @@
 #include <vector>
 
 #include "bench/goals/goals.h"
+#include "collections/books/books.h"
 #include "collections/engine/collection_browse.h"
 #include "collections/music/music.h"
 #include "collections/software/software.h"
 #include "collections/tools/tools.h"
+#include "collections/video/video.h"
 #include "core/store/address_files.h"
+#include "core/store/book_files.h"
 #include "core/store/music_files.h"
 #include "core/store/software_files.h"
 #include "core/store/tool_files.h"
+#include "core/store/video_files.h"
 #include "platform/store/error.h"
 #include "platform/store/file.h"
 #include "platform/runtime/global_lock.h"
@@ -94,6 +98,38 @@ void StoreAlbums(int rows) {
   });
 }
 
+void StoreVideos(int rows) {
+  StoreAddresses(kAddresses);
+  Fill(db::Videokategorie, 10, [](int k) { VIDK.Kategorie = "Kat" + std::to_string(k); });
+  Fill(db::Video, rows, [rows](int i) {
+    VID.VideoNr = i;
+    VID.KassetteNr = static_cast<std::int16_t>(1 + i % 30000);
+    VID.Titel = WordOf(i);
+    VID.Regisseur = WordOf(rows - i + 1);
+    VID.Kategorie = "Kat" + std::to_string(1 + i % 10);
+    VID.Veröffentlichung = std::to_string(1950 + i % 70);
+    VID.FreigegebenAb = 6;
+    VID.Bewertung = static_cast<std::uint8_t>(1 + i % 6);
+    VID.Preis.Assign(text::Decimal::FromScaled(999 + i % 2000, 2));
+    VID.VerliehenAn = i % 10 == 0 ? 1 + i % kAddresses : 0;
+  });
+}
+
+void StoreBooks(int rows) {
+  StoreAddresses(kAddresses);
+  Fill(db::Buchkategorie, 10, [](int k) { BUK.Kategorie = "Kat" + std::to_string(k); });
+  Fill(db::Buecher, rows, [rows](int i) {
+    BUCH.BuchNr = i;
+    BUCH.Titel1 = WordOf(rows - i + 1);
+    BUCH.Autor1 = WordOf(i);
+    BUCH.Thema = WordOf(i % 500);
+    BUCH.Verlag = WordOf(i % 300);
+    BUCH.Kategorie = "Kat" + std::to_string(1 + i % 10);
+    BUCH.Preis.Assign(text::Decimal::FromScaled(999 + i % 2000, 2));
+    BUCH.VerliehenAn = i % 10 == 0 ? 1 + i % kAddresses : 0;
+  });
+}
+
 void StorePackages(int rows) {
   StoreAddresses(kAddresses);
   Fill(db::SoftwareKategorie, 10, [](int k) { SWKAT.Kategorie = "Kat" + std::to_string(k); });
@@ -132,6 +168,8 @@ struct Table {
 // One row per collection.
 const Table kTables[] = {
     {"Musik", MusicCollection, StoreAlbums},
+    {"BrowseVideos", VideoCollection, StoreVideos},
+    {"BrowseBuecher", BookCollection, StoreBooks},
     {"Software", SoftwareCollection, StorePackages},
     {"Werkzeug", ToolsCollection, StoreTools},
 };
