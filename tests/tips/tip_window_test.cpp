@@ -11,6 +11,7 @@
 #include "platform/os/program_start.h"
 #include "platform/runtime/global_lock.h"
 #include "platform/runtime/procedures.h"
+#include "platform/store/error.h"
 #include "platform/store/fault.h"
 #include "platform/store/file.h"
 #include "platform/testing/driver.h"
@@ -348,6 +349,21 @@ TEST_F(TipFormatTest, ChosenButtonGetsItsActionAndTheLinkItsTargetSavedOnExit) {
   EXPECT_EQ(FormatStatus(), "<none>");
   driver.Press("Click here...");  // the link, now to its chosen target
   EXPECT_EQ(driver.Text("Das Ziel."), "Das Ziel.");
+}
+
+TEST_F(TipFormatTest, AFailedReadOfTheLinkTargetsIsReportedAndNoSettingsWindowOpens) {
+  driver.Key("Andere Hilfe", "MouseLeft");
+  driver.Key("?TipSurface", "MouseRight");
+  store::InjectFault(store::Operation::Next, db::LinkTipFile(kFile).table(), store::kFileSystemError);
+  driver.ChoosePopup("Properties");
+  const auto pending = driver.PendingModal();
+  ASSERT_TRUE(pending);
+  const auto& box = std::get<ui::MessageBoxRequest>(pending->request);
+  EXPECT_EQ(box.caption, "Record Retrieval Error");
+  EXPECT_NE(box.text.find("LinkTip"), std::string::npos) << box.text;
+  driver.AnswerMessage("OK");
+  store::ClearFaults();
+  EXPECT_EQ(driver.WindowLabels(), std::vector<std::string>{kTipWindowLabel});
 }
 
 TEST_F(TipFormatTest, TextPieceTakesTheFontOfTheFontDialogAndExitWithoutSavingKeepsTheFile) {

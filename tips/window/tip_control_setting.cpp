@@ -1,10 +1,13 @@
 #include "tips/window/tip_control_setting.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/messages/standard_message.h"
 #include "core/store/use_counter.h"
+#include "platform/store/error.h"
 #include "platform/store/file.h"
 #include "platform/text/text.h"
 #include "platform/ui/events.h"
@@ -66,14 +69,23 @@ void SplitCall(std::string_view value, std::string& first, std::string& second) 
   second = comma == std::string_view::npos ? "" : std::string(text::Trim(value.substr(comma + 1)));
 }
 
-std::vector<std::vector<std::string>> LinkTargets(std::string_view tipFile) {
+// Every tip's (control name, procedure name, control type). A view that does not open
+// leaves the list empty; a failed read is reported and gives no list at all.
+std::optional<std::vector<std::vector<std::string>>> LinkTargets(std::string_view tipFile) {
   const store::Declaration& lin = db::LinkTipFile(tipFile);
   std::vector<std::vector<std::string>> rows;
-  store::SetRecordOrder(lin);
+  if (!store::SetRecordOrder(lin)) {
+    ShowStandardMessage(36);
+    return rows;
+  }
   while (store::Next(lin)) {
     std::vector<std::string>& row = rows.emplace_back();
     for (const auto* field : {&LIN.CONTROLNAME, &LIN.PROCEDURENAME}) row.push_back(field->str());
     row.push_back(LIN.CONTROLTYPE.str());
+  }
+  if (store::ErrorCode() != store::kEndOfFile) {
+    ShowStandardMessage(35, "LinkTip");
+    return std::nullopt;
   }
   // By control name, then procedure and type, so equal names keep one order.
   std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
@@ -233,7 +245,14 @@ bool ControlSettingWindow::Store(ui::Window& w) {
 bool ControlSettingWindow::Run() {
   const store::Declaration& lin = db::LinkTipFile(file_);
   UseFile(lin);
-  if (kind_ == Kind::TipLink) targets_ = LinkTargets(file_);
+  if (kind_ == Kind::TipLink) {
+    auto targets = LinkTargets(file_);
+    if (!targets) {
+      ReleaseFile(lin);
+      return false;
+    }
+    targets_ = std::move(*targets);
+  }
   ui::Window w(Definition());
   w.Open();
   Fill(w);
