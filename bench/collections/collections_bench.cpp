@@ -23,10 +23,14 @@
 #include "collections/books/books.h"
 #include "collections/engine/collection_browse.h"
 #include "collections/music/music.h"
+#include "collections/software/software.h"
+#include "collections/tools/tools.h"
 #include "collections/video/video.h"
 #include "core/store/address_files.h"
 #include "core/store/book_files.h"
 #include "core/store/music_files.h"
+#include "core/store/software_files.h"
+#include "core/store/tool_files.h"
 #include "core/store/video_files.h"
 #include "platform/store/error.h"
 #include "platform/store/file.h"
@@ -126,6 +130,35 @@ void StoreBooks(int rows) {
   });
 }
 
+void StorePackages(int rows) {
+  StoreAddresses(kAddresses);
+  Fill(db::SoftwareKategorie, 10, [](int k) { SWKAT.Kategorie = "Kat" + std::to_string(k); });
+  Fill(db::Software, rows, [](int i) {
+    SW.SoftwareNr = i;
+    SW.Bezeichnung = WordOf(i);
+    SW.Hersteller = WordOf(i % 500);
+    SW.Kategorie = "Kat" + std::to_string(1 + i % 10);
+    SW.VertriebNr = 1 + i % kAddresses;
+    SW.Preis.Assign(text::Decimal::FromScaled(999 + i % 2000, 2));
+    SW.VerliehenAn = i % 10 == 0 ? 1 + i % kAddresses : 0;
+  });
+}
+
+void StoreTools(int rows) {
+  StoreAddresses(kAddresses);
+  Fill(db::WerkzeugKategorie, 10, [](int k) { WEK.Kategorie = "Kat" + std::to_string(k); });
+  Fill(db::Werkzeuge, rows, [](int i) {
+    WER.WerkzeugNr = i;
+    WER.Bezeichnung = WordOf(i);
+    WER.Hersteller = WordOf(i % 500);
+    WER.Kategorie = "Kat" + std::to_string(1 + i % 10);
+    WER.Kaufdatum = 80000 + i % 5000;
+    WER.Garantie = static_cast<std::uint8_t>(3 * (i % 49));
+    WER.Preis.Assign(text::Decimal::FromScaled(999 + i % 2000, 2));
+    WER.VerliehenAn = i % 10 == 0 ? 1 + i % kAddresses : 0;
+  });
+}
+
 struct Table {
   const char* name;  // the browse procedure, as the first-page program names it
   const collections::Collection& (*collection)();
@@ -137,6 +170,8 @@ const Table kTables[] = {
     {"Musik", MusicCollection, StoreAlbums},
     {"BrowseVideos", VideoCollection, StoreVideos},
     {"BrowseBuecher", BookCollection, StoreBooks},
+    {"Software", SoftwareCollection, StorePackages},
+    {"Werkzeug", ToolsCollection, StoreTools},
 };
 
 // One folder per table and size, filled once and closed as the program leaves it; the

@@ -12,6 +12,8 @@
 #include "address/adressen.h"
 #include "collections/books/books.h"
 #include "collections/music/music.h"
+#include "collections/software/software.h"
+#include "collections/tools/tools.h"
 #include "collections/video/video.h"
 #include "platform/testing/driver.h"
 #include "platform/ui/observer.h"
@@ -28,7 +30,9 @@ struct Browse {
 constexpr Browse kBrowses[] = {{"Adressen", lrd::Adressen},
                                {"Musik", lrd::Musik},
                                {"BrowseVideos", lrd::BrowseVideos},
-                               {"BrowseBuecher", lrd::BrowseBuecher}};
+                               {"BrowseBuecher", lrd::BrowseBuecher},
+                               {"Software", lrd::Software},
+                               {"Werkzeug", lrd::Werkzeug}};
 
 // The first time a window's list holds rows as its thread is about to wait.
 class FirstPage : public lrd::ui::Observer {
