@@ -20,10 +20,18 @@
 #include <vector>
 
 #include "bench/goals/goals.h"
+#include "collections/books/books.h"
 #include "collections/engine/collection_browse.h"
 #include "collections/music/music.h"
+#include "collections/software/software.h"
+#include "collections/tools/tools.h"
+#include "collections/video/video.h"
 #include "core/store/address_files.h"
+#include "core/store/book_files.h"
 #include "core/store/music_files.h"
+#include "core/store/software_files.h"
+#include "core/store/tool_files.h"
+#include "core/store/video_files.h"
 #include "platform/store/error.h"
 #include "platform/store/file.h"
 #include "platform/runtime/global_lock.h"
@@ -90,6 +98,67 @@ void StoreAlbums(int rows) {
   });
 }
 
+void StoreVideos(int rows) {
+  StoreAddresses(kAddresses);
+  Fill(db::Videokategorie, 10, [](int k) { VIDK.Kategorie = "Kat" + std::to_string(k); });
+  Fill(db::Video, rows, [rows](int i) {
+    VID.VideoNr = i;
+    VID.KassetteNr = static_cast<std::int16_t>(1 + i % 30000);
+    VID.Titel = WordOf(i);
+    VID.Regisseur = WordOf(rows - i + 1);
+    VID.Kategorie = "Kat" + std::to_string(1 + i % 10);
+    VID.Veröffentlichung = std::to_string(1950 + i % 70);
+    VID.FreigegebenAb = 6;
+    VID.Bewertung = static_cast<std::uint8_t>(1 + i % 6);
+    VID.Preis.Assign(text::Decimal::FromScaled(999 + i % 2000, 2));
+    VID.VerliehenAn = i % 10 == 0 ? 1 + i % kAddresses : 0;
+  });
+}
+
+void StoreBooks(int rows) {
+  StoreAddresses(kAddresses);
+  Fill(db::Buchkategorie, 10, [](int k) { BUK.Kategorie = "Kat" + std::to_string(k); });
+  Fill(db::Buecher, rows, [rows](int i) {
+    BUCH.BuchNr = i;
+    BUCH.Titel1 = WordOf(rows - i + 1);
+    BUCH.Autor1 = WordOf(i);
+    BUCH.Thema = WordOf(i % 500);
+    BUCH.Verlag = WordOf(i % 300);
+    BUCH.Kategorie = "Kat" + std::to_string(1 + i % 10);
+    BUCH.Preis.Assign(text::Decimal::FromScaled(999 + i % 2000, 2));
+    BUCH.VerliehenAn = i % 10 == 0 ? 1 + i % kAddresses : 0;
+  });
+}
+
+void StorePackages(int rows) {
+  StoreAddresses(kAddresses);
+  Fill(db::SoftwareKategorie, 10, [](int k) { SWKAT.Kategorie = "Kat" + std::to_string(k); });
+  Fill(db::Software, rows, [](int i) {
+    SW.SoftwareNr = i;
+    SW.Bezeichnung = WordOf(i);
+    SW.Hersteller = WordOf(i % 500);
+    SW.Kategorie = "Kat" + std::to_string(1 + i % 10);
+    SW.VertriebNr = 1 + i % kAddresses;
+    SW.Preis.Assign(text::Decimal::FromScaled(999 + i % 2000, 2));
+    SW.VerliehenAn = i % 10 == 0 ? 1 + i % kAddresses : 0;
+  });
+}
+
+void StoreTools(int rows) {
+  StoreAddresses(kAddresses);
+  Fill(db::WerkzeugKategorie, 10, [](int k) { WEK.Kategorie = "Kat" + std::to_string(k); });
+  Fill(db::Werkzeuge, rows, [](int i) {
+    WER.WerkzeugNr = i;
+    WER.Bezeichnung = WordOf(i);
+    WER.Hersteller = WordOf(i % 500);
+    WER.Kategorie = "Kat" + std::to_string(1 + i % 10);
+    WER.Kaufdatum = 80000 + i % 5000;
+    WER.Garantie = static_cast<std::uint8_t>(3 * (i % 49));
+    WER.Preis.Assign(text::Decimal::FromScaled(999 + i % 2000, 2));
+    WER.VerliehenAn = i % 10 == 0 ? 1 + i % kAddresses : 0;
+  });
+}
+
 struct Table {
   const char* name;  // the browse procedure, as the first-page program names it
   const collections::Collection& (*collection)();
@@ -99,6 +168,10 @@ struct Table {
 // One row per collection.
 const Table kTables[] = {
     {"Musik", MusicCollection, StoreAlbums},
+    {"BrowseVideos", VideoCollection, StoreVideos},
+    {"BrowseBuecher", BookCollection, StoreBooks},
+    {"Software", SoftwareCollection, StorePackages},
+    {"Werkzeug", ToolsCollection, StoreTools},
 };
 
 // One folder per table and size, filled once and closed as the program leaves it; the

@@ -2,7 +2,7 @@
 // monotonic clock's nanoseconds when its first page is mirrored for the screen (what
 // a person sees first; a total summed after the page follows later), then closes it
 // as a person does: one fresh process's first open of that window.
-//   bench_collections_first_page FOLDER PROCEDURE     (Musik, Adressen)
+//   bench_collections_first_page FOLDER PROCEDURE     (Musik, BrowseVideos, Adressen, ...)
 #include <unistd.h>
 
 #include <chrono>
@@ -10,7 +10,11 @@
 #include <cstring>
 
 #include "address/adressen.h"
+#include "collections/books/books.h"
 #include "collections/music/music.h"
+#include "collections/software/software.h"
+#include "collections/tools/tools.h"
+#include "collections/video/video.h"
 #include "platform/testing/driver.h"
 #include "platform/ui/observer.h"
 #include "platform/ui/window.h"
@@ -23,7 +27,12 @@ struct Browse {
 };
 
 // Each collection's browse beside the address book's.
-constexpr Browse kBrowses[] = {{"Adressen", lrd::Adressen}, {"Musik", lrd::Musik}};
+constexpr Browse kBrowses[] = {{"Adressen", lrd::Adressen},
+                               {"Musik", lrd::Musik},
+                               {"BrowseVideos", lrd::BrowseVideos},
+                               {"BrowseBuecher", lrd::BrowseBuecher},
+                               {"Software", lrd::Software},
+                               {"Werkzeug", lrd::Werkzeug}};
 
 // The first time a window's list holds rows as its thread is about to wait.
 class FirstPage : public lrd::ui::Observer {

@@ -6,16 +6,12 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <map>
 #include <string>
 
 #include "bench/goals/goals.h"
+#include "bench/household/sized_store.h"
 #include "core/store/appointment_files.h"
 #include "household/calendar/alarm_check.h"
-#include "platform/store/error.h"
 #include "platform/store/file.h"
 #include "platform/text/day.h"
 
@@ -29,21 +25,6 @@ constexpr int kDue = 4;               // of them in the two minutes the tick loo
 text::Day CheckedDay() { return text::MakeDate(6, 12, 2025); }
 text::Time CheckedTime() { return text::MakeTime(10, 30, 10); }
 
-[[noreturn]] void Die(const char* what) {
-  std::fprintf(stderr, "%s: %d %s %s\n", what, store::ErrorCode(), store::Error().c_str(), store::FileError().c_str());
-  std::abort();
-}
-
-struct Store {
-  std::filesystem::path dir;
-  sqlite3* raw = nullptr;
-  ~Store() {
-    sqlite3_close(raw);
-    std::error_code ec;
-    if (!dir.empty()) std::filesystem::remove_all(dir, ec);
-  }
-};
-
 void Add(int number, text::Day date, text::Time alarm, int status) {
   store::Clear(db::Termine);
   TER.TerminNr = number;
@@ -54,38 +35,22 @@ void Add(int number, text::Day date, text::Time alarm, int status) {
   TER.Status = static_cast<std::uint8_t>(status);
   TER.Priorität = 1;
   TER.Betreff = "Termin";
-  if (!store::Add(db::Termine)) Die("add");
+  if (!store::Add(db::Termine)) bench::Die("add");
 }
 
-// One store per size, made in one transaction: the checked day's appointments (kDue of
-// them at 10:29 and 10:30), then appointments with alarms and events on earlier days.
-Store& StoreOf(int rows) {
-  static std::map<int, Store> stores;
-  static int current = 0;
-  auto [it, fresh] = stores.try_emplace(rows);
-  Store& s = it->second;
-  if (current != rows && store::IsOpen(db::Termine)) store::Close(db::Termine);
-  if (fresh) {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "larido-bench-alarm-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) std::abort();
-    s.dir = tmpl;
-    std::filesystem::current_path(s.dir);
-    if (!store::Create(db::Termine) || !store::Open(db::Termine)) Die("open");
-    if (!store::Logout(600, {&db::Termine})) Die("logout");
+const store::Declaration* const kFiles[] = {&db::Termine};
+
+// The checked day's appointments (kDue of them at 10:29 and 10:30), then appointments
+// with alarms and events on earlier days.
+bench::SizedStore& StoreOf(int rows) {
+  return bench::StoreOf(rows, kFiles, [rows] {
     int n = 0;
     for (int i = 0; i < kDue; ++i) Add(++n, CheckedDay(), text::MakeTime(10, 29 + i % 2, 5 * i), 1);
     for (int i = kDue; i < kDayAppointments; ++i) Add(++n, CheckedDay(), text::MakeTime(12 + i / 4, 15 * (i % 4), 0), 1);
     const text::Day first = text::MakeDate(1, 1, 1990);
     for (int i = 0; n < rows; ++i)
       Add(++n, first + static_cast<text::Day>(i % 12000), i % 2 ? text::MakeTime(10, 30, 0) : 0, i % 2);
-    if (!store::Commit()) Die("commit");
-    sqlite3_open("LD.db", &s.raw);
-  } else if (current != rows) {
-    std::filesystem::current_path(s.dir);
-    if (!store::Open(db::Termine)) Die("reopen");
-  }
-  current = rows;
-  return s;
+  });
 }
 
 void Sizes(benchmark::internal::Benchmark* b) { b->Arg(1000)->Arg(100000); }
@@ -108,9 +73,9 @@ constexpr const char* kDueAlarms =
     "AND (DATUM <> 0 OR ALARMZEIT <> 0 OR STATUS <> 0) ORDER BY DATUM, ALARMZEIT, STATUS, _id";
 
 void BM_RawAlarmCheck(benchmark::State& state) {
-  Store& s = StoreOf(static_cast<int>(state.range(0)));
+  bench::SizedStore& s = StoreOf(static_cast<int>(state.range(0)));
   sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(s.raw, kDueAlarms, -1, &st, nullptr) != SQLITE_OK) Die(sqlite3_errmsg(s.raw));
+  if (sqlite3_prepare_v2(s.raw, kDueAlarms, -1, &st, nullptr) != SQLITE_OK) bench::Die(sqlite3_errmsg(s.raw));
   int due = 0;
   for (auto _ : state) {
     sqlite3_bind_int(st, 1, CheckedDay());

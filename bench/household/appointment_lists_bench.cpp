@@ -6,14 +6,11 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 
 #include "bench/goals/goals.h"
+#include "bench/household/sized_store.h"
 #include "core/browse/list_procedure.h"
 #include "core/datenames/date_calc.h"
 #include "core/store/address_files.h"
@@ -38,20 +35,7 @@ constexpr int kPage = 10;  // the rows the window's lists show
 // their tables, which static initialisation may not have built yet).
 std::int32_t DateOf(int which) { return text::MakeDate(5, 14 + which, kYear); }
 
-[[noreturn]] void Die(const char* what) {
-  std::fprintf(stderr, "%s: %d %s %s\n", what, store::ErrorCode(), store::Error().c_str(), store::FileError().c_str());
-  std::abort();
-}
-
-struct Store {
-  std::filesystem::path dir;
-  sqlite3* raw = nullptr;
-  ~Store() {
-    sqlite3_close(raw);
-    std::error_code ec;
-    if (!dir.empty()) std::filesystem::remove_all(dir, ec);
-  }
-};
+using bench::Die;
 
 int number = 0;
 
@@ -92,25 +76,10 @@ void AddYear() {
   Add(kEventStatus, text::MakeDate(12, 1, kYear - 1), text::MakeDate(2, 1, kYear + 1), 0);
 }
 
-// One store per size in a temporary folder; the entries beyond 2025 alternate between
-// the years before and after it, half appointments and half events of up to four days.
-Store& StoreOf(int rows) {
-  static std::map<int, Store> stores;
-  static int current = 0;
-  auto [it, fresh] = stores.try_emplace(rows);
-  Store& s = it->second;
-  if (current != rows && store::IsOpen(db::Termine))
-    for (const store::Declaration* d : kFiles) store::Close(*d);
-  if (fresh) {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "larido-bench-calendar-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) std::abort();
-    s.dir = tmpl;
-    std::filesystem::current_path(s.dir);
-    for (const store::Declaration* d : {&db::Adressen, &db::Termine})
-      if (!store::Create(*d)) Die("create");
-    for (const store::Declaration* d : kFiles)
-      if (!store::Open(*d)) Die("open");
-    if (!store::Logout(600, {&db::Termine, &db::Adressen})) Die("logout");
+// One store per size; the entries beyond 2025 alternate between the years before and
+// after it, half appointments and half events of up to four days.
+bench::SizedStore& StoreOf(int rows) {
+  return bench::StoreOf(rows, kFiles, [rows] {
     for (int a = 1; a <= 2; ++a) {
       store::Clear(db::Adressen);
       ADR.AdressNr = a;
@@ -125,15 +94,7 @@ Store& StoreOf(int rows) {
       if (i % 4 < 2) Add(kAppointmentStatus, date, 0, 8 + i % 10);
       else Add(kEventStatus, date, date + i % 5, 0);
     }
-    if (!store::Commit()) Die("commit");
-    sqlite3_open("LD.db", &s.raw);
-  } else if (current != rows) {
-    std::filesystem::current_path(s.dir);
-    for (const store::Declaration* d : kFiles)
-      if (!store::Open(*d)) Die("reopen");
-  }
-  current = rows;
-  return s;
+  });
 }
 
 // The window's bound names for one selected date, as its period tabs derive them.
@@ -193,7 +154,7 @@ struct Bench {
     procedure->ForceRefresh = true;
     procedure->RunRefresh();
   }
-  Store& s;
+  bench::SizedStore& s;
   store::BindingScope scope;
   Selection selection;
   std::unique_ptr<ListProcedure> procedure;
@@ -226,14 +187,19 @@ struct Order {
   const char* key;       // "DATUM, VON, STATUS"
   const char* optional;  // the key's condition
   const char* filter;    // over ?1 date, ?2 week, ?3 month, ?4 year, ?5 MF, ?6 WF, ?7/?8 the week's bounds
+  // Where another key's index finds the period's rows faster (they are then sorted):
+  // the index and its condition.
+  const char* index = nullptr;
+  const char* indexOptional = nullptr;
 };
 
 constexpr Order kAppointmentOrders[] = {
     {"DATUM, VON, STATUS", "(DATUM <> 0 OR VON <> 0 OR STATUS <> 0)", "DATUM = ?1 AND STATUS = 1"},
     {"TWOCHE, DATUM, VON, STATUS", "(TWOCHE <> 0 OR DATUM <> 0 OR VON <> 0 OR STATUS <> 0)",
-     "WOCHE = ?2 AND DATUM >= ?7 AND DATUM <= ?8 AND STATUS = 1"},
+     "WOCHE = ?2 AND DATUM >= ?7 AND DATUM <= ?8 AND STATUS = 1", "TERMIN_KEYTERMIN",
+     "(DATUM <> 0 OR VON <> 0 OR STATUS <> 0)"},
     {"TMONAT, DATUM, VON, STATUS", "(TMONAT <> 0 OR DATUM <> 0 OR VON <> 0 OR STATUS <> 0)",
-     "MONAT = ?3 AND JAHR = ?4 AND STATUS = 1"},
+     "MONAT = ?3 AND JAHR = ?4 AND STATUS = 1", "TERMIN_KEYJAHR", "(JAHR <> 0 OR DATUM <> 0 OR VON <> 0 OR STATUS <> 0)"},
     {"JAHR, DATUM, VON, STATUS", "(JAHR <> 0 OR DATUM <> 0 OR VON <> 0 OR STATUS <> 0)", "JAHR = ?4 AND STATUS = 1"},
 };
 
@@ -250,10 +216,12 @@ constexpr Order kEventOrders[] = {
 
 struct Raw {
   Raw(benchmark::State& state, const Order& order, bool contacts) : s(StoreOf(static_cast<int>(state.range(1)))) {
-    const std::string select = contacts ? "SELECT T.*, A.NAME, A.ADRESSNR FROM TERMIN T LEFT JOIN ADRESSEN A ON "
-                                          "A.ADRESSNR = T.MITWEM AND T.MITWEM <> 0 WHERE "
-                                        : "SELECT T.* FROM TERMIN T WHERE ";
-    const std::string from = select + order.optional + " AND (" + order.filter + ") ORDER BY ";
+    const std::string table = std::string("TERMIN T") + (order.index ? std::string(" INDEXED BY ") + order.index : "");
+    const std::string select = contacts ? "SELECT T.*, A.NAME, A.ADRESSNR FROM " + table +
+                                              " LEFT JOIN ADRESSEN A ON A.ADRESSNR = T.MITWEM AND T.MITWEM <> 0 WHERE "
+                                        : "SELECT T.* FROM " + table + " WHERE ";
+    const std::string optional = order.index ? std::string(order.indexOptional) + " AND " + order.optional : order.optional;
+    const std::string from = select + optional + " AND (" + order.filter + ") ORDER BY ";
     byId = Prepare("SELECT * FROM TERMIN WHERE _id = ?1");
     forward = Prepare(from + Ordered(order.key, "") + " LIMIT ?9");
     backward = Prepare(from + Ordered(order.key, " DESC") + " LIMIT ?9");
@@ -290,7 +258,7 @@ struct Raw {
     sqlite3_bind_int64(page, 9, later ? kPage + 1 : kPage);
     Run(page);
   }
-  Store& s;
+  bench::SizedStore& s;
   sqlite3_stmt *byId = nullptr, *forward = nullptr, *backward = nullptr;
   std::int64_t selected = 1;
 };

@@ -6,14 +6,11 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 
 #include "bench/goals/goals.h"
+#include "bench/household/sized_store.h"
 #include "core/browse/list_procedure.h"
 #include "core/store/cash_files.h"
 #include "household/cashbook/cash_book_list.h"
@@ -31,20 +28,7 @@ constexpr int kYear = 2025;
 constexpr int kMonthBookings = 300;  // in each of the two months the benchmark moves between
 constexpr int kPage = 15;            // the rows the cash book's list shows
 
-[[noreturn]] void Die(const char* what) {
-  std::fprintf(stderr, "%s: %d %s %s\n", what, store::ErrorCode(), store::Error().c_str(), store::FileError().c_str());
-  std::abort();
-}
-
-struct Store {
-  std::filesystem::path dir;
-  sqlite3* raw = nullptr;
-  ~Store() {
-    sqlite3_close(raw);
-    std::error_code ec;
-    if (!dir.empty()) std::filesystem::remove_all(dir, ec);
-  }
-};
+using bench::Die;
 
 void Add(int number, text::Day date, int type, const char* category, int cents) {
   store::Clear(db::Kasse);
@@ -59,35 +43,19 @@ void Add(int number, text::Day date, int type, const char* category, int cents) 
   if (!store::Add(db::Kasse)) Die("add");
 }
 
-// One store per size, made in one transaction in a temporary folder: May and June of
-// this year hold kMonthBookings each, every other booking lies in an earlier year.
-Store& StoreOf(int rows) {
-  static std::map<int, Store> stores;
-  static int current = 0;
-  auto [it, fresh] = stores.try_emplace(rows);
-  Store& s = it->second;
-  if (current != rows && store::IsOpen(db::Kasse)) store::Close(db::Kasse);
-  if (fresh) {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "larido-bench-cash-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) std::abort();
-    s.dir = tmpl;
-    std::filesystem::current_path(s.dir);
-    if (!store::Create(db::Kasse) || !store::Open(db::Kasse)) Die("open");
-    if (!store::Logout(600, {&db::Kasse})) Die("logout");
+const store::Declaration* const kFiles[] = {&db::Kasse};
+
+// One store per size: May and June of this year hold kMonthBookings each, every other
+// booking lies in an earlier year.
+bench::SizedStore& StoreOf(int rows) {
+  return bench::StoreOf(rows, kFiles, [rows] {
     int n = 0;
     for (int month : {5, 6})
       for (int i = 0; i < kMonthBookings; ++i)
         Add(++n, text::MakeDate(month, 1 + i % 28, kYear), 1 + i % 2, i % 3 ? "Haushalt" : "Auto", 1 + i * 7);
     const text::Day first = text::MakeDate(1, 1, 1990);
     for (int i = 0; n < rows; ++i) Add(++n, first + static_cast<text::Day>(i % 12000), 1 + i % 2, "Haushalt", 100 + i % 900);
-    if (!store::Commit()) Die("commit");
-    sqlite3_open("LD.db", &s.raw);
-  } else if (current != rows) {
-    std::filesystem::current_path(s.dir);
-    if (!store::Open(db::Kasse)) Die("reopen");
-  }
-  current = rows;
-  return s;
+  });
 }
 
 void Sizes(benchmark::internal::Benchmark* b) { b->Arg(1000)->Arg(1000000); }
@@ -110,7 +78,7 @@ struct Bench {
     procedure->ForceRefresh = true;
     procedure->RunRefresh();
   }
-  Store& s;
+  bench::SizedStore& s;
   store::BindingScope scope;
   std::uint8_t month = 5;
   ListTotals totals;
@@ -151,7 +119,7 @@ struct Raw {
     if (limit) sqlite3_bind_int(st, 3, limit);
     Run(st);
   }
-  Store& s;
+  bench::SizedStore& s;
   std::map<const char*, sqlite3_stmt*> statements;
 };
 

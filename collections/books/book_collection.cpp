@@ -4,6 +4,7 @@
 
 #include "collections/engine/category_windows.h"
 #include "collections/engine/collection_browse.h"
+#include "collections/engine/collection_report.h"
 #include "collections/engine/item_form.h"
 #include "core/integrity/integrity.h"
 #include "core/store/address_files.h"
@@ -144,11 +145,29 @@ CollectionCategory Category() {
           .remove = IntegrityDeleteBuchkategorie};
 }
 
+CollectionReport Report() {
+  return {.title = "Report der Buch-Tabelle",
+          .viewerTitle = "Vorschau Buch-Report",
+          .columns = {{"Buch Nr", "BUCH:BuchNr", "@n-13"},
+                      {"ISBN", "BUCH:ISBN", "@s15"},
+                      {"Kategorie", "BUCH:Kategorie", "@s20"},
+                      {"Titel 1", "BUCH:Titel1", "@s40"},
+                      {"Titel 2", "BUCH:Titel2", "@s40"},
+                      {"Thema", "BUCH:Thema", "@s20"},
+                      {"Autor 1", "BUCH:Autor1", "@s35"},
+                      {"Autor 2", "BUCH:Autor2", "@s35"},
+                      {"Verlag", "BUCH:Verlag", "@s20"},
+                      {"Preis", "BUCH:Preis", "@N-10.`2B"},
+                      {"Verliehen An", "BUCH:VerliehenAn", "@n-13"},
+                      {"Verliehen Am", "BUCH:VerliehenAm", "@D6.B"}}};
+}
+
 const runtime::ProcedureRegistration registrations[] = {
     {"BrowseBuecher", BrowseBuecher},
     {"UpdateBuecher", UpdateBuecher},
     {"SelectBuchkategorie", SelectBuchkategorie},
     {"UpdateBuchkategorie", UpdateBuchkategorie},
+    {"BUCHREPORT", BUCHREPORT},
 };
 
 }  // namespace
@@ -159,6 +178,7 @@ const Collection& BookCollection() {
                                 .browse = Browse(),
                                 .form = Form(),
                                 .category = Category(),
+                                .report = Report(),
                                 .formProcedure = UpdateBuecher,
                                 .selectCategory = SelectBuchkategorie};
   return books;
@@ -168,5 +188,7 @@ void BrowseBuecher() { RunCollectionBrowse(BookCollection()); }
 void UpdateBuecher() { RunItemForm(BookCollection()); }
 void SelectBuchkategorie() { RunCategorySelect(BookCollection()); }
 void UpdateBuchkategorie() { RunCategoryForm(BookCollection()); }
+
+void BUCHREPORT() { RunCollectionReport(BookCollection()); }
 
 }  // namespace lrd

@@ -16,4 +16,7 @@ void UpdateBuecher();
 void SelectBuchkategorie();
 void UpdateBuchkategorie();
 
+// The list of all books, in the order of the browse's sort tab (ReportTab).
+void BUCHREPORT();
+
 }  // namespace lrd

@@ -215,12 +215,28 @@ struct CollectionForm {
   int (*remove)() = nullptr;
 };
 
+// A column of the list report: its heading over the field, shown through the picture.
+struct ReportColumn {
+  std::string heading;  // "Album Nr"
+  std::string field;    // "MTIT:AlbumNr"
+  std::string picture;  // "@n-13"
+};
+
+// The list report the browse's print button starts: every item, in the order of the key
+// of the browse's sort tab.
+struct CollectionReport {
+  std::string title;        // "Report der Tonträger-Tabelle"
+  std::string viewerTitle;  // "Vorschau CD-MC-LP Report"
+  std::vector<ReportColumn> columns;  // in rows of five
+};
+
 struct Collection {
   const store::Declaration* file = nullptr;  // the items: Titel
   std::string fileLabel;                     // "Titel" for message 35
   CollectionBrowse browse;
   CollectionForm form;
   CollectionCategory category;
+  CollectionReport report;  // its procedure is browse.reportProcedure
   std::function<void()> formProcedure;  // the item form as the browse calls it
   std::function<void()> selectCategory; // the category select list as the browse calls it
 };

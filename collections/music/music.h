@@ -21,4 +21,7 @@ void UpdateMusiker();
 void SelectMusikKategorie();
 void UpdateMusikkategorie();
 
+// The list of all music carriers, in the order of the browse's sort tab (ReportTab).
+void MUSIKREPORT();
+
 }  // namespace lrd

@@ -2,6 +2,7 @@
 
 #include "collections/engine/category_windows.h"
 #include "collections/engine/collection_browse.h"
+#include "collections/engine/collection_report.h"
 #include "collections/engine/item_form.h"
 #include "core/integrity/integrity.h"
 #include "core/store/address_files.h"
@@ -160,6 +161,26 @@ CollectionCategory Category() {
           .remove = IntegrityDeleteMusikKategorie};
 }
 
+CollectionReport Report() {
+  return {.title = "Report der Tonträger-Tabelle",
+          .viewerTitle = "Vorschau CD-MC-LP Report",
+          .columns = {{"Album Nr", "MTIT:AlbumNr", "@n-13"},
+                      {"Name", "MTIT:Name", "@s50"},
+                      {"Titel", "MTIT:Titel", "@s50"},
+                      {"Kategorie", "MTIT:Kategorie", "@s10"},
+                      {"Tonträger", "MTIT:Tonträger", "@s2"},
+                      {"Aufnahmetechnik", "MTIT:Aufnahmetechnik", "@s5"},
+                      {"Laufzeit", "MTIT:Laufzeit", "@N6."},
+                      {"Label", "MTIT:Label", "@s20"},
+                      {"Veröffentlichung", "MTIT:Veröffentlichung", "@s4"},
+                      {"Produzent", "MTIT:Produzent", "@s20"},
+                      {"Bewertung", "MTIT:Bewertung", "@n3"},
+                      {"Preis", "MTIT:Preis", "@N-7.`2B"},
+                      {"Verliehen Am", "MTIT:VerliehenAm", "@D6.B"},
+                      {"Verliehen An", "MTIT:VerliehenAn", "@N6_B"},
+                      {"Summe Preis", "MTIT:SUMMEPREIS", "@n-10.2"}}};
+}
+
 // Every window of the collection by name, for the frame and the drop lists.
 const runtime::ProcedureRegistration registrations[] = {
     {"Musik", Musik},
@@ -168,6 +189,7 @@ const runtime::ProcedureRegistration registrations[] = {
     {"UpdateMusikkategorie", UpdateMusikkategorie},
     {"UpdateMusiker", UpdateMusiker},
     {"UpdateEinzeltitel", UpdateEinzeltitel},
+    {"MUSIKREPORT", MUSIKREPORT},
 };
 
 }  // namespace
@@ -178,6 +200,7 @@ const Collection& MusicCollection() {
                                 .browse = Browse(),
                                 .form = Form(),
                                 .category = Category(),
+                                .report = Report(),
                                 .formProcedure = UpdateMusikTitel,
                                 .selectCategory = SelectMusikKategorie};
   return music;
@@ -187,5 +210,7 @@ void Musik() { RunCollectionBrowse(MusicCollection()); }
 void UpdateMusikTitel() { RunItemForm(MusicCollection()); }
 void SelectMusikKategorie() { RunCategorySelect(MusicCollection()); }
 void UpdateMusikkategorie() { RunCategoryForm(MusicCollection()); }
+
+void MUSIKREPORT() { RunCollectionReport(MusicCollection()); }
 
 }  // namespace lrd

@@ -17,4 +17,7 @@ void UpdateSoftware();
 void SelectSoftwareKategorie();
 void UpdateSWKategorie();
 
+// The list of all software packages, in the order of the browse's sort tab (ReportTab).
+void SOFTWAREREPORT();
+
 }  // namespace lrd

@@ -2,6 +2,7 @@
 
 #include "collections/engine/category_windows.h"
 #include "collections/engine/collection_browse.h"
+#include "collections/engine/collection_report.h"
 #include "collections/engine/item_form.h"
 #include "core/integrity/integrity.h"
 #include "core/store/address_files.h"
@@ -130,12 +131,28 @@ CollectionCategory Category() {
           .remove = IntegrityDeleteSoftwareKategorie};
 }
 
+CollectionReport Report() {
+  return {.title = "Report der Software-Tabelle",
+          .viewerTitle = "Vorschau Software-Report",
+          .columns = {{"Software Nr", "SW:SoftwareNr", "@n-13"},
+                      {"Serien Nr", "SW:SerienNr", "@s25"},
+                      {"Kategorie", "SW:Kategorie", "@s20"},
+                      {"Bezeichnung", "SW:Bezeichnung", "@s25"},
+                      {"Version", "SW:Version", "@s7"},
+                      {"Hersteller", "SW:Hersteller", "@s20"},
+                      {"Vertrieb", "SW:Vertrieb", "@s30"},
+                      {"Preis", "SW:Preis", "@N-10.`2B"},
+                      {"Verliehen An", "SW:VerliehenAn", "@n-13"},
+                      {"Verliehen Am", "SW:VerliehenAm", "@D6."}}};
+}
+
 // Every window of the collection by name, for the frame and the drop lists.
 const runtime::ProcedureRegistration registrations[] = {
     {"Software", Software},
     {"UpdateSoftware", UpdateSoftware},
     {"SelectSoftwareKategorie", SelectSoftwareKategorie},
     {"UpdateSWKategorie", UpdateSWKategorie},
+    {"SOFTWAREREPORT", SOFTWAREREPORT},
 };
 
 }  // namespace
@@ -146,6 +163,7 @@ const Collection& SoftwareCollection() {
                                    .browse = Browse(),
                                    .form = Form(),
                                    .category = Category(),
+                                   .report = Report(),
                                    .formProcedure = UpdateSoftware,
                                    .selectCategory = SelectSoftwareKategorie};
   return software;
@@ -155,5 +173,7 @@ void Software() { RunCollectionBrowse(SoftwareCollection()); }
 void UpdateSoftware() { RunItemForm(SoftwareCollection()); }
 void SelectSoftwareKategorie() { RunCategorySelect(SoftwareCollection()); }
 void UpdateSWKategorie() { RunCategoryForm(SoftwareCollection()); }
+
+void SOFTWAREREPORT() { RunCollectionReport(SoftwareCollection()); }
 
 }  // namespace lrd

@@ -2,6 +2,7 @@
 
 #include "collections/engine/category_windows.h"
 #include "collections/engine/collection_browse.h"
+#include "collections/engine/collection_report.h"
 #include "collections/engine/item_form.h"
 #include "core/integrity/integrity.h"
 #include "core/store/address_files.h"
@@ -130,12 +131,27 @@ CollectionCategory Category() {
           .remove = IntegrityDeleteWerkzeugKategorie};
 }
 
+CollectionReport Report() {
+  return {.title = "Report der Werkzeuge-Tabelle",
+          .viewerTitle = "Vorschau Werkzeug-Report",
+          .columns = {{"Werkzeug Nr", "WER:WerkzeugNr", "@n-13"},
+                      {"Kategorie", "WER:Kategorie", "@s30"},
+                      {"Bezeichnung", "WER:Bezeichnung", "@s25"},
+                      {"Hersteller", "WER:Hersteller", "@s20"},
+                      {"Kaufdatum", "WER:Kaufdatum", "@D5."},
+                      {"Garantie", "WER:Garantie", "@n3"},
+                      {"Preis", "WER:Preis", "@N-10.`2B"},
+                      {"Verliehen An", "WER:VerliehenAn", "@n-13"},
+                      {"Verliehen Am", "WER:VerliehenAm", "@D6.B"}}};
+}
+
 // Every window of the collection by name, for the frame and the drop lists.
 const runtime::ProcedureRegistration registrations[] = {
     {"Werkzeug", Werkzeug},
     {"UpdateWerkzeug", UpdateWerkzeug},
     {"SelectWerkzeugKategorie", SelectWerkzeugKategorie},
     {"UpdateWerkzeugKategorie", UpdateWerkzeugKategorie},
+    {"WERKZEUGREPORT", WERKZEUGREPORT},
 };
 
 }  // namespace
@@ -146,6 +162,7 @@ const Collection& ToolsCollection() {
                                 .browse = Browse(),
                                 .form = Form(),
                                 .category = Category(),
+                                .report = Report(),
                                 .formProcedure = UpdateWerkzeug,
                                 .selectCategory = SelectWerkzeugKategorie};
   return tools;
@@ -155,5 +172,7 @@ void Werkzeug() { RunCollectionBrowse(ToolsCollection()); }
 void UpdateWerkzeug() { RunItemForm(ToolsCollection()); }
 void SelectWerkzeugKategorie() { RunCategorySelect(ToolsCollection()); }
 void UpdateWerkzeugKategorie() { RunCategoryForm(ToolsCollection()); }
+
+void WERKZEUGREPORT() { RunCollectionReport(ToolsCollection()); }
 
 }  // namespace lrd

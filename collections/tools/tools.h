@@ -16,4 +16,7 @@ void UpdateWerkzeug();
 void SelectWerkzeugKategorie();
 void UpdateWerkzeugKategorie();
 
+// The list of all tools and machines, in the order of the browse's sort tab (ReportTab).
+void WERKZEUGREPORT();
+
 }  // namespace lrd

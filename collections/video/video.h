@@ -16,4 +16,7 @@ void UpdateVideo();
 void SelectVideokategorie();
 void UpdateVideokategorie();
 
+// The list of all videos, in the order of the browse's sort tab (ReportTab).
+void VIDEOREPORT();
+
 }  // namespace lrd

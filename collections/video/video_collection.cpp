@@ -2,6 +2,7 @@
 
 #include "collections/engine/category_windows.h"
 #include "collections/engine/collection_browse.h"
+#include "collections/engine/collection_report.h"
 #include "collections/engine/item_form.h"
 #include "core/integrity/integrity.h"
 #include "core/store/address_files.h"
@@ -147,11 +148,28 @@ CollectionCategory Category() {
           .remove = IntegrityDeleteVideokategorie};
 }
 
+CollectionReport Report() {
+  return {.title = "Report der Video-Tabelle",
+          .viewerTitle = "Vorschau Video-Report ",
+          .columns = {{"Kassette Nr", "VID:KassetteNr", "@n-6"},
+                      {"Kassetten Laufzeit", "VID:KassettenLaufzeit", "@n6"},
+                      {"Video Nr", "VID:VideoNr", "@n-13"},
+                      {"Titel", "VID:Titel", "@s50"},
+                      {"Kategorie", "VID:Kategorie", "@s15"},
+                      {"Regisseur", "VID:Regisseur", "@s20"},
+                      {"Veröffentlichung", "VID:Veröffentlichung", "@n4"},
+                      {"Laufzeit", "VID:Laufzeit", "@n6"},
+                      {"Preis", "VID:Preis", "@N-10.`2B"},
+                      {"Verliehen An", "VID:VerliehenAn", "@n-13"},
+                      {"Verliehen Am", "VID:VerliehenAm", "@D6.B"}}};
+}
+
 const runtime::ProcedureRegistration registrations[] = {
     {"BrowseVideos", BrowseVideos},
     {"UpdateVideo", UpdateVideo},
     {"SelectVideokategorie", SelectVideokategorie},
     {"UpdateVideokategorie", UpdateVideokategorie},
+    {"VIDEOREPORT", VIDEOREPORT},
 };
 
 }  // namespace
@@ -162,6 +180,7 @@ const Collection& VideoCollection() {
                                  .browse = Browse(),
                                  .form = Form(),
                                  .category = Category(),
+                                 .report = Report(),
                                  .formProcedure = UpdateVideo,
                                  .selectCategory = SelectVideokategorie};
   return videos;
@@ -171,5 +190,7 @@ void BrowseVideos() { RunCollectionBrowse(VideoCollection()); }
 void UpdateVideo() { RunItemForm(VideoCollection()); }
 void SelectVideokategorie() { RunCategorySelect(VideoCollection()); }
 void UpdateVideokategorie() { RunCategoryForm(VideoCollection()); }
+
+void VIDEOREPORT() { RunCollectionReport(VideoCollection()); }
 
 }  // namespace lrd

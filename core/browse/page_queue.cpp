@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/text/text.h"
 
 namespace lrd {
 
@@ -28,8 +29,12 @@ RowMaker::RowMaker(const ListSettings& settings) : s_(settings) {
 void RowMaker::ReadJoined() const {
   const store::Declaration& joined = *s_.join->file;
   store::Clear(joined);
+  const text::Value link = joinLink_->get(s_.file->buffer());
+  // An optional key holds no record under a zero or blank value: nothing to read.
+  const bool none = joinLink_->IsText() ? text::IsBlank(text::ToText(link)) : text::ToInt(link) == 0;
+  if (none && joinKey_->optional()) return;
   const store::FieldDef& part = joined.fields()[joinKey_->fieldIndex.at(0)];
-  part.set(joined.buffer(), joinLink_->get(s_.file->buffer()));
+  part.set(joined.buffer(), link);
   if (!store::Get(joined, *joinKey_)) store::Clear(joined);
 }
 

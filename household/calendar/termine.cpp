@@ -204,6 +204,9 @@ class TermineProcedure : public WindowProcedure {
       PeriodChosen(sheetTermine_, "Termine", true);
     } else if (e.code == ui::ev::NewSelection && e.control == sheetEreigniss_) {
       PeriodChosen(sheetEreigniss_, "Ereignisse", false);
+    } else if ((e.code == ui::ev::Accepted || e.code == ui::ev::TabChanging || e.code == ui::ev::Selected) &&
+               (e.control == sheetTE_ || e.control == sheetTermine_ || e.control == sheetEreigniss_)) {
+      RunRefresh();
     } else if (e.code == ui::ev::Accepted && e.control == w.NumberOf("?Button79")) {
       ReportTab = w[sheetTermine_].value;
       StartReportWithHandover(kReportProcedure, kReportStack);

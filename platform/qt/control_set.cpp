@@ -421,6 +421,8 @@ void ControlSet::Update(View& view, const ui::Control& c, const WindowSnapshot& 
       auto* e = static_cast<QLineEdit*>(w);
       SetTextKeepingUserEdits(e, c.text, before);
       e->setReadOnly(c.readOnly);
+      // The Tab key passes over a read-only entry (a record's number); a click still selects it.
+      e->setFocusPolicy(c.readOnly ? Qt::ClickFocus : Qt::StrongFocus);
       break;
     }
     case ControlType::Text: {

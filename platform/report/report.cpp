@@ -9,12 +9,25 @@
 namespace lrd::report {
 namespace {
 
+constexpr int kWidestNumber = 40;
+
 // A text that takes the size of its text: the width of its characters in a font whose
 // characters are 0.6 of the size wide, one and a third of the size high.
 Rect SizedToText(Rect at, const std::string& text, const Font& font) {
   at.width = static_cast<int>(text.size()) * font.size * 25 / 3;
   at.height = font.size * 16;
   return at;
+}
+
+// A value through its picture; a number too wide for it is shown wider, never as "#"s
+// in place of an amount.
+std::string Shown(const text::Value& value, const std::string& picture) {
+  std::string shown = text::Format(value, picture);
+  if (shown.empty() || shown.find_first_not_of('#') != std::string::npos) return shown;
+  std::optional<text::Picture> p = text::ParsePicture(picture);
+  if (!p || p->kind != text::Picture::Kind::Number) return shown;
+  p->width = kWidestNumber;
+  return text::Format(value, *p);
 }
 
 }  // namespace
@@ -30,7 +43,7 @@ bool Report::Open() {
 
 std::string Report::TextOf(const ControlDef& c) const {
   if (c.pageNumber) return text::Format(static_cast<int64_t>(pagesWritten_ + 1), c.picture);
-  if (c.bound) return text::Format(c.bound->Get(), c.picture);
+  if (c.bound) return Shown(c.bound->Get(), c.picture);
   return c.text;
 }
 
@@ -107,7 +120,7 @@ void Report::TakeFooterValues() {
       const ControlDef& c = controls[i];
       if (c.sum && c.bound) {
         open.sums[i] = open.sums[i] + text::ToDecimal(c.bound->Get());
-        open.footer[i] = text::Format(open.sums[i], c.picture);
+        open.footer[i] = Shown(open.sums[i], c.picture);
       } else {
         open.footer[i] = TextOf(c);
       }

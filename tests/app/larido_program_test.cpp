@@ -74,7 +74,7 @@ TEST(LaridoProgram, StartsShowsTheFrameTicksResizesAndEndsWithItsPlacementSaved)
     const Entries expected = {
         {"&Datei", {"&Drucker einrichten", "-", "B&eenden"}},
         {"Lar&ido", {"Meine &Familie", "-", "&Adressen", "&Termine", "-", "&Musik", "&Videos", "&Bücher",
-                     "&Software", "&Werkzeuge / Maschinen", "-", "&Kassenbuch", "-", "[Kategorien]"}},
+                     "&Software", "&Werkzeuge / Maschinen", "-", "&Kassenbuch", "-", "Kategorien"}},
         {"&Fenster", {"&Kacheln", "&Stapeln", "&Icons anordnen"}},
         {"&Sonstiges", {"&Etikettenverwaltung", "-", "[&Verschenkdisketten erstellen]"}},
         {"&Hilfe", {"&Inhalt", "&Suchen", "-", "&Hilfe über Hilfe"}},

@@ -2,109 +2,49 @@
 
 #include "core/store/address_files.h"
 #include "core/store/music_files.h"
-#include "platform/store/file.h"
-#include "platform/text/text.h"
+#include "stored_records.h"
 
 namespace lrd::testing {
-namespace {
-
-void OpenOrCreate(const store::Declaration& file) {
-  if (!store::Open(file)) {
-    store::Create(file);
-    store::Open(file);
-  }
-}
-
-std::string Clip(std::string_view s) { return std::string(text::TrimRight(s)); }
-
-template <class Row>
-std::vector<std::string> ReadAll(const store::Declaration& file, Row row) {
-  std::vector<std::string> out;
-  OpenOrCreate(file);
-  store::SetRecordOrder(file);
-  while (store::Next(file)) out.push_back(row());
-  store::Close(file);
-  return out;
-}
-
-}  // namespace
 
 void StoreAlbums(const std::vector<Album>& albums) {
-  OpenOrCreate(db::Titel);
-  OpenOrCreate(db::Einzeltitel);
+  std::vector<FieldValues> records, tracks;
   for (const Album& a : albums) {
-    store::Clear(db::Titel);
-    MTIT.AlbumNr = a.number;
-    MTIT.Name = a.name;
-    MTIT.Titel = a.titel;
-    MTIT.Kategorie = a.kategorie;
-    MTIT.Tonträger = "CD";
-    MTIT.Bewertung = 1;
-    MTIT.Preis.Assign(*text::Decimal::FromText(a.preis));
-    MTIT.VerliehenAn = a.lentTo;
-    store::Add(db::Titel);
+    records.push_back({{"MTIT:AlbumNr", a.number}, {"MTIT:Name", a.name}, {"MTIT:Titel", a.titel},
+                       {"MTIT:Kategorie", a.kategorie}, {"MTIT:Tonträger", "CD"}, {"MTIT:Bewertung", 1},
+                       {"MTIT:Preis", *text::Decimal::FromText(a.preis)}, {"MTIT:VerliehenAn", a.lentTo}});
     int track = 0;
-    for (const std::string& t : a.tracks) {
-      store::Clear(db::Einzeltitel);
-      EINTIT.ALBUMNR = a.number;
-      EINTIT.TRACKNR = static_cast<std::uint8_t>(++track);
-      EINTIT.TITEL = t;
-      store::Add(db::Einzeltitel);
-    }
+    for (const std::string& t : a.tracks)
+      tracks.push_back({{"EINTIT:ALBUMNR", a.number}, {"EINTIT:TRACKNR", ++track}, {"EINTIT:TITEL", t}});
   }
-  store::Close(db::Einzeltitel);
-  store::Close(db::Titel);
+  StoreRecords(db::Titel, records);
+  StoreRecords(db::Einzeltitel, tracks);
 }
 
 void StoreMusicians(const std::vector<std::string>& names) {
-  OpenOrCreate(db::Musiker);
-  for (const std::string& n : names) {
-    store::Clear(db::Musiker);
-    MUS.Musiker = n;
-    store::Add(db::Musiker);
-  }
-  store::Close(db::Musiker);
+  std::vector<FieldValues> records;
+  for (const std::string& n : names) records.push_back({{"MUS:Musiker", n}});
+  StoreRecords(db::Musiker, records);
 }
 
 void StoreMusicCategories(const std::vector<std::string>& names) {
-  OpenOrCreate(db::MusikKategorie);
-  for (const std::string& n : names) {
-    store::Clear(db::MusikKategorie);
-    MUS1.Kategorie = n;
-    store::Add(db::MusikKategorie);
-  }
-  store::Close(db::MusikKategorie);
+  std::vector<FieldValues> records;
+  for (const std::string& n : names) records.push_back({{"MUS1:Kategorie", n}});
+  StoreRecords(db::MusikKategorie, records);
 }
 
 void StoreAddress(int number, const std::string& name, const std::string& vorname, const std::string& tel) {
-  OpenOrCreate(db::Adressen);
-  store::Clear(db::Adressen);
-  ADR.AdressNr = number;
-  ADR.Name = name;
-  ADR.Vorname = vorname;
-  ADR.Tel = tel;
-  store::Add(db::Adressen);
-  store::Close(db::Adressen);
+  StoreRecords(db::Adressen, {{{"ADR:AdressNr", number}, {"ADR:Name", name}, {"ADR:Vorname", vorname}, {"ADR:Tel", tel}}});
 }
 
 std::vector<std::string> StoredAlbums() {
-  return ReadAll(db::Titel, [] {
-    return std::to_string(MTIT.AlbumNr) + "|" + Clip(MTIT.Name) + "|" + Clip(MTIT.Titel) + "|" + Clip(MTIT.Kategorie) +
-           "|" + std::to_string(MTIT.VerliehenAn);
-  });
+  return StoredRecords(db::Titel, {"MTIT:AlbumNr", "MTIT:Name", "MTIT:Titel", "MTIT:Kategorie", "MTIT:VerliehenAn"});
 }
 
-std::vector<std::string> StoredTracks() {
-  return ReadAll(db::Einzeltitel, [] { return std::to_string(EINTIT.ALBUMNR) + "|" + Clip(EINTIT.TITEL); });
-}
+std::vector<std::string> StoredTracks() { return StoredRecords(db::Einzeltitel, {"EINTIT:ALBUMNR", "EINTIT:TITEL"}); }
 
-std::vector<std::string> StoredMusicians() {
-  return ReadAll(db::Musiker, [] { return Clip(MUS.Musiker); });
-}
+std::vector<std::string> StoredMusicians() { return StoredRecords(db::Musiker, {"MUS:Musiker"}); }
 
-std::vector<std::string> StoredMusicCategories() {
-  return ReadAll(db::MusikKategorie, [] { return Clip(MUS1.Kategorie); });
-}
+std::vector<std::string> StoredMusicCategories() { return StoredRecords(db::MusikKategorie, {"MUS1:Kategorie"}); }
 
 std::string BoxText(const Driver& driver) {
   const auto pending = driver.PendingModal();

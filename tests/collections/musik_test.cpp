@@ -2,10 +2,13 @@
 // new musician and category, single tracks, lending, the tabs, locators and totals.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 
 #include "collections/music/music.h"
+#include "core/report/report_handover.h"
 #include "music_store.h"
+#include "platform/runtime/procedures.h"
 
 namespace lrd::testing {
 namespace {
@@ -122,6 +125,7 @@ TEST_F(MusikTest, AnAlbumLentToAnAddressOnAPickedDateShowsItsBorrowerOnTheLentTa
 
 TEST_F(MusikTest, TheCategoryTabFiltersByTheCategoryPickedInItsSelectListAndTotalsItsPrices) {
   StoreMusicCategories({"Pop", "Rock"});
+  StoreMusicians({"Abba", "AC/DC", "Queen"});
   StoreAlbums({{.number = 1, .name = "Abba", .kategorie = "Pop", .preis = "10.10"},
                {.number = 2, .name = "Queen", .kategorie = "Rock", .preis = "20.20"},
                {.number = 3, .name = "AC/DC", .kategorie = "rock", .preis = "0.01"}});
@@ -147,6 +151,25 @@ TEST_F(MusikTest, TheCategoryTabFiltersByTheCategoryPickedInItsSelectListAndTota
   driver.Press("?Insert");
   EXPECT_EQ(driver.Text("?MTIT:Kategorie"), "Rock");
   driver.Press("?Cancel");
+  // A form that read every category for its drop list leaves the chosen one.
+  driver.Press("?Change");
+  driver.Press("?OK");
+  EXPECT_EQ(driver.Title(), "Tonträger [Kategorie -Rock]");
+  EXPECT_EQ(Column(driver, "?Browse:1", kAlbumName), (Rows{"Queen", "AC/DC"}));
+}
+
+TEST_F(MusikTest, TheReportButtonStartsTheListReportWithTheSelectedTab) {
+  static std::atomic<int> seenTab{0};
+  runtime::RegisterProcedure("MUSIKREPORT", [] { seenTab = ReportTab; });
+  StoreAlbums({{.number = 1, .name = "Abba"}});
+  Open();
+  ASSERT_TRUE(driver.Enabled("?ButtonReport"));
+  driver.ChooseTab("Label");
+  driver.Press("?ButtonReport");
+  driver.WaitIdle();
+  EXPECT_EQ(seenTab, 5);
+  driver.Press("?Close");
+  runtime::RegisterProcedure("MUSIKREPORT", nullptr);
 }
 
 }  // namespace

@@ -51,6 +51,10 @@ struct Shelf {
   const char* lentEmpty;
   const char* formLabel;
   const char* lending;  // the form's borrower number
+  const char* categoryCombo;  // the form's category drop list
+  const char* categoryEntry;  // the category form's entry, its title and its key's label
+  const char* categoryTitle;
+  const char* categoryKeyLabel;
   int titleCell;
   // Two items titled in this order on the default tab, one in each of two categories.
   std::function<void()> store;
@@ -59,7 +63,7 @@ struct Shelf {
 const Shelf kShelves[] = {
     {"Videos", BrowseVideos, "Videos [Alle-Sortiert nach Titel]", 4, "Video ", "Videos ", "SELECTVIDEOKATEGORIE$QUICKWINDOW",
      "[Filter auf verliehene Videos]", "Keine Videos verliehen !", "UPDATEVIDEO$QUICKWINDOW", "?VID:VerliehenAn",
-     kVideoTitel,
+     "?VID:Kategorie", "?VIDK:Kategorie", "Videokategorie erfassen", "Musikkategorie", kVideoTitel,
      [] {
        StoreRecords(db::Videokategorie, Categories("VIDK:Kategorie", {"Krimi", "Komödie"}));
        StoreRecords(db::Video, {{{"VID:VideoNr", 1}, {"VID:Titel", "Alphaville"}, {"VID:Kategorie", "Krimi"},
@@ -69,7 +73,8 @@ const Shelf kShelves[] = {
      }},
     {"Bücher", BrowseBuecher, "Bücher -[Alle-Sortiert nach Autor]", 5, "Bücher -", "Bücher ",
      "SELECTBUCHKATEGORIE$QUICKWINDOW", "[Filter auf verliehene Bücher]", "Keine Bücher verliehen !",
-     "UPDATEBUECHER$QUICKWINDOW", "?BUCH:VerliehenAn", kBookTitel1,
+     "UPDATEBUECHER$QUICKWINDOW", "?BUCH:VerliehenAn", "?BUCH:Kategorie", "?BUK:Kategorie", "Buchkategorie erfassen",
+     "Kategorie", kBookTitel1,
      [] {
        StoreRecords(db::Buchkategorie, Categories("BUK:Kategorie", {"Krimi", "Komödie"}));
        StoreRecords(db::Buecher, {{{"BUCH:BuchNr", 1}, {"BUCH:Titel1", "Alphaville"}, {"BUCH:Autor1", "Adams"},
@@ -132,6 +137,35 @@ TEST_P(ShelfTest, AnItemLentInItsFormShowsItsBorrowerOnTheLentTab) {
   EXPECT_EQ(Titles(), (Rows{"Alphaville"}));
   EXPECT_EQ(driver.Text("?VerleihInfo"), "Berger,Anna () 0228 4711");
   EXPECT_EQ(driver.Text("?SummePreis"), "12,50");
+}
+
+TEST_P(ShelfTest, ACategoryTypedInTheFormIsAddedOnTheWayButNeverTwiceInAnotherCase) {
+  const Shelf& s = GetParam();
+  driver.ChooseRow("?Browse:1", 1);
+  driver.Press("?Change");
+  driver.UseWindow(s.formLabel);
+  driver.Type(s.categoryCombo, "Western");
+  driver.UseWindow("");
+  ASSERT_EQ(driver.Title(), s.categoryTitle) << driver.Describe();
+  driver.Type(s.categoryEntry, "KRIMI");
+  driver.Press("?OK");
+  driver.AnswerMessage("OK");
+  EXPECT_EQ(driver.Messages().back().box.text,
+            std::string("Adding this record creates a duplicate entry for the key:") + s.categoryKeyLabel);
+  driver.Type(s.categoryEntry, "Western");
+  driver.Press("?OK");
+  driver.UseWindow(s.formLabel);
+  EXPECT_EQ(driver.Text(s.categoryCombo), "Western");
+  driver.Press("?OK");
+  driver.UseWindow("");
+  driver.ChooseTab("Kategorie");
+  driver.Press("?Categorie");
+  driver.UseWindow(s.selectLabel);
+  EXPECT_EQ(driver.Rows("?Browse:1"), (Rows{"Komödie", "Krimi", "Western"}));
+  driver.ChooseRow("?Browse:1", 3);
+  driver.Press("?Select");
+  driver.UseWindow("");
+  EXPECT_EQ(Titles(), (Rows{"Alphaville"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Collections, ShelfTest, ::testing::ValuesIn(kShelves),

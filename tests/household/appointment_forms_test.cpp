@@ -52,6 +52,12 @@ TEST_F(AppointmentFormsTest, NewAppointmentWithAnExistingContactIsListedOnItsDay
   EXPECT_EQ(StoredEntries(), (Rows{"1|1|1.01.2025|-|Zahnarzt|1|0|5"}));
   EXPECT_EQ(Appointments(), (Rows{"1.01.2025|Berg|Zahnarzt"}));
   EXPECT_TRUE(driver.Enabled("?Change"));
+  // The list's own right-click menu calls the forms too.
+  driver.Key("?List", "MouseRight");
+  driver.ChoosePopup("&Bearbeiten");
+  EXPECT_EQ(driver.Title(), "Termin bearbeiten  (Zahnarzt)");
+  driver.Press("?Cancel");
+  EXPECT_EQ(driver.Popups().back(), "&Erfassen|&Bearbeiten|&Löschen|-|&Hilfe!");
 }
 
 TEST_F(AppointmentFormsTest, AnUnknownContactOpensTheAddressListAndIsRefusedAtOk) {

@@ -122,5 +122,15 @@ TEST_F(AppointmentListsTest, TasksByPriorityWithoutThoseOfPriorityZero) {
   EXPECT_EQ(driver.Text("?AUF:Notizen"), "");
 }
 
+TEST_F(AppointmentListsTest, TheContactColumnShowsTheAddressNamedOrNothing) {
+  StoreContact(5, "Berg");
+  StoreEntry({.number = 1, .date = MakeDate(1, 1, 2025), .subject = "mit", .contact = 5});
+  StoreEntry({.number = 2, .date = MakeDate(1, 1, 2025), .subject = "ohne"});
+  StoreEntry({.number = 3, .date = MakeDate(1, 1, 2025), .subject = "gelöscht", .contact = 9});
+  StoreEntry({.number = 4, .date = MakeDate(1, 1, 2025), .subject = "wieder", .contact = 5});
+  Open(MakeDate(1, 1, 2025));
+  EXPECT_EQ(Subjects("?List", 20), (Rows{"Berg", "", "", "Berg"}));
+}
+
 }  // namespace
 }  // namespace lrd::testing

@@ -7,7 +7,9 @@
 
 #include "core/form/history_record.h"
 #include "core/store/family_files.h"
+#include "cash_store.h"
 #include "family_store.h"
+#include "platform/store/file.h"
 #include "platform/testing/driver.h"
 #include "platform/text/day.h"
 
@@ -91,6 +93,31 @@ TEST_F(FamilyTest, TheFormEditsTheFirstRecordOnlyAndKeepsItsChangeAcrossTheLists
   EXPECT_EQ(driver.Text("?FAM:Ort"), "Irgendwo");
   driver.Press("?OK");
   EXPECT_EQ(StoredFamilies(), (Rows{"7|||Erste|Irgendwo|||", "3|||Zweite||||"}));
+}
+
+TEST_F(FamilyTest, AFamilyRecordChangedByAnotherWindowMeanwhileIsShownNotOverwritten) {
+  StoreFamily(1, "Muster", "Alt");
+  Open();
+  driver.Type("?FAM:Ort", "Hier");
+  {
+    store::Open(db::Familie);
+    store::SetRecordOrder(db::Familie);
+    ASSERT_TRUE(store::Next(db::Familie));
+    FAM.Ort = "Dort";
+    ASSERT_TRUE(store::Put(db::Familie));
+    store::Close(db::Familie);
+  }
+  driver.Press("?OK");
+  ASSERT_TRUE(driver.PendingModal()) << "message 38";
+  EXPECT_NE(BoxText(driver).find("changed"), std::string::npos) << BoxText(driver);
+  driver.AnswerMessage("OK");
+  EXPECT_TRUE(driver.Running());
+  EXPECT_EQ(driver.Text("?FAM:Ort"), "Dort") << "the record as now stored";
+  EXPECT_EQ(StoredFamilies(), (Rows{"1|||Muster|Dort|||"}));
+  driver.Type("?FAM:Ort", "Hier");
+  driver.Press("?OK");
+  EXPECT_FALSE(driver.Running());
+  EXPECT_EQ(StoredFamilies(), (Rows{"1|||Muster|Hier|||"}));
 }
 
 TEST_F(FamilyTest, TheHistoryKeyRestoresWhatOkLastTriedToSave) {

@@ -26,7 +26,7 @@ TEST_P(CollectionScript, AddsLendsFindsAndDeletesItems) {
 
 INSTANTIATE_TEST_SUITE_P(Collections, CollectionScript,
                          ::testing::Values("music.drive", "videos.drive", "books.drive", "software.drive",
-                                           "tools.drive"));
+                                           "tools.drive", "categories.drive"));
 
 }  // namespace
 }  // namespace lrd

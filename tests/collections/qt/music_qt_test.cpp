@@ -168,5 +168,35 @@ TEST(MusicQt, ChangeOnAnAlbumReplacedElsewhereBeepsAndShowsTheStoreInstead) {
   EXPECT_EQ(code, 0);
 }
 
+// Clicking into the borrower number of an album that is not lent opens the address
+// list once; leaving it with Escape comes back to the form, and nothing opens again.
+TEST(MusicQt, ClickingIntoTheBorrowerNumberOpensTheAddressListOnce) {
+  {
+    runtime::LockScope lock;
+    OpenOrCreate(db::Titel);
+    AddAlbum(1, "Abba");
+    store::Close(db::Titel);
+  }
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    MenuEntry(frame, "Lar&ido", "&Musik")->trigger();
+    qt::WindowView* browse = WaitForWindow(r, kBrowse);
+    ASSERT_TRUE(browse);
+    Click(ControlWidget(r, *browse, "?Change"));
+    qt::WindowView* form = WaitForWindow(r, kForm);
+    ASSERT_TRUE(form);
+    Click(ControlWidget(r, *form, "?MTIT:VerliehenAn"));
+    qt::WindowView* addresses = WaitForWindow(r, "SELECTADRESS$QUICKWINDOW");
+    ASSERT_TRUE(addresses);
+    Press(Qt::Key_Escape);
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf("SELECTADRESS$QUICKWINDOW") == nullptr; }));
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(r.ViewOf("SELECTADRESS$QUICKWINDOW"), nullptr) << "the list does not open again";
+    EXPECT_EQ(TextOf(r, *form, "?MTIT:VerliehenAn"), "0");
+    Click(ControlWidget(r, *form, "?Cancel"));
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf(kForm) == nullptr; }));
+  });
+  EXPECT_EQ(code, 0);
+}
+
 }  // namespace
 }  // namespace lrd::app::testing

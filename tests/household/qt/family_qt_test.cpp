@@ -73,6 +73,13 @@ TEST(FamilyInTheProgram, MembersAreTypedInFoundByTheirInitialAndDeletedByKey) {
     ASSERT_TRUE(form);
     EXPECT_EQ(Control<QLineEdit>(r, *form, "?FAM1:MitgliedNr")->text(), "1");
     EXPECT_EQ(QApplication::focusWidget(), ControlWidget(r, *form, "?FAM1:Name"));
+    // The Tab key passes over the read-only number, both ways.
+    Press(Qt::Key_Backtab);
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_NE(QApplication::focusWidget(), ControlWidget(r, *form, "?FAM1:MitgliedNr"));
+    Press(Qt::Key_Tab);
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(QApplication::focusWidget(), ControlWidget(r, *form, "?FAM1:Name"));
     Type("Maxi");
     Press(Qt::Key_Tab);
     Type("12.03.2015");

@@ -1,0 +1,78 @@
+#include "collections/engine/collection_report.h"
+
+#include <cstddef>
+#include <string>
+
+#include "collections/engine/field_binding.h"
+#include "core/report/report_bands.h"
+#include "core/report/report_handover.h"
+#include "core/report/report_settings.h"
+
+namespace lrd::collections {
+namespace {
+
+using report::Align;
+using report::BandDef;
+using report::ControlDef;
+using report::Font;
+using report::ItemKind;
+
+constexpr int kLeft = 1000, kTop = 1000, kWidth = 6000;
+constexpr int kBottom = 9000;  // the page footer's top
+constexpr int kPerRow = 5;
+constexpr int kColumn = kWidth / kPerRow;
+constexpr int kRow = 200;    // one line of columns
+constexpr int kTitle = 260;  // the title above the heading box
+constexpr int kMargin = 30;  // inside the heading box and the detail band
+
+report::Rect Cell(std::size_t column, int top) {
+  const auto n = static_cast<int>(column);
+  return {(n % kPerRow) * kColumn + 52, top + (n / kPerRow) * kRow, kColumn - 50, 167};
+}
+
+report::ReportDef ListReport(const Collection& c) {
+  const CollectionReport& r = c.report;
+  const int rows = (static_cast<int>(r.columns.size()) + kPerRow - 1) / kPerRow;
+  const int box = rows * kRow + 2 * kMargin;
+  BandDef header{.at = {kLeft, kTop, kWidth, kTitle + box + 40},
+                 .controls = {{.at = {0, 21, kWidth, 219}, .text = r.title,
+                               .font = Font{.name = "Arial", .size = 10, .bold = true}, .align = Align::Centre},
+                              {.kind = ItemKind::Box, .at = {0, kTitle, kWidth, box}, .fill = kHeadingGrey}}};
+  BandDef detail{.at = {0, 0, kWidth, box}, .font = Font{.name = "Arial", .size = 8}};
+  for (std::size_t i = 0; i < r.columns.size(); ++i) {
+    const ReportColumn& column = r.columns[i];
+    header.controls.push_back({.at = Cell(i, kTitle + kMargin), .text = column.heading,
+                               .font = Font{.name = "Arial", .size = 8, .bold = true}});
+    detail.controls.push_back({.at = Cell(i, kMargin), .bound = BindField(*c.file, column.field),
+                               .picture = column.picture});
+  }
+  detail.controls.push_back({.kind = ItemKind::Line, .at = {52, box, kWidth - 104, 0}});
+  const int printTop = kTop + header.at.height;
+  return {.title = r.title,
+          .font = {.name = "Arial", .size = 10},
+          .printArea = {kLeft, printTop, kWidth, kBottom - printTop},
+          .header = std::move(header),
+          .detail = std::move(detail),
+          .footer = PageNumberFooter(kLeft, kWidth, "pPage <<<#p")};
+}
+
+}  // namespace
+
+void RunCollectionReport(const Collection& c) {
+  // The browse's sort tab as it was at the start; the low byte is the tab's number.
+  const int tab = ReportTab & 0xFF;
+  const auto& tabs = c.browse.tabs;
+  const store::KeyDef* key =
+      tab >= 1 && static_cast<std::size_t>(tab) <= tabs.size() ? c.file->key(tabs[static_cast<std::size_t>(tab - 1)].key)
+                                                               : nullptr;
+  RunReport({.procedure = c.browse.reportProcedure,
+             .file = c.file,
+             .fileLabel = c.fileLabel,
+             .files = {c.file},
+             .scanned = {c.file},
+             .viewerTitle = c.report.viewerTitle,
+             .definition = [&c] { return ListReport(c); },
+             .select = [key](store::View& v) { v.SetOrder(key); }});
+}
+
+}  // namespace lrd::collections
