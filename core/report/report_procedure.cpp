@@ -8,6 +8,7 @@
 #include "platform/report/report.h"
 #include "platform/store/error.h"
 #include "platform/store/file.h"
+#include "platform/store/view.h"
 #include "platform/ui/events.h"
 #include "platform/ui/message_box.h"
 
@@ -122,6 +123,8 @@ class ReportProcedure : public WindowProcedure {
   }
 
   void Batch() {
+    // One sequential pass: a batch's records come from one query, not one query each.
+    store::ReadAhead ahead(view_, s_.batchSize);
     for (int i = 0; i < s_.batchSize; ++i) {
       if (s_.beforeDetail) s_.beforeDetail();
       if (!report_->PrintDetail()) {

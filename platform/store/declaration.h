@@ -90,7 +90,7 @@ TypedField<R> TextMember(std::string name, std::string R::*member, FieldType typ
     if (type == FieldType::Blob) return BlobBytes{s};
     return std::string(fit(s));
   };
-  d.write = [member, fit](void* r, const Cell& c) { (static_cast<R*>(r)->*member).assign(fit(CellTextView(c))); };
+  d.write = [member, fit](void* r, const Cell& c) { static_cast<R*>(r)->*member = std::string(fit(CellTextView(c))); };
   d.clear = [member](void* r) { (static_cast<R*>(r)->*member).clear(); };
   d.get = [member](const void* r) -> text::Value { return static_cast<const R*>(r)->*member; };
   d.set = [member, fit](void* r, const text::Value& v) {

@@ -20,7 +20,7 @@ class Str {
   Str(std::string_view s) : text_(CutTo(s, N)) {}  // NOLINT: implicit like a field assignment
   Str(const char* s) : Str(std::string_view(s)) {}  // NOLINT
   Str& operator=(std::string_view s) {
-    text_.assign(CutView(s, N));  // keeps the buffer: records are read into the same fields again and again
+    text_ = CutTo(s, N);
     return *this;
   }
   Str& operator=(const char* s) { return *this = std::string_view(s); }
