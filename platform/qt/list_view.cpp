@@ -289,6 +289,10 @@ bool ListView::eventFilter(QObject* watched, QEvent* event) {
       case QEvent::MouseButtonDblClick: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::LeftButton || !alertKeys_.contains(ui::key::MouseLeft2)) return false;
+        // The row under the mouse is selected before the double click acts, so the form
+        // opens on the row clicked even where no press selected it first.
+        const int row = table_->rowAt(mouse->position().toPoint().y());
+        if (row >= 0 && row != table_->currentRow()) table_->setCurrentCell(row, 0);
         input_.post(ui::ev::AlertKey, ui::key::MouseLeft2, {});
         return true;
       }

@@ -67,9 +67,7 @@ TEST(CategoryWindowQt, AMusicCategoryIsAddedRenamedAndDeletedOnItsTabAndTheRenam
     EXPECT_EQ(ColumnTexts(table, "Kategorie"), QStringList({"Blues", "Jazz"}));
     EXPECT_EQ(table.currentRow(), 0) << "the new category selected";
 
-    // Jazz clicked, then double-clicked: its form renames it.
-    QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, table.visualItemRect(table.item(1, 0)).center());
-    ASSERT_TRUE(qt::testing::Settle());
+    // Jazz, not the selected row, double-clicked: its own form renames it.
     QTest::mouseDClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, table.visualItemRect(table.item(1, 0)).center());
     qt::WindowView* form = WaitForWindow(r, kForm);
     ASSERT_TRUE(form);
