@@ -83,16 +83,14 @@ TEST(MusicQt, AnAlbumTypedWithANewMusicianIsFoundByTypingOpenedByDoubleClickAndD
     ASSERT_TRUE(musician);
     EXPECT_EQ(TextOf(r, *musician, "?MUS:Musiker"), "Abba");
     Press(Qt::Key_Return);
-    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf(kMusician) == nullptr; }));
-    ASSERT_TRUE(qt::testing::Settle());
+    ASSERT_TRUE(WaitForClose(r, kMusician));
     ControlWidget(r, *form, "?MTIT:Titel")->setFocus(Qt::MouseFocusReason);
     Type("Gold");
     Press(Qt::Key_Tab);
     ControlWidget(r, *form, "?MTIT:Preis")->setFocus(Qt::MouseFocusReason);
     Type("12,34");
     Press(Qt::Key_Return);  // the default button
-    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf(kForm) == nullptr; }));
-    ASSERT_TRUE(qt::testing::Settle());
+    ASSERT_TRUE(WaitForClose(r, kForm));
     EXPECT_EQ(ColumnTexts(table, "Interpret"), QStringList({"Abba"}));
     EXPECT_EQ(ColumnTexts(table, "Titel"), QStringList({"Gold"}));
     EXPECT_EQ(TextOf(r, *browse, "?SummePreis"), "12,34");
@@ -110,8 +108,7 @@ TEST(MusicQt, AnAlbumTypedWithANewMusicianIsFoundByTypingOpenedByDoubleClickAndD
     ASSERT_TRUE(form);
     EXPECT_EQ(form->Widget()->windowTitle(), "Tonträger  (Abba)");
     Press(Qt::Key_Escape);
-    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf(kForm) == nullptr; }));
-    ASSERT_TRUE(qt::testing::Settle());
+    ASSERT_TRUE(WaitForClose(r, kForm));
 
     table.setFocus(Qt::MouseFocusReason);
     Press(Qt::Key_Delete);
@@ -119,8 +116,7 @@ TEST(MusicQt, AnAlbumTypedWithANewMusicianIsFoundByTypingOpenedByDoubleClickAndD
     ASSERT_TRUE(form);
     EXPECT_TRUE(ControlWidget(r, *form, "?Trash")->isVisible());
     Click(ControlWidget(r, *form, "?OK"));
-    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf(kForm) == nullptr; }));
-    ASSERT_TRUE(qt::testing::Settle());
+    ASSERT_TRUE(WaitForClose(r, kForm));
     EXPECT_EQ(table.rowCount(), 0);
     EXPECT_TRUE(StoredNames().empty());
   });
@@ -184,8 +180,7 @@ TEST(MusicQt, ClickingIntoTheBorrowerNumberOpensTheAddressListOnce) {
     qt::WindowView* addresses = WaitForWindow(r, "SELECTADRESS$QUICKWINDOW");
     ASSERT_TRUE(addresses);
     Press(Qt::Key_Escape);
-    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf("SELECTADRESS$QUICKWINDOW") == nullptr; }));
-    ASSERT_TRUE(qt::testing::Settle());
+    ASSERT_TRUE(WaitForClose(r, "SELECTADRESS$QUICKWINDOW"));
     EXPECT_EQ(r.ViewOf("SELECTADRESS$QUICKWINDOW"), nullptr) << "the list does not open again";
     EXPECT_EQ(TextOf(r, *form, "?MTIT:VerliehenAn"), "0");
     Click(ControlWidget(r, *form, "?Cancel"));
