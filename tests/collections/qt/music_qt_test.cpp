@@ -15,6 +15,7 @@
 #include "platform/runtime/global_lock.h"
 #include "platform/store/field_access.h"
 #include "platform/store/file.h"
+#include "platform/testing/store_record.h"
 #include "platform/text/text.h"
 #include "platform/ui/feedback.h"
 #include "tests/app/program_harness.h"
@@ -23,16 +24,11 @@
 namespace lrd::app::testing {
 namespace {
 
+using lrd::testing::OpenOrCreate;
+
 constexpr char kBrowse[] = "MUSIK$QUICKWINDOW";
 constexpr char kForm[] = "UPDATEMUSIKTITEL$QUICKWINDOW";
 constexpr char kMusician[] = "UPDATEMUSIKER$QUICKWINDOW";
-
-void OpenOrCreate(const store::Declaration& file) {
-  if (!store::Open(file)) {
-    store::Create(file);
-    store::Open(file);
-  }
-}
 
 void AddAlbum(int number, const char* name, const char* category = "") {
   store::Clear(db::Titel);
