@@ -40,6 +40,8 @@ bool WaitForClose(qt::Renderer& renderer, std::string_view titleOrLabel);
 QAction* MenuEntry(qt::FrameView& frame, const QString& menu, const QString& entry);
 // The frame's toolbar button with that tooltip ("Software"); null when there is none.
 QAction* ToolbarButton(qt::FrameView& frame, const QString& tip);
+// The list's column with that header; -1 when there is none.
+int ColumnHeaded(const QTableWidget& table, const QString& header);
 // The texts of the list's column with that header, row by row.
 QStringList ColumnTexts(const QTableWidget& table, const QString& header);
 
