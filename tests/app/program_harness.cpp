@@ -79,6 +79,14 @@ QAction* MenuEntry(qt::FrameView& frame, const QString& menu, const QString& ent
   return nullptr;
 }
 
+qt::WindowView* OpenFromMenu(qt::Renderer& renderer, qt::FrameView& frame, const QString& menu, const QString& entry,
+                             std::string_view window) {
+  QAction* action = MenuEntry(frame, menu, entry);
+  if (!action || !action->isEnabled()) return nullptr;
+  action->trigger();
+  return WaitForWindow(renderer, window);
+}
+
 QAction* ToolbarButton(qt::FrameView& frame, const QString& tip) {
   for (QAction* a : frame.Tools()->actions())
     if (a->toolTip() == tip) return a;

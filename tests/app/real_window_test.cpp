@@ -92,10 +92,7 @@ bool OpenTwoBrowses(qt::Renderer& r, qt::FrameView& frame) {
 }
 
 qt::WindowView* OpenAddressForm(qt::Renderer& r, qt::FrameView& frame) {
-  QAction* entry = MenuEntry(frame, "Lar&ido", "&Adressen");
-  if (!entry) return nullptr;
-  entry->trigger();
-  qt::WindowView* browse = WaitForWindow(r, kBrowse);
+  qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Adressen", kBrowse);
   if (!browse) return nullptr;
   Click(ControlWidget(r, *browse, "?Insert"));
   return WaitForWindow(r, kForm);
@@ -220,8 +217,7 @@ TEST(RealWindow, APostcodeAndAFullPlaceShowUnclippedAndColumnsBeyondTheEdgeScrol
   ASSERT_EQ(QString::fromStdString(ort).size(), 30);
   StoreAddresses({"Meier"}, "50667", ort);
   const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
-    MenuEntry(frame, "Lar&ido", "&Adressen")->trigger();
-    qt::WindowView* browse = WaitForWindow(r, kBrowse);
+    qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Adressen", kBrowse);
     ASSERT_TRUE(browse);
     QTableWidget* list = ListTable(r, *browse);
     ASSERT_TRUE(list);
@@ -366,8 +362,7 @@ TEST(RealWindow, AFirstStartOpensTheFrameCentredAndLargeEnoughForTheAddressBrows
   const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
     const QRect area = qt::UsableScreenArea(frame.geometry());
     EXPECT_LE((frame.geometry().center() - area.center()).manhattanLength(), 2) << "centred";
-    MenuEntry(frame, "Lar&ido", "&Adressen")->trigger();
-    qt::WindowView* browse = WaitForWindow(r, kBrowse);
+    qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Adressen", kBrowse);
     ASSERT_TRUE(browse);
     const QSize room = frame.Area()->viewport()->size();
     // As large as the browse needs, unless the screen is smaller still.

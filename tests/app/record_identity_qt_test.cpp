@@ -37,8 +37,7 @@ TEST(RecordIdentityQt, ChangeOnARowReplacedElsewhereBeepsAndShowsTheStoreInstead
     store::Close(db::Adressen);
   }
   const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
-    MenuEntry(frame, "Lar&ido", "&Adressen")->trigger();
-    qt::WindowView* browse = WaitForWindow(r, kBrowse);
+    qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Adressen", kBrowse);
     ASSERT_TRUE(browse);
     QTableWidget* list = ListTable(r, *browse);
     ASSERT_TRUE(list);
