@@ -31,7 +31,4 @@ std::vector<std::string> StoredEntries();
 void ChangeSubjectElsewhere(int number, const std::string& subject);
 void DeleteElsewhere(int number);
 
-// The cells of one list row (" | " between them in the driver's rows).
-std::vector<std::string> Cells(const std::string& row);
-
 }  // namespace lrd::testing
