@@ -75,6 +75,16 @@ void DeleteElsewhere(int number) {
   store::Close(db::Termine);
 }
 
+void RenameContactElsewhere(int number, const std::string& name) {
+  store::Open(db::Adressen);
+  ADR.AdressNr = number;
+  if (store::Get(db::Adressen, *db::Adressen.key("ADR:KEYADRESSNR"))) {
+    ADR.Name = name;
+    store::Put(db::Adressen);
+  }
+  store::Close(db::Adressen);
+}
+
 std::vector<std::string> Cells(const std::string& row) {
   std::vector<std::string> cells;
   std::size_t from = 0;
