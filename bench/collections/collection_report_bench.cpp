@@ -14,6 +14,7 @@
 #include <string>
 
 #include "bench/goals/goals.h"
+#include "collections/engine/collection_report.h"
 #include "collections/music/music.h"
 #include "core/report/report_handover.h"
 #include "core/store/music_files.h"
@@ -79,7 +80,7 @@ void BM_MusicReportPerPage(benchmark::State& state) {
     const long before = ResidentKiB();
     const auto start = Clock::now();
     ReportTab = 2;
-    driver.Start(MUSIKREPORT, "report");
+    driver.Start([] { collections::RunCollectionReport(MusicCollection()); }, "report");
     while (driver.Title() != "Vorschau CD-MC-LP Report") driver.Pass(1);
     const auto done = Clock::now();
     growth = std::max(growth, ResidentKiB() - before);

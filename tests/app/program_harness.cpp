@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "app/larido_program.h"
+#include "platform/qt/list_view.h"
 #include "platform/runtime/idle.h"
 #include "platform/runtime/timer_clock.h"
 #include "platform/ui/window.h"
@@ -59,6 +60,15 @@ QWidget* ControlWidget(qt::Renderer& renderer, qt::WindowView& view, std::string
   int number = 0;
   renderer.Edit(view.Id(), [&](ui::Window& w) { number = w.NumberOf(use); });
   return number ? view.Controls().WidgetOf(number) : nullptr;
+}
+
+QTableWidget* ListTable(qt::Renderer& renderer, qt::WindowView& view, std::string_view use) {
+  auto* list = dynamic_cast<qt::ListView*>(ControlWidget(renderer, view, use));
+  return list ? list->Table() : nullptr;
+}
+
+bool WaitForClose(qt::Renderer& renderer, std::string_view name) {
+  return qt::testing::PumpUntil([&] { return renderer.ViewOf(name) == nullptr; }) && qt::testing::Settle();
 }
 
 QAction* MenuEntry(qt::FrameView& frame, const QString& menu, const QString& entry) {

@@ -33,7 +33,4 @@ void DeleteElsewhere(int number);
 // Another station renames the address of that number.
 void RenameContactElsewhere(int number, const std::string& name);
 
-// The cells of one list row (" | " between them in the driver's rows).
-std::vector<std::string> Cells(const std::string& row);
-
 }  // namespace lrd::testing

@@ -62,8 +62,7 @@ TEST(CategoryWindowQt, AMusicCategoryIsAddedRenamedAndDeletedOnItsTabAndTheRenam
     ASSERT_TRUE(WaitForWindow(r, kForm));
     Type("Blues");
     Press(Qt::Key_Return);
-    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf(kForm) == nullptr; }));
-    ASSERT_TRUE(qt::testing::Settle());
+    ASSERT_TRUE(WaitForClose(r, kForm));
     EXPECT_EQ(ColumnTexts(table, "Kategorie"), QStringList({"Blues", "Jazz"}));
     EXPECT_EQ(table.currentRow(), 0) << "the new category selected";
 
@@ -78,8 +77,7 @@ TEST(CategoryWindowQt, AMusicCategoryIsAddedRenamedAndDeletedOnItsTabAndTheRenam
     entryField->selectAll();
     Type("Swing");
     Press(Qt::Key_Return);
-    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf(kForm) == nullptr; }));
-    ASSERT_TRUE(qt::testing::Settle());
+    ASSERT_TRUE(WaitForClose(r, kForm));
     EXPECT_EQ(ColumnTexts(table, "Kategorie"), QStringList({"Blues", "Swing"}));
     EXPECT_EQ(Stored(db::Titel, "MTIT:Kategorie"), std::vector<std::string>{"Swing"});
 
