@@ -79,18 +79,31 @@ QAction* MenuEntry(qt::FrameView& frame, const QString& menu, const QString& ent
   return nullptr;
 }
 
+qt::WindowView* OpenFromMenu(qt::Renderer& renderer, qt::FrameView& frame, const QString& menu, const QString& entry,
+                             std::string_view window) {
+  QAction* action = MenuEntry(frame, menu, entry);
+  if (!action || !action->isEnabled()) return nullptr;
+  action->trigger();
+  return WaitForWindow(renderer, window);
+}
+
 QAction* ToolbarButton(qt::FrameView& frame, const QString& tip) {
   for (QAction* a : frame.Tools()->actions())
     if (a->toolTip() == tip) return a;
   return nullptr;
 }
 
-QStringList ColumnTexts(const QTableWidget& table, const QString& header) {
-  int column = -1;
+int ColumnHeaded(const QTableWidget& table, const QString& header) {
   for (int k = 0; k < table.columnCount(); ++k)
-    if (table.horizontalHeaderItem(k) && table.horizontalHeaderItem(k)->text() == header) column = k;
+    if (table.horizontalHeaderItem(k) && table.horizontalHeaderItem(k)->text() == header) return k;
+  return -1;
+}
+
+QStringList ColumnTexts(const QTableWidget& table, const QString& header) {
+  const int column = ColumnHeaded(table, header);
   QStringList out;
-  for (int row = 0; column >= 0 && row < table.rowCount(); ++row) out << table.item(row, column)->text();
+  for (int row = 0; column >= 0 && row < table.rowCount(); ++row)
+    out << (table.item(row, column) ? table.item(row, column)->text() : QString());
   return out;
 }
 

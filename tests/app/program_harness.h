@@ -38,8 +38,14 @@ QTableWidget* ListTable(qt::Renderer& renderer, qt::WindowView& view, std::strin
 bool WaitForClose(qt::Renderer& renderer, std::string_view titleOrLabel);
 // The frame's menu entry by its menu's and its own caption ("Lar&ido", "&Adressen").
 QAction* MenuEntry(qt::FrameView& frame, const QString& menu, const QString& entry);
+// GUI thread: chooses the frame's menu entry and waits for the window it opens (by title
+// or label); null when the entry is missing or disabled or the window did not open.
+qt::WindowView* OpenFromMenu(qt::Renderer& renderer, qt::FrameView& frame, const QString& menu, const QString& entry,
+                             std::string_view window);
 // The frame's toolbar button with that tooltip ("Software"); null when there is none.
 QAction* ToolbarButton(qt::FrameView& frame, const QString& tip);
+// The list's column with that header; -1 when there is none.
+int ColumnHeaded(const QTableWidget& table, const QString& header);
 // The texts of the list's column with that header, row by row.
 QStringList ColumnTexts(const QTableWidget& table, const QString& header);
 

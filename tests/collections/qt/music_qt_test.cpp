@@ -73,8 +73,7 @@ void StoreAlbum(int number, const char* name, const char* category = "") {
 
 // The browse from the menu, and the form of its first album by the mouse on "Bearbeiten".
 qt::WindowView* ChangeFirstAlbum(qt::Renderer& r, qt::FrameView& frame) {
-  MenuEntry(frame, "Lar&ido", "&Musik")->trigger();
-  qt::WindowView* browse = WaitForWindow(r, kBrowse);
+  qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Musik", kBrowse);
   if (!browse) return nullptr;
   Click(ControlWidget(r, *browse, "?Change"));
   return WaitForWindow(r, kForm);
@@ -157,8 +156,7 @@ TEST(MusicQt, ChangeOnAnAlbumReplacedElsewhereBeepsAndShowsTheStoreInstead) {
     store::Close(db::Titel);
   }
   const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
-    MenuEntry(frame, "Lar&ido", "&Musik")->trigger();
-    qt::WindowView* browse = WaitForWindow(r, kBrowse);
+    qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Musik", kBrowse);
     ASSERT_TRUE(browse);
     QTableWidget& table = *ListOf(r, *browse)->Table();
     ASSERT_EQ(ColumnTexts(table, "Interpret"), QStringList({"Abba", "Queen"}));
