@@ -9,6 +9,7 @@
 
 #include "bench/core/report/report_run.h"
 #include "bench/goals/goals.h"
+#include "collections/engine/collection_report.h"
 #include "collections/music/music.h"
 #include "core/store/music_files.h"
 #include "platform/store/file.h"
@@ -36,7 +37,8 @@ void CollectionOf(int items) {
 // the measure, the resident memory it adds is reported beside it.
 void BM_MusicReportPerPage(benchmark::State& state) {
   CollectionOf(static_cast<int>(state.range(0)));
-  bench::ReportPerPage(state, MUSIKREPORT, 2, "Vorschau CD-MC-LP Report");
+  bench::ReportPerPage(
+      state, [] { collections::RunCollectionReport(MusicCollection()); }, 2, "Vorschau CD-MC-LP Report");
 }
 BENCHMARK(BM_MusicReportPerPage)->Arg(10000)->Arg(100000)->UseManualTime()->Iterations(2)->Unit(benchmark::kMicrosecond);
 

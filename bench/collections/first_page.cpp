@@ -7,10 +7,12 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstring>
+#include <functional>
+#include <string_view>
 
 #include "address/adressen.h"
 #include "collections/books/books.h"
+#include "collections/engine/collection_browse.h"
 #include "collections/music/music.h"
 #include "collections/software/software.h"
 #include "collections/tools/tools.h"
@@ -21,18 +23,15 @@
 
 namespace {
 
-struct Browse {
-  const char* name;
-  void (*procedure)();
-};
-
-// Each collection's browse beside the address book's.
-constexpr Browse kBrowses[] = {{"Adressen", lrd::Adressen},
-                               {"Musik", lrd::Musik},
-                               {"BrowseVideos", lrd::BrowseVideos},
-                               {"BrowseBuecher", lrd::BrowseBuecher},
-                               {"Software", lrd::Software},
-                               {"Werkzeug", lrd::Werkzeug}};
+// The address book's browse beside each collection's, by the browse's procedure name.
+std::function<void()> BrowseNamed(std::string_view name) {
+  if (name == "Adressen") return lrd::Adressen;
+  for (auto* const table : {lrd::MusicCollection, lrd::VideoCollection, lrd::BookCollection, lrd::SoftwareCollection,
+                            lrd::ToolsCollection})
+    if (const lrd::collections::Collection& c = table(); c.browse.procedure == name)
+      return [&c] { lrd::collections::RunCollectionBrowse(c); };
+  return {};
+}
 
 // The first time a window's list holds rows as its thread is about to wait.
 class FirstPage : public lrd::ui::Observer {
@@ -50,20 +49,18 @@ class FirstPage : public lrd::ui::Observer {
 
 int main(int argc, char** argv) {
   if (argc != 3 || chdir(argv[1]) != 0) return 2;
-  for (const Browse& b : kBrowses) {
-    if (std::strcmp(b.name, argv[2]) != 0) continue;
-    FirstPage first;
-    lrd::ui::AddObserver(&first);
-    lrd::testing::Driver driver;
-    driver.Start(b.procedure, b.name);
-    driver.CloseWindow();
-    lrd::ui::RemoveObserver(&first);
-    if (first.at_ == 0) {
-      std::fprintf(stderr, "no first page\n");
-      return 1;
-    }
-    std::printf("%lld\n", first.at_);
-    return 0;
+  const std::function<void()> browse = BrowseNamed(argv[2]);
+  if (!browse) return 2;
+  FirstPage first;
+  lrd::ui::AddObserver(&first);
+  lrd::testing::Driver driver;
+  driver.Start(browse, argv[2]);
+  driver.CloseWindow();
+  lrd::ui::RemoveObserver(&first);
+  if (first.at_ == 0) {
+    std::fprintf(stderr, "no first page\n");
+    return 1;
   }
-  return 2;
+  std::printf("%lld\n", first.at_);
+  return 0;
 }

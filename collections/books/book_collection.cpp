@@ -2,14 +2,10 @@
 
 #include <string>
 
-#include "collections/engine/category_windows.h"
-#include "collections/engine/collection_browse.h"
-#include "collections/engine/collection_report.h"
-#include "collections/engine/item_form.h"
+#include "collections/engine/collection_registration.h"
 #include "core/integrity/integrity.h"
 #include "core/store/address_files.h"
 #include "core/store/book_files.h"
-#include "platform/runtime/procedures.h"
 
 namespace lrd {
 namespace {
@@ -162,13 +158,7 @@ CollectionReport Report() {
                       {"Verliehen Am", "BUCH:VerliehenAm", "@D6.B"}}};
 }
 
-const runtime::ProcedureRegistration registrations[] = {
-    {"BrowseBuecher", BrowseBuecher},
-    {"UpdateBuecher", UpdateBuecher},
-    {"SelectBuchkategorie", SelectBuchkategorie},
-    {"UpdateBuchkategorie", UpdateBuchkategorie},
-    {"BUCHREPORT", BUCHREPORT},
-};
+const CollectionRegistration registration{BookCollection};
 
 }  // namespace
 
@@ -178,17 +168,8 @@ const Collection& BookCollection() {
                                 .browse = Browse(),
                                 .form = Form(),
                                 .category = Category(),
-                                .report = Report(),
-                                .formProcedure = UpdateBuecher,
-                                .selectCategory = SelectBuchkategorie};
+                                .report = Report()};
   return books;
 }
-
-void BrowseBuecher() { RunCollectionBrowse(BookCollection()); }
-void UpdateBuecher() { RunItemForm(BookCollection()); }
-void SelectBuchkategorie() { RunCategorySelect(BookCollection()); }
-void UpdateBuchkategorie() { RunCategoryForm(BookCollection()); }
-
-void BUCHREPORT() { RunCollectionReport(BookCollection()); }
 
 }  // namespace lrd

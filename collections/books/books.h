@@ -7,16 +7,7 @@ namespace lrd {
 
 // The book collection's table of settings for the collection engine.
 const collections::Collection& BookCollection();
-
-// The browse of the books, started by the frame on a thread of its own.
-void BrowseBuecher();
-// The book form: RequestCode 1, 2 or 3 with BUCH prepared by the browse.
-void UpdateBuecher();
-// The book categories' select list (RequestCode 4) and form (1, 2, 3).
-void SelectBuchkategorie();
-void UpdateBuchkategorie();
-
-// The list of all books, in the order of the browse's sort tab (ReportTab).
-void BUCHREPORT();
+// Its windows, registered by name for the frame and the driver: "BrowseBuecher", "UpdateBuecher",
+// "SelectBuchkategorie", "UpdateBuchkategorie" and "BUCHREPORT".
 
 }  // namespace lrd

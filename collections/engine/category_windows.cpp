@@ -4,50 +4,15 @@
 #include <mutex>
 
 #include "collections/engine/field_binding.h"
-#include "core/browse/list_procedure.h"
+#include "core/browse/category_select.h"
 #include "core/form/form.h"
 #include "core/form/form_window.h"
 #include "platform/text/text.h"
-#include "platform/ui/keys.h"
 
 namespace lrd::collections {
 namespace {
 
 using ui::ControlType;
-
-ui::WindowDef SelectWindow(const CollectionCategory& k) {
-  const int w = k.selectWidth, h = k.selectHeight;
-  ui::ControlDef list{.type = ControlType::List, .use = "?Browse:1", .at = {4, 4, w - 8, h - 28}, .format = k.selectFormat};
-  if (!k.selectTab.empty()) {
-    list.at = {8, 20, w - 16, h - 44};
-    list = {.type = ControlType::Sheet, .use = "?CurrentTab", .at = {4, 2, w - 8, h - 24},
-            .value = 1,
-            .children = {{.type = ControlType::Tab, .use = "?Tab:2", .caption = k.selectTab, .children = {list}}}};
-  }
-  return {.label = text::Upper(k.selectProcedure) + "$QUICKWINDOW",
-          .kind = ui::WindowKind::MdiChild,
-          .caption = k.selectCaption,
-          .at = {0, 0, w, h},
-          .resizable = true,
-          .controls = {
-              std::move(list),
-              {.type = ControlType::Button, .use = "?Select", .caption = "&Selektieren", .at = {4, h - 18, 60, 14},
-               .tip = "Kategorie wählen", .icon = "SELECT.ICO"},
-              {.type = ControlType::Button, .use = "?Close", .at = {w - 28, h - 18, 24, 14}, .tip = "Aktion abbrechen",
-               .icon = "EXIT.ICO"},
-          }};
-}
-
-ListSettings SelectList(const CollectionCategory& k) {
-  return {.file = k.file,
-          .fileLabel = k.fileLabel,
-          .columns = {{.field = k.field, .picture = "@s" + std::to_string(k.length)}},
-          .orders = {{.key = k.key, .locator = LocatorKind::FirstLetter, .stops = StopsKind::Text, .stopsLength = k.length}},
-          .selectButton = "?Select",
-          .closeButton = "?Close",
-          .hideSelectOutsideSelectMode = true,
-          .alertKeys = {ui::key::MouseLeft2}};
-}
 
 ui::WindowDef CategoryFormWindow(const CollectionCategory& k) {
   const std::string picture = "@s" + std::to_string(k.length);
@@ -103,13 +68,19 @@ const FormSpec& SpecOf(const CollectionCategory& k) {
 
 void RunCategorySelect(const Collection& c) {
   const CollectionCategory& k = c.category;
-  ListProcedure p({.procedure = k.selectProcedure,
-                   .window = SelectWindow(k),
-                   .files = {k.file},
-                   .tipExclusions = {"?Browse:1"},
-                   .resizer = k.selectResizer ? ResizerMode::ByKind : ResizerMode::Off},
-                  SelectList(k));
-  p.Run();
+  RunCategorySelectList({.procedure = k.selectProcedure,
+                         .caption = k.selectCaption,
+                         .file = k.file,
+                         .fileLabel = k.fileLabel,
+                         .field = k.field,
+                         .key = k.key,
+                         .length = k.length,
+                         .format = k.selectFormat,
+                         .width = k.selectWidth,
+                         .height = k.selectHeight,
+                         .tab = k.selectTab,
+                         .hideSelectOutsideSelectMode = true,
+                         .resizer = k.selectResizer});
 }
 
 void RunCategoryForm(const Collection& c) { RunForm(SpecOf(c.category)); }

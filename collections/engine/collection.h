@@ -3,12 +3,12 @@
 // collection engine builds every window of a collection from it: the browse with its
 // sort tabs, locators, category filter, lent tab and price total (collection_browse.h),
 // the item form with its numbering, drop lists, lending and range checks (item_form.h),
-// and the category select list and category form (category_windows.h). A collection
-// adds only such a table and its procedure names:
+// the category select list and category form (category_windows.h) and the list report
+// (collection_report.h). A collection adds only such a table, registered with its
+// windows' procedure names (collection_registration.h):
 //
-//   const Collection& Music();   // collections/music/music_collection.cpp
-//   void Musik() { RunCollectionBrowse(Music()); }
-//   void UpdateMusikTitel() { RunItemForm(Music()); }
+//   const Collection& MusicCollection();   // collections/music/music_collection.cpp
+//   const CollectionRegistration registration{MusicCollection};
 //
 // Field names are the store's ("MTIT:Name"); controls are named by their USE names
 // ("?MTIT:Name"), which the engine derives from the field where a setting says so.
@@ -237,8 +237,6 @@ struct Collection {
   CollectionForm form;
   CollectionCategory category;
   CollectionReport report;  // its procedure is browse.reportProcedure
-  std::function<void()> formProcedure;  // the item form as the browse calls it
-  std::function<void()> selectCategory; // the category select list as the browse calls it
 };
 
 }  // namespace lrd::collections

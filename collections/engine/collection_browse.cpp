@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "address/borrower_text.h"
+#include "collections/engine/category_windows.h"
 #include "collections/engine/field_binding.h"
+#include "collections/engine/item_form.h"
 #include "core/browse/browse_buttons.h"
 #include "core/browse/list_procedure.h"
 #include "core/report/report_handover.h"
@@ -115,7 +117,7 @@ class Browse : public ListProcedure {
     ListProcedure::OnEvent(e);
     if (e.code != ui::ev::Accepted) return;
     if (categoryButton_ && e.control == categoryButton_) {
-      PickFilter(c_.selectCategory);
+      PickFilter([this] { RunCategorySelect(c_); });
       Window().title = c_.browse.categoryTitlePrefix + CategorySuffix();
     } else if (report_ && e.control == report_) {
       List().RereadSelected();
@@ -205,7 +207,7 @@ ListSettings BrowseListSettings(const Collection& c, std::function<void(const Li
                  .totals = {.kind = TotalsKind::Sum, .field = b.priceField, .show = std::move(showTotal), .afterPage = true},
                  .titleRule = TitleRule::None,
                  .focusListOnTabPick = true,
-                 .form = c.formProcedure};
+                 .form = [&c] { RunItemForm(c); }};
   for (const CollectionColumn& col : b.columns) s.columns.push_back(ColumnOf(col));
   int n = 0;
   for (const CollectionTab& t : b.tabs) s.orders.push_back(OrderOf(c, t, ++n));

@@ -1,13 +1,9 @@
 #include "collections/music/music.h"
 
-#include "collections/engine/category_windows.h"
-#include "collections/engine/collection_browse.h"
-#include "collections/engine/collection_report.h"
-#include "collections/engine/item_form.h"
+#include "collections/engine/collection_registration.h"
 #include "core/integrity/integrity.h"
 #include "core/store/address_files.h"
 #include "core/store/music_files.h"
-#include "platform/runtime/procedures.h"
 
 namespace lrd {
 namespace {
@@ -181,16 +177,8 @@ CollectionReport Report() {
                       {"Summe Preis", "MTIT:SUMMEPREIS", "@n-10.2"}}};
 }
 
-// Every window of the collection by name, for the frame and the drop lists.
-const runtime::ProcedureRegistration registrations[] = {
-    {"Musik", Musik},
-    {"UpdateMusikTitel", UpdateMusikTitel},
-    {"SelectMusikKategorie", SelectMusikKategorie},
-    {"UpdateMusikkategorie", UpdateMusikkategorie},
-    {"UpdateMusiker", UpdateMusiker},
-    {"UpdateEinzeltitel", UpdateEinzeltitel},
-    {"MUSIKREPORT", MUSIKREPORT},
-};
+const CollectionRegistration registration{MusicCollection,
+                                          {{"UpdateMusiker", UpdateMusiker}, {"UpdateEinzeltitel", UpdateEinzeltitel}}};
 
 }  // namespace
 
@@ -200,17 +188,8 @@ const Collection& MusicCollection() {
                                 .browse = Browse(),
                                 .form = Form(),
                                 .category = Category(),
-                                .report = Report(),
-                                .formProcedure = UpdateMusikTitel,
-                                .selectCategory = SelectMusikKategorie};
+                                .report = Report()};
   return music;
 }
-
-void Musik() { RunCollectionBrowse(MusicCollection()); }
-void UpdateMusikTitel() { RunItemForm(MusicCollection()); }
-void SelectMusikKategorie() { RunCategorySelect(MusicCollection()); }
-void UpdateMusikkategorie() { RunCategoryForm(MusicCollection()); }
-
-void MUSIKREPORT() { RunCollectionReport(MusicCollection()); }
 
 }  // namespace lrd

@@ -7,17 +7,8 @@ namespace lrd {
 
 // The software collection's table of settings for the collection engine.
 const collections::Collection& SoftwareCollection();
-
-// The browse of the packages, started by the frame on a thread of its own.
-void Software();
-// The package form: RequestCode 1 (a series of packages), 2 or 3 with SW prepared by
-// the browse.
-void UpdateSoftware();
-// The software categories' select list (RequestCode 4) and form (1, 2, 3).
-void SelectSoftwareKategorie();
-void UpdateSWKategorie();
-
-// The list of all software packages, in the order of the browse's sort tab (ReportTab).
-void SOFTWAREREPORT();
+// Its windows, registered by name for the frame and the driver: "Software", "UpdateSoftware"
+// (an insert is a series of packages), "SelectSoftwareKategorie", "UpdateSWKategorie" and
+// "SOFTWAREREPORT".
 
 }  // namespace lrd

@@ -1,13 +1,9 @@
 #include "collections/software/software.h"
 
-#include "collections/engine/category_windows.h"
-#include "collections/engine/collection_browse.h"
-#include "collections/engine/collection_report.h"
-#include "collections/engine/item_form.h"
+#include "collections/engine/collection_registration.h"
 #include "core/integrity/integrity.h"
 #include "core/store/address_files.h"
 #include "core/store/software_files.h"
-#include "platform/runtime/procedures.h"
 
 namespace lrd {
 namespace {
@@ -146,14 +142,7 @@ CollectionReport Report() {
                       {"Verliehen Am", "SW:VerliehenAm", "@D6."}}};
 }
 
-// Every window of the collection by name, for the frame and the drop lists.
-const runtime::ProcedureRegistration registrations[] = {
-    {"Software", Software},
-    {"UpdateSoftware", UpdateSoftware},
-    {"SelectSoftwareKategorie", SelectSoftwareKategorie},
-    {"UpdateSWKategorie", UpdateSWKategorie},
-    {"SOFTWAREREPORT", SOFTWAREREPORT},
-};
+const CollectionRegistration registration{SoftwareCollection};
 
 }  // namespace
 
@@ -163,17 +152,8 @@ const Collection& SoftwareCollection() {
                                    .browse = Browse(),
                                    .form = Form(),
                                    .category = Category(),
-                                   .report = Report(),
-                                   .formProcedure = UpdateSoftware,
-                                   .selectCategory = SelectSoftwareKategorie};
+                                   .report = Report()};
   return software;
 }
-
-void Software() { RunCollectionBrowse(SoftwareCollection()); }
-void UpdateSoftware() { RunItemForm(SoftwareCollection()); }
-void SelectSoftwareKategorie() { RunCategorySelect(SoftwareCollection()); }
-void UpdateSWKategorie() { RunCategoryForm(SoftwareCollection()); }
-
-void SOFTWAREREPORT() { RunCollectionReport(SoftwareCollection()); }
 
 }  // namespace lrd

@@ -1,13 +1,9 @@
 #include "collections/tools/tools.h"
 
-#include "collections/engine/category_windows.h"
-#include "collections/engine/collection_browse.h"
-#include "collections/engine/collection_report.h"
-#include "collections/engine/item_form.h"
+#include "collections/engine/collection_registration.h"
 #include "core/integrity/integrity.h"
 #include "core/store/address_files.h"
 #include "core/store/tool_files.h"
-#include "platform/runtime/procedures.h"
 
 namespace lrd {
 namespace {
@@ -145,14 +141,7 @@ CollectionReport Report() {
                       {"Verliehen Am", "WER:VerliehenAm", "@D6.B"}}};
 }
 
-// Every window of the collection by name, for the frame and the drop lists.
-const runtime::ProcedureRegistration registrations[] = {
-    {"Werkzeug", Werkzeug},
-    {"UpdateWerkzeug", UpdateWerkzeug},
-    {"SelectWerkzeugKategorie", SelectWerkzeugKategorie},
-    {"UpdateWerkzeugKategorie", UpdateWerkzeugKategorie},
-    {"WERKZEUGREPORT", WERKZEUGREPORT},
-};
+const CollectionRegistration registration{ToolsCollection};
 
 }  // namespace
 
@@ -162,17 +151,8 @@ const Collection& ToolsCollection() {
                                 .browse = Browse(),
                                 .form = Form(),
                                 .category = Category(),
-                                .report = Report(),
-                                .formProcedure = UpdateWerkzeug,
-                                .selectCategory = SelectWerkzeugKategorie};
+                                .report = Report()};
   return tools;
 }
-
-void Werkzeug() { RunCollectionBrowse(ToolsCollection()); }
-void UpdateWerkzeug() { RunItemForm(ToolsCollection()); }
-void SelectWerkzeugKategorie() { RunCategorySelect(ToolsCollection()); }
-void UpdateWerkzeugKategorie() { RunCategoryForm(ToolsCollection()); }
-
-void WERKZEUGREPORT() { RunCollectionReport(ToolsCollection()); }
 
 }  // namespace lrd

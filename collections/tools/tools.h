@@ -7,16 +7,7 @@ namespace lrd {
 
 // The tools collection's table of settings for the collection engine.
 const collections::Collection& ToolsCollection();
-
-// The browse of the tools, started by the frame on a thread of its own.
-void Werkzeug();
-// The tool form: RequestCode 1, 2 or 3 with WER prepared by the browse.
-void UpdateWerkzeug();
-// The tool categories' select list (RequestCode 4) and form (1, 2, 3).
-void SelectWerkzeugKategorie();
-void UpdateWerkzeugKategorie();
-
-// The list of all tools and machines, in the order of the browse's sort tab (ReportTab).
-void WERKZEUGREPORT();
+// Its windows, registered by name for the frame and the driver: "Werkzeug", "UpdateWerkzeug",
+// "SelectWerkzeugKategorie", "UpdateWerkzeugKategorie" and "WERKZEUGREPORT".
 
 }  // namespace lrd

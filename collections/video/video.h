@@ -7,16 +7,7 @@ namespace lrd {
 
 // The video collection's table of settings for the collection engine.
 const collections::Collection& VideoCollection();
-
-// The browse of the videos, started by the frame on a thread of its own.
-void BrowseVideos();
-// The video form: RequestCode 1, 2 or 3 with VID prepared by the browse.
-void UpdateVideo();
-// The video categories' select list (RequestCode 4) and form (1, 2, 3).
-void SelectVideokategorie();
-void UpdateVideokategorie();
-
-// The list of all videos, in the order of the browse's sort tab (ReportTab).
-void VIDEOREPORT();
+// Its windows, registered by name for the frame and the driver: "BrowseVideos", "UpdateVideo",
+// "SelectVideokategorie", "UpdateVideokategorie" and "VIDEOREPORT".
 
 }  // namespace lrd

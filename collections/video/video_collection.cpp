@@ -1,13 +1,9 @@
 #include "collections/video/video.h"
 
-#include "collections/engine/category_windows.h"
-#include "collections/engine/collection_browse.h"
-#include "collections/engine/collection_report.h"
-#include "collections/engine/item_form.h"
+#include "collections/engine/collection_registration.h"
 #include "core/integrity/integrity.h"
 #include "core/store/address_files.h"
 #include "core/store/video_files.h"
-#include "platform/runtime/procedures.h"
 
 namespace lrd {
 namespace {
@@ -164,13 +160,7 @@ CollectionReport Report() {
                       {"Verliehen Am", "VID:VerliehenAm", "@D6.B"}}};
 }
 
-const runtime::ProcedureRegistration registrations[] = {
-    {"BrowseVideos", BrowseVideos},
-    {"UpdateVideo", UpdateVideo},
-    {"SelectVideokategorie", SelectVideokategorie},
-    {"UpdateVideokategorie", UpdateVideokategorie},
-    {"VIDEOREPORT", VIDEOREPORT},
-};
+const CollectionRegistration registration{VideoCollection};
 
 }  // namespace
 
@@ -180,17 +170,8 @@ const Collection& VideoCollection() {
                                  .browse = Browse(),
                                  .form = Form(),
                                  .category = Category(),
-                                 .report = Report(),
-                                 .formProcedure = UpdateVideo,
-                                 .selectCategory = SelectVideokategorie};
+                                 .report = Report()};
   return videos;
 }
-
-void BrowseVideos() { RunCollectionBrowse(VideoCollection()); }
-void UpdateVideo() { RunItemForm(VideoCollection()); }
-void SelectVideokategorie() { RunCategorySelect(VideoCollection()); }
-void UpdateVideokategorie() { RunCategoryForm(VideoCollection()); }
-
-void VIDEOREPORT() { RunCollectionReport(VideoCollection()); }
 
 }  // namespace lrd

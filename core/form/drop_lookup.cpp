@@ -18,7 +18,6 @@
 namespace lrd {
 namespace {
 
-
 std::string RecordText(const store::Declaration& record, const DropLookup& lookup) {
   return std::string(text::TrimRight(text::ToText(store::GetField(record, FieldOfControl(lookup.control)))));
 }
@@ -51,7 +50,6 @@ bool FillDropList(ui::Window& window, const store::Declaration& record, const Dr
       return false;
     }
   }
-  if (c->rows.empty()) store::SetField(record, FieldOfControl(lookup.control), std::string{});
   std::stable_sort(c->rows.begin(), c->rows.end(),
                    [](const auto& a, const auto& b) { return text::CompareNoCase(a[0], b[0]) < 0; });
   window.Display(c->number);
@@ -60,7 +58,8 @@ bool FillDropList(ui::Window& window, const store::Declaration& record, const Dr
   return true;
 }
 
-void AcceptDropField(ui::Window& window, const store::Declaration& record, const DropLookup& lookup) {
+void AcceptDropField(ui::Window& window, const store::Declaration& record, const DropLookup& lookup,
+                     std::string_view opened) {
   ui::Control* c = window.Find(lookup.control);
   if (!c) return;
   const std::string typed = RecordText(record, lookup);
@@ -71,6 +70,8 @@ void AcceptDropField(ui::Window& window, const store::Declaration& record, const
     window.Display(c->number);
     return;
   }
+  // A stored value its lookup file no longer holds is the user's to change, not lost.
+  if (typed == text::TrimRight(opened)) return;
   store::Clear(*lookup.file);
   store::SetField(*lookup.file, lookup.field, typed);
   if (lookup.primeForm) lookup.primeForm();

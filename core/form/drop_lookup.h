@@ -4,6 +4,7 @@
 // the lookup file's form to add it.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/store/declaration.h"
 
@@ -24,15 +25,18 @@ struct DropLookup {
   std::function<void()> primeForm;
 };
 
-// Fills the drop list from the lookup file in key order. With no values the record's
-// field is blanked; otherwise the entry equal to the field is selected. False after a
-// read error (message 35 with the lookup file's label shown).
+// Fills the drop list from the lookup file in key order and selects the entry equal to
+// the record's field. The field keeps its value, listed or not: filling a list never
+// changes the record. False after a read error (message 35 with the lookup file's label
+// shown).
 bool FillDropList(ui::Window& window, const store::Declaration& record, const DropLookup& lookup);
 
 // Accepted of the drop field: a listed value takes the list's spelling; a blank value
-// stays as it is; any other value is put into the lookup file's buffer and its form is
-// called with request 1. Answer 1 refills the list and accepts the field again; any
-// other answer gives the focus back to the drop field.
-void AcceptDropField(ui::Window& window, const store::Declaration& record, const DropLookup& lookup);
+// and the value the record was opened with (`opened`) stay as they are; any other value
+// is put into the lookup file's buffer and its form is called with request 1. Answer 1
+// refills the list and accepts the field again; any other answer gives the focus back
+// to the drop field.
+void AcceptDropField(ui::Window& window, const store::Declaration& record, const DropLookup& lookup,
+                     std::string_view opened);
 
 }  // namespace lrd

@@ -200,8 +200,15 @@ void Form::OnEvent(const ui::Event& e) {
     RunRefresh();
   } else {
     for (std::size_t i = 0; i < spec_.lookups.size(); ++i)
-      if (e.control == c_.lookups[i]) AcceptDropField(w, file_, spec_.lookups[i]);
+      if (e.control == c_.lookups[i]) AcceptDropField(w, file_, spec_.lookups[i], OpenedText(spec_.lookups[i]));
   }
+}
+
+std::string Form::OpenedText(const DropLookup& lookup) const {
+  const int field = file_.fieldIndex(FieldOfControl(lookup.control));
+  return field < 0 || static_cast<std::size_t>(field) >= saved_.cells.size()
+             ? std::string{}
+             : store::CellText(saved_.cells[static_cast<std::size_t>(field)]);
 }
 
 void Form::FillDropLists() {

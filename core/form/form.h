@@ -40,6 +40,8 @@ class Form : public WindowProcedure {
  private:
   void RereadChildren();
   void FillDropLists();
+  // A drop field's text as the record held it when the form showed it.
+  std::string OpenedText(const DropLookup& lookup) const;
   // A new record from the caller's prepared one: primed, then reserved under its number.
   // False when no number could be reserved.
   bool PrimeInsert();

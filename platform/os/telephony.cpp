@@ -1,14 +1,8 @@
 #include "platform/os/telephony.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <mutex>
-#include <thread>
 
-
-extern char** environ;
+#include "platform/os/program_start.h"
 
 namespace lrd::os {
 namespace {
@@ -26,24 +20,6 @@ std::string& HandlerProgram() {
 // What a telephone dials, and the separators people write between the digits.
 bool Dialable(char c) {
   return (c >= '0' && c <= '9') || c == '+' || c == '*' || c == '#' || c == '-' || c == '.' || c == '(' || c == ')';
-}
-
-// Starts the handler with the address as its only argument; a thread of its own reaps it.
-void StartHandler(const std::string& program, const std::string& uri) {
-  posix_spawn_file_actions_t actions;
-  if (posix_spawn_file_actions_init(&actions) != 0) return;
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  std::string prog = program;
-  std::string arg = uri;
-  char* argv[] = {prog.data(), arg.data(), nullptr};
-  pid_t pid = 0;
-  const int rc = posix_spawnp(&pid, prog.c_str(), &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) return;
-  std::thread([pid] {
-    int status = 0;
-    waitpid(pid, &status, 0);
-  }).detach();
 }
 
 }  // namespace
@@ -69,7 +45,7 @@ void RequestMakeCall(const CallRequest& request) {
   }
   const std::string uri = TelUri(request.destination);
   if (uri == "tel:") return;  // nothing to dial
-  StartHandler(program, uri);
+  StartProgram({program, uri});
 }
 
 CallRecorder::CallRecorder() {

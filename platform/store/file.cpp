@@ -286,11 +286,14 @@ bool Get(const Declaration& d, const KeyDef& key) {
   ClearError();
   Instance* in = OpenInstance(d);
   if (!in || FaultFires(Operation::Get, d.table())) return false;
-  std::string where;
-  for (std::size_t i = 0; i < key.parts.size(); ++i) where += (i ? " AND " : "") + KeyExpr(d, key, i) + " = ?";
-  if (auto cond = OptionalCondition(d, key); !cond.empty()) where += " AND " + cond;
-  sqlite3_stmt* s = in->conn->Prepare("SELECT " + SelectList(d) + " FROM " + Quote(d.table()) + " WHERE " + where +
-                                      " ORDER BY \"_id\" LIMIT 1");
+  std::string& sql = in->getSql[&key];
+  if (sql.empty()) {
+    std::string where;
+    for (std::size_t i = 0; i < key.parts.size(); ++i) where += (i ? " AND " : "") + KeyExpr(d, key, i) + " = ?";
+    if (auto cond = OptionalCondition(d, key); !cond.empty()) where += " AND " + cond;
+    sql = "SELECT " + SelectList(d) + " FROM " + Quote(d.table()) + " WHERE " + where + " ORDER BY \"_id\" LIMIT 1";
+  }
+  sqlite3_stmt* s = in->conn->Prepare(sql);
   if (!s) return false;
   StmtGuard guard(s);
   auto vals = KeyValues(d, key, d.buffer());

@@ -68,6 +68,7 @@ struct Instance {
   // Read texts by order and extra condition; entries stay, so references to them do.
   std::map<std::pair<const KeyDef*, std::string>, ReadQueries> queries;
   std::map<const KeyDef*, std::string> byIdSql;  // reads of one row by rowid, per order
+  std::map<const KeyDef*, std::string> getSql;   // reads of one row by key value, per key
 };
 
 // The thread's instance (created cleared on first use, with the thread's buffer cleared).

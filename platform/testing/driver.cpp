@@ -471,4 +471,22 @@ std::string Driver::Describe() const {
   return out.str();
 }
 
+std::vector<std::string> Cells(const std::string& row) {
+  std::vector<std::string> cells;
+  std::size_t from = 0;
+  for (std::size_t at; (at = row.find(" | ", from)) != std::string::npos; from = at + 3)
+    cells.push_back(row.substr(from, at - from));
+  cells.push_back(row.substr(from));
+  return cells;
+}
+
+std::vector<std::string> Column(const Driver& driver, std::string_view list, int cell) {
+  std::vector<std::string> out;
+  for (const std::string& row : driver.Rows(list)) {
+    const std::vector<std::string> cells = Cells(row);
+    out.push_back(cell < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(cell)] : "<none>");
+  }
+  return out;
+}
+
 }  // namespace lrd::testing

@@ -109,6 +109,12 @@ class Driver {
   int beepsAtStart_ = 0;
 };
 
+// The cells of one of the driver's list rows.
+std::vector<std::string> Cells(const std::string& row);
+// Cell `cell` (from 0) of every row of the list, in row order; "<none>" where a row has
+// fewer cells.
+std::vector<std::string> Column(const Driver& driver, std::string_view list, int cell);
+
 // Quoted description of a message box: `"caption": "text" [icon; OK, Cancel]`.
 std::string DescribeMessage(const ui::MessageBoxRequest& box);
 

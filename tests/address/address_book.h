@@ -15,9 +15,6 @@ struct Address {
 void StoreAddresses(const std::vector<Address>& addresses);
 int StoredAddressCount();
 
-// Cell `cell` of every row of the list, in row order.
-std::vector<std::string> Column(const Driver& driver, const char* list, int cell);
-
 // Cells of the address browse's rows (colour values follow coloured columns).
 inline constexpr int kBrowseNr = 0;
 inline constexpr int kBrowseKategorie = 1;

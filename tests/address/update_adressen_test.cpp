@@ -118,13 +118,13 @@ TEST_F(UpdateAdressenTest, AMissingCategoryIsAddedThroughTheCategoryForm) {
   EXPECT_EQ(StoredAddressCategories(), Rows{"1|Familie"});
 }
 
-TEST_F(UpdateAdressenTest, WithoutCategoriesAChangeSavesABlankCategory) {
+TEST_F(UpdateAdressenTest, WithoutCategoriesAChangeKeepsTheStoredCategory) {
   StoreAddresses({{.number = 1, .name = "Abel", .category = "Alt"}});
   Call(2);
-  EXPECT_EQ(driver.Text("?ADR:Kategorie"), "");
+  EXPECT_EQ(driver.Text("?ADR:Kategorie"), "Alt");
   driver.Press("?OK");
   EXPECT_EQ(call.response, 1);
-  EXPECT_EQ(StoredAddressCategories(), Rows{"1|"});
+  EXPECT_EQ(StoredAddressCategories(), Rows{"1|Alt"});
 }
 
 TEST_F(UpdateAdressenTest, DeleteShowsTheNumbersReadOnlyAndDeletesThemWithTheAddress) {

@@ -5,6 +5,7 @@
 #include "core/store/use_counter.h"
 #include "platform/runtime/thread_globals.h"
 #include "platform/store/file.h"
+#include "platform/testing/store_record.h"
 
 namespace lrd::testing {
 namespace {
@@ -13,26 +14,6 @@ const store::Declaration* FileByLabel(std::string_view label) {
   for (const store::Declaration* d : {&db::Adressen, &db::AdressKategorie, &db::AdressRufnummern})
     if (d->label() == label) return d;
   return nullptr;
-}
-
-void Write(const store::Declaration& file, const std::function<void()>& fill) {
-  if (!store::Open(file)) {
-    store::Create(file);
-    store::Open(file);
-  }
-  store::Clear(file);
-  fill();
-  store::Add(file);
-  store::Close(file);
-}
-
-std::vector<std::string> ReadAll(const store::Declaration& file, const char* key, const std::function<std::string()>& row) {
-  std::vector<std::string> rows;
-  if (!store::Open(file)) return rows;
-  key ? store::SetOrder(file, *file.key(key)) : store::SetRecordOrder(file);
-  while (store::Next(file)) rows.push_back(row());
-  store::Close(file);
-  return rows;
 }
 
 }  // namespace
@@ -57,11 +38,11 @@ bool ReadForForm(const char* file, const char* key) {
 }
 
 void StoreCategory(const std::string& name) {
-  Write(db::AdressKategorie, [&] { ADR1.Kategorie = name; });
+  StoreRecord(db::AdressKategorie, [&] { ADR1.Kategorie = name; });
 }
 
 void StoreAddress(int number, const std::string& name, const std::string& category) {
-  Write(db::Adressen, [&] {
+  StoreRecord(db::Adressen, [&] {
     ADR.AdressNr = number;
     ADR.Name = name;
     ADR.Kategorie = category;
@@ -69,7 +50,7 @@ void StoreAddress(int number, const std::string& name, const std::string& catego
 }
 
 void StoreFurtherNumber(int address, int kind, const std::string& label, const std::string& number) {
-  Write(db::AdressRufnummern, [&] {
+  StoreRecord(db::AdressRufnummern, [&] {
     ADR2.AdressNr = address;
     ADR2.KommTyp = static_cast<std::uint8_t>(kind);
     ADR2.Bezeichnung = label;
@@ -78,16 +59,16 @@ void StoreFurtherNumber(int address, int kind, const std::string& label, const s
 }
 
 std::vector<std::string> StoredCategories() {
-  return ReadAll(db::AdressKategorie, "ADR1:KEYKATEGORIE", [] { return ADR1.Kategorie.str(); });
+  return ReadRecords(db::AdressKategorie, "ADR1:KEYKATEGORIE", [] { return ADR1.Kategorie.str(); });
 }
 
 std::vector<std::string> StoredAddressCategories() {
-  return ReadAll(db::Adressen, "ADR:KEYADRESSNR",
+  return ReadRecords(db::Adressen, "ADR:KEYADRESSNR",
                  [] { return std::to_string(ADR.AdressNr) + "|" + ADR.Kategorie.str(); });
 }
 
 std::vector<std::string> StoredFurtherNumbers() {
-  return ReadAll(db::AdressRufnummern, nullptr, [] {
+  return ReadRecords(db::AdressRufnummern, nullptr, [] {
     return std::to_string(ADR2.AdressNr) + "|" + std::to_string(ADR2.KommTyp) + "|" + ADR2.Bezeichnung.str() + "|" +
            ADR2.Nummer.str();
   });

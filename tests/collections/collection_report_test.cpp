@@ -29,7 +29,7 @@ using Rows = std::vector<std::string>;
 
 struct ListReport {
   const char* name;
-  void (*procedure)();
+  const char* procedure;  // the report, by its registered name
   const store::Declaration* file;
   const char* viewerTitle;
   const char* number;    // the first column
@@ -59,7 +59,7 @@ class CollectionReportTest : public ReportPagesTest, public ::testing::WithParam
 
   void Run(int tab) {
     ReportTab = tab;
-    driver.Start(GetParam().procedure, "report");
+    driver.StartProcedure(GetParam().procedure);
     driver.Pass(1);
   }
 
@@ -114,7 +114,7 @@ TEST_P(CollectionReportTest, AnEmptyCollectionShowsNothing) {
 }
 
 const ListReport kReports[] = {
-    {"Musik", MUSIKREPORT, &db::Titel, "Vorschau CD-MC-LP Report", "MTIT:AlbumNr", "MTIT:Kategorie",
+    {"Musik", "MUSIKREPORT", &db::Titel, "Vorschau CD-MC-LP Report", "MTIT:AlbumNr", "MTIT:Kategorie",
      "MTIT:VerliehenAn", "MTIT:Preis", 2, 8, {},
      "text 1000 1021 6000 219 Report der Tonträger-Tabelle\n"
      "box 1000 1260 6000 660\n"
@@ -150,7 +150,7 @@ const ListReport kReports[] = {
      "text 4652 2390 1150 167 12\n"
      "text 5852 2390 1150 167 0.00\n"
      "line 1052 2620 5896 0\n"},
-    {"Buecher", BUCHREPORT, &db::Buecher, "Vorschau Buch-Report", "BUCH:BuchNr", "BUCH:Kategorie", "BUCH:VerliehenAn",
+    {"Buecher", "BUCHREPORT", &db::Buecher, "Vorschau Buch-Report", "BUCH:BuchNr", "BUCH:Kategorie", "BUCH:VerliehenAn",
      "BUCH:Preis", 2, 7, {},
      "text 1000 1021 6000 219 Report der Buch-Tabelle\n"
      "box 1000 1260 6000 660\n"
@@ -180,7 +180,7 @@ const ListReport kReports[] = {
      "text 1052 2390 1150 167 12\n"
      "text 2252 2390 1150 167 \n"
      "line 1052 2620 5896 0\n"},
-    {"Video", VIDEOREPORT, &db::Video, "Vorschau Video-Report", "VID:KassetteNr", "VID:Kategorie",
+    {"Video", "VIDEOREPORT", &db::Video, "Vorschau Video-Report", "VID:KassetteNr", "VID:Kategorie",
      "VID:VerliehenAn", "VID:Preis", 3, 7, {{"VID:VideoNr", 10}},
      "text 1000 1021 6000 219 Report der Video-Tabelle\n"
      "box 1000 1260 6000 660\n"
@@ -208,7 +208,7 @@ const ListReport kReports[] = {
      "text 5852 2190 1150 167 12\n"
      "text 1052 2390 1150 167 \n"
      "line 1052 2620 5896 0\n"},
-    {"Software", SOFTWAREREPORT, &db::Software, "Vorschau Software-Report", "SW:SoftwareNr", "SW:Kategorie",
+    {"Software", "SOFTWAREREPORT", &db::Software, "Vorschau Software-Report", "SW:SoftwareNr", "SW:Kategorie",
      "SW:VerliehenAn", "SW:Preis", 2, 5, {},
      "text 1000 1021 6000 219 Report der Software-Tabelle\n"
      "box 1000 1260 6000 460\n"
@@ -234,7 +234,7 @@ const ListReport kReports[] = {
      "text 4652 1990 1150 167 12\n"
      "text 5852 1990 1150 167 \n"
      "line 1052 2220 5896 0\n"},
-    {"Werkzeug", WERKZEUGREPORT, &db::Werkzeuge, "Vorschau Werkzeug-Report", "WER:WerkzeugNr", "WER:Kategorie",
+    {"Werkzeug", "WERKZEUGREPORT", &db::Werkzeuge, "Vorschau Werkzeug-Report", "WER:WerkzeugNr", "WER:Kategorie",
      "WER:VerliehenAn", "WER:Preis", 2, 5, {},
      "text 1000 1021 6000 219 Report der Werkzeuge-Tabelle\n"
      "box 1000 1260 6000 460\n"

@@ -52,17 +52,5 @@ std::string BoxText(const Driver& driver) {
   return box ? box->text : "<none>";
 }
 
-std::vector<std::string> Column(const Driver& driver, const char* list, int cell) {
-  std::vector<std::string> out;
-  for (const std::string& row : driver.Rows(list)) {
-    std::vector<std::string> cells;
-    std::size_t from = 0;
-    for (std::size_t at; (at = row.find(" | ", from)) != std::string::npos; from = at + 3)
-      cells.push_back(row.substr(from, at - from));
-    cells.push_back(row.substr(from));
-    out.push_back(cell < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(cell)] : "<none>");
-  }
-  return out;
-}
 
 }  // namespace lrd::testing

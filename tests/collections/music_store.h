@@ -30,9 +30,6 @@ std::vector<std::string> StoredMusicCategories();
 // The text of the open message box ("<none>" without one).
 std::string BoxText(const Driver& driver);
 
-// Cell `cell` of every row of the list, in row order.
-std::vector<std::string> Column(const Driver& driver, const char* list, int cell);
-
 // Cells of the music browse's rows (four colour values follow each coloured column).
 inline constexpr int kAlbumNr = 0;
 inline constexpr int kAlbumKategorie = 1;

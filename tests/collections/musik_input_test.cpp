@@ -19,7 +19,7 @@ using Rows = std::vector<std::string>;
 class MusikInputTest : public ::testing::Test {
  protected:
   void SetUp() override { std::filesystem::copy_file(LARIDO_DATETIME_FILE, "DATETIME"); }
-  void Open() { driver.Start(Musik, "Musik"); }
+  void Open() { driver.StartProcedure("Musik"); }
 
   Driver driver;
 };
@@ -160,6 +160,22 @@ TEST_F(MusikInputTest, AMusicianNamedByAnAlbumIsNotDeleted) {
     driver.WaitIdle();
   }
   EXPECT_EQ(StoredMusicians(), (Rows{"Abba"}));
+}
+
+// The musician file lacks the performer and the category file is empty: opening the
+// album and OK keep both as stored.
+TEST_F(MusikInputTest, AnUnlistedPerformerAndCategoryStayThroughOpenAndOk) {
+  StoreMusicians({"Abba"});
+  StoreAlbums({{.number = 1, .name = "Queen", .titel = "Gold", .kategorie = "Rock"}});
+  Open();
+  driver.Press("?Change");
+  EXPECT_EQ(driver.Text("?MTIT:Name"), "Queen");
+  EXPECT_EQ(driver.Text("?MTIT:Kategorie"), "Rock");
+  driver.Type("?MTIT:Titel", "Innuendo");
+  driver.Press("?OK");
+  EXPECT_EQ(driver.Title(), "Tonträger [Alle -Sortiert nach Musiker/Komponist]") << driver.Describe();
+  EXPECT_EQ(StoredAlbums(), Rows{"1|Queen|Innuendo|Rock|0"});
+  EXPECT_EQ(StoredMusicians(), Rows{"Abba"});
 }
 
 }  // namespace

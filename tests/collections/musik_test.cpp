@@ -19,7 +19,7 @@ class MusikTest : public ::testing::Test {
  protected:
   void SetUp() override { std::filesystem::copy_file(LARIDO_DATETIME_FILE, "DATETIME"); }
   void Open() {
-    driver.Start(Musik, "Musik");
+    driver.StartProcedure("Musik");
     ASSERT_EQ(driver.Title(), "Tonträger [Alle -Sortiert nach Musiker/Komponist]") << driver.Describe();
   }
   Rows Names() const { return Column(driver, "?Browse:1", kAlbumName); }
@@ -160,6 +160,7 @@ TEST_F(MusikTest, TheCategoryTabFiltersByTheCategoryPickedInItsSelectListAndTota
 
 TEST_F(MusikTest, TheReportButtonStartsTheListReportWithTheSelectedTab) {
   static std::atomic<int> seenTab{0};
+  const runtime::Procedure report = runtime::FindProcedure("MUSIKREPORT");
   runtime::RegisterProcedure("MUSIKREPORT", [] { seenTab = ReportTab; });
   StoreAlbums({{.number = 1, .name = "Abba"}});
   Open();
@@ -169,7 +170,7 @@ TEST_F(MusikTest, TheReportButtonStartsTheListReportWithTheSelectedTab) {
   driver.WaitIdle();
   EXPECT_EQ(seenTab, 5);
   driver.Press("?Close");
-  runtime::RegisterProcedure("MUSIKREPORT", nullptr);
+  runtime::RegisterProcedure("MUSIKREPORT", report);
 }
 
 }  // namespace

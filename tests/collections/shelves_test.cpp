@@ -41,7 +41,7 @@ constexpr int kBookTitel1 = 12;
 // What the two browses differ in, as far as these tests look.
 struct Shelf {
   const char* name;
-  void (*browse)();
+  const char* browse;  // the browse, by its registered name
   const char* initialTitle;
   int defaultTab;
   const char* tabPrefix;       // the title before a picked tab's suffix
@@ -61,7 +61,7 @@ struct Shelf {
 };
 
 const Shelf kShelves[] = {
-    {"Videos", BrowseVideos, "Videos [Alle-Sortiert nach Titel]", 4, "Video ", "Videos ", "SELECTVIDEOKATEGORIE$QUICKWINDOW",
+    {"Videos", "BrowseVideos", "Videos [Alle-Sortiert nach Titel]", 4, "Video ", "Videos ", "SELECTVIDEOKATEGORIE$QUICKWINDOW",
      "[Filter auf verliehene Videos]", "Keine Videos verliehen !", "UPDATEVIDEO$QUICKWINDOW", "?VID:VerliehenAn",
      "?VID:Kategorie", "?VIDK:Kategorie", "Videokategorie erfassen", "Musikkategorie", kVideoTitel,
      [] {
@@ -71,7 +71,7 @@ const Shelf kShelves[] = {
                                 {{"VID:VideoNr", 2}, {"VID:Titel", "Brazil"}, {"VID:Kategorie", "Komödie"},
                                  {"VID:Preis", "7"}, {"VID:FreigegebenAb", 16}, {"VID:Bewertung", 1}}});
      }},
-    {"Bücher", BrowseBuecher, "Bücher -[Alle-Sortiert nach Autor]", 5, "Bücher -", "Bücher ",
+    {"Bücher", "BrowseBuecher", "Bücher -[Alle-Sortiert nach Autor]", 5, "Bücher -", "Bücher ",
      "SELECTBUCHKATEGORIE$QUICKWINDOW", "[Filter auf verliehene Bücher]", "Keine Bücher verliehen !",
      "UPDATEBUECHER$QUICKWINDOW", "?BUCH:VerliehenAn", "?BUCH:Kategorie", "?BUK:Kategorie", "Buchkategorie erfassen",
      "Kategorie", kBookTitel1,
@@ -89,7 +89,7 @@ class ShelfTest : public ::testing::TestWithParam<Shelf> {
   void SetUp() override {
     std::filesystem::copy_file(LARIDO_DATETIME_FILE, "DATETIME");
     GetParam().store();
-    driver.Start(GetParam().browse, GetParam().name);
+    driver.StartProcedure(GetParam().browse);
   }
   Rows Titles() const { return Column(driver, "?Browse:1", GetParam().titleCell); }
 
@@ -169,7 +169,7 @@ TEST_P(ShelfTest, ACategoryTypedInTheFormIsAddedOnTheWayButNeverTwiceInAnotherCa
 }
 
 INSTANTIATE_TEST_SUITE_P(Collections, ShelfTest, ::testing::ValuesIn(kShelves),
-                         [](const auto& info) { return std::string(info.param.browse == BrowseVideos ? "Videos" : "Buecher"); });
+                         [](const auto& info) { return std::string(info.param.browse); });
 
 class VideoFormTest : public ::testing::Test {
  protected:
@@ -184,7 +184,7 @@ class VideoFormTest : public ::testing::Test {
     StoreRecords(db::Schauspieler, {{{"SCH:VIDEONR", 5}, {"SCH:NAME", "Anna Karina"}},
                                     {{"SCH:VIDEONR", 5}, {"SCH:NAME", "Eddie Constantine"}},
                                     {{"SCH:VIDEONR", 2}, {"SCH:NAME", "Jonathan Pryce"}}});
-    driver.Start(BrowseVideos, "BrowseVideos");
+    driver.StartProcedure("BrowseVideos");
   }
   Driver driver;
 };
@@ -259,7 +259,7 @@ TEST(BookForm, BooksOfOneNumberStayApartAndKeepTheirAuthorsAndTitles) {
   StoreRecords(db::Buecher, {{{"BUCH:BuchNr", 3}, {"BUCH:Titel1", "Erster"}, {"BUCH:Autor1", "Adams"}, {"BUCH:Kategorie", "Roman"}},
                              {{"BUCH:BuchNr", 3}, {"BUCH:Titel1", "Zweiter"}, {"BUCH:Autor1", "Brecht"}, {"BUCH:Kategorie", "Roman"}}});
   Driver driver;
-  driver.Start(BrowseBuecher, "BrowseBuecher");
+  driver.StartProcedure("BrowseBuecher");
   driver.ChooseTab("BuchNr");
   EXPECT_EQ(Column(driver, "?Browse:1", kBookNr), (Rows{"3", "3"}));
 

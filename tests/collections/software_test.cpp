@@ -25,7 +25,7 @@ class SoftwareTest : public ::testing::Test {
  protected:
   void SetUp() override { std::filesystem::copy_file(LARIDO_DATETIME_FILE, "DATETIME"); }
   void Open() {
-    driver.Start(Software, "Software");
+    driver.StartProcedure("Software");
     ASSERT_EQ(driver.Title(), "Software -[Alle-Sortiert nach Bezeichnung]") << driver.Describe();
   }
   Rows Stored() const {

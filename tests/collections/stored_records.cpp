@@ -2,20 +2,10 @@
 
 #include "platform/store/field_access.h"
 #include "platform/store/file.h"
+#include "platform/testing/store_record.h"
 #include "platform/text/text.h"
 
 namespace lrd::testing {
-namespace {
-
-void OpenOrCreate(const store::Declaration& file) {
-  if (!store::Open(file)) {
-    store::Create(file);
-    store::Open(file);
-  }
-}
-
-}  // namespace
-
 void StoreRecords(const store::Declaration& file, const std::vector<FieldValues>& records) {
   OpenOrCreate(file);
   for (const FieldValues& record : records) {

@@ -22,7 +22,7 @@ class WerkzeugTest : public ::testing::Test {
  protected:
   void SetUp() override { std::filesystem::copy_file(LARIDO_DATETIME_FILE, "DATETIME"); }
   void Open() {
-    driver.Start(Werkzeug, "Werkzeug");
+    driver.StartProcedure("Werkzeug");
     ASSERT_EQ(driver.Title(), "Werkzeuge -[Alle-Sortiert nach Bezeichnung]") << driver.Describe();
   }
   std::string SelectedBorrower() const {

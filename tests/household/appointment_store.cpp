@@ -5,18 +5,12 @@
 #include "core/store/appointment_files.h"
 #include "household/calendar/appointment_rows.h"
 #include "platform/store/file.h"
+#include "platform/testing/store_record.h"
 #include "platform/text/picture.h"
 #include "platform/text/text.h"
 
 namespace lrd::testing {
 namespace {
-
-void OpenOrCreate(const store::Declaration& file) {
-  if (!store::Open(file)) {
-    store::Create(file);
-    store::Open(file);
-  }
-}
 
 bool GetEntry(int number) {
   TER.TerminNr = number;
@@ -75,13 +69,14 @@ void DeleteElsewhere(int number) {
   store::Close(db::Termine);
 }
 
-std::vector<std::string> Cells(const std::string& row) {
-  std::vector<std::string> cells;
-  std::size_t from = 0;
-  for (std::size_t at; (at = row.find(" | ", from)) != std::string::npos; from = at + 3)
-    cells.push_back(row.substr(from, at - from));
-  cells.push_back(row.substr(from));
-  return cells;
+void RenameContactElsewhere(int number, const std::string& name) {
+  store::Open(db::Adressen);
+  ADR.AdressNr = number;
+  if (store::Get(db::Adressen, *db::Adressen.key("ADR:KEYADRESSNR"))) {
+    ADR.Name = name;
+    store::Put(db::Adressen);
+  }
+  store::Close(db::Adressen);
 }
 
 }  // namespace lrd::testing

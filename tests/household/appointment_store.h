@@ -30,8 +30,7 @@ std::vector<std::string> StoredEntries();
 // Another station's write: the subject of entry `number` changed, or the entry deleted.
 void ChangeSubjectElsewhere(int number, const std::string& subject);
 void DeleteElsewhere(int number);
-
-// The cells of one list row (" | " between them in the driver's rows).
-std::vector<std::string> Cells(const std::string& row);
+// Another station renames the address of that number.
+void RenameContactElsewhere(int number, const std::string& name);
 
 }  // namespace lrd::testing

@@ -1,17 +1,12 @@
 #include "calendar_store.h"
 
 #include "platform/store/file.h"
+#include "platform/testing/store_record.h"
 
 namespace lrd::testing {
 
 void StoreCalendarRow(const TermineRecord& row) {
-  if (!store::Open(db::Termine)) {
-    store::Create(db::Termine);
-    store::Open(db::Termine);
-  }
-  TER = row;
-  store::Add(db::Termine);
-  store::Close(db::Termine);
+  StoreRecord(db::Termine, [&] { TER = row; });
 }
 
 std::vector<TermineRecord> StoredCalendarRows() {

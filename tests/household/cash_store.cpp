@@ -12,15 +12,6 @@
 namespace lrd::testing {
 namespace {
 
-std::vector<std::string> ReadAll(const store::Declaration& file, const char* key, const std::function<std::string()>& row) {
-  std::vector<std::string> rows;
-  if (!store::Open(file)) return rows;
-  store::SetOrder(file, *file.key(key));
-  while (store::Next(file)) rows.push_back(row());
-  store::Close(file);
-  return rows;
-}
-
 std::string Clip(const std::string& s) { return std::string(text::TrimRight(s)); }
 
 }  // namespace
@@ -46,7 +37,7 @@ void StoreCashCategory(int type, const std::string& name) {
 }
 
 std::vector<std::string> StoredBookings() {
-  return ReadAll(db::Kasse, "KAS:KEYKASSENR", [] {
+  return ReadRecords(db::Kasse, "KAS:KEYKASSENR", [] {
     return std::to_string(KAS.KASSENR) + "|" + text::Format(static_cast<std::int64_t>(KAS.Datum), "@D06.") + "|" +
            std::to_string(KAS.Monat) + "|" + std::to_string(KAS.Jahr) + "|" + std::to_string(KAS.Typ) + "|" +
            Clip(KAS.Kategorie.str()) + "|" + KAS.Betrag.value().ToString() + "|" + Clip(KAS.Kurztext.str());
@@ -54,7 +45,7 @@ std::vector<std::string> StoredBookings() {
 }
 
 std::vector<std::string> StoredCashCategories() {
-  return ReadAll(db::KassenKategorie, "KAS1:KEYKATEGORIE",
+  return ReadRecords(db::KassenKategorie, "KAS1:KEYKATEGORIE",
                  [] { return std::to_string(KAS1.Typ) + "|" + Clip(KAS1.Kategorie.str()); });
 }
 

@@ -1,35 +1,13 @@
 #include "family_store.h"
 
-#include <functional>
-
 #include "core/store/family_files.h"
 #include "platform/store/file.h"
+#include "platform/testing/store_record.h"
 #include "platform/text/picture.h"
 #include "platform/text/text.h"
 
 namespace lrd::testing {
 namespace {
-
-void Write(const store::Declaration& file, const std::function<void()>& fill) {
-  if (!store::Open(file)) {
-    store::Create(file);
-    store::Open(file);
-  }
-  store::Clear(file);
-  fill();
-  store::Add(file);
-  store::Close(file);
-}
-
-std::vector<std::string> ReadAll(const store::Declaration& file, const char* key, const std::function<std::string()>& row) {
-  std::vector<std::string> rows;
-  if (!store::Open(file)) return rows;
-  if (key) store::SetOrder(file, *file.key(key));
-  else store::SetRecordOrder(file);
-  while (store::Next(file)) rows.push_back(row());
-  store::Close(file);
-  return rows;
-}
 
 std::string Clip(const std::string& s) { return std::string(text::TrimRight(s)); }
 std::string Date(std::int32_t day) { return text::Format(static_cast<std::int64_t>(day), "@D06.B"); }
@@ -37,7 +15,7 @@ std::string Date(std::int32_t day) { return text::Format(static_cast<std::int64_
 }  // namespace
 
 void StoreFamily(int sysId, const std::string& name, const std::string& town) {
-  Write(db::Familie, [&] {
+  StoreRecord(db::Familie, [&] {
     FAM.SysID = sysId;
     FAM.Name = name;
     FAM.Ort = town;
@@ -45,7 +23,7 @@ void StoreFamily(int sysId, const std::string& name, const std::string& town) {
 }
 
 void StoreMember(const Member& m) {
-  Write(db::FamilienMitglieder, [&] {
+  StoreRecord(db::FamilienMitglieder, [&] {
     FAM1.MitgliedNr = m.number;
     FAM1.Name = m.name;
     FAM1.Geburtstag = static_cast<std::int32_t>(m.birthday);
@@ -53,7 +31,7 @@ void StoreMember(const Member& m) {
 }
 
 void StoreInsurance(int number, const std::string& kind, const std::string& contract) {
-  Write(db::Versicherungen, [&] {
+  StoreRecord(db::Versicherungen, [&] {
     VER.VersicherungNr = number;
     VER.Versicherungsart = kind;
     VER.VertragsNr = contract;
@@ -62,7 +40,7 @@ void StoreInsurance(int number, const std::string& kind, const std::string& cont
 }
 
 std::vector<std::string> StoredFamilies() {
-  return ReadAll(db::Familie, nullptr, [] {
+  return ReadRecords(db::Familie, nullptr, [] {
     return std::to_string(FAM.SysID) + "|" + Clip(FAM.Anrede.str()) + "|" + Clip(FAM.Vorname.str()) + "|" +
            Clip(FAM.Name.str()) + "|" + Clip(FAM.Ort.str()) + "|" + Clip(FAM.Tel.str()) + "|" +
            Clip(FAM.Hausarzt.str()) + "|" + FAM.Notizen;
@@ -70,7 +48,7 @@ std::vector<std::string> StoredFamilies() {
 }
 
 std::vector<std::string> StoredMembers() {
-  return ReadAll(db::FamilienMitglieder, "FAM1:KEYMITGLIEDNR", [] {
+  return ReadRecords(db::FamilienMitglieder, "FAM1:KEYMITGLIEDNR", [] {
     return std::to_string(FAM1.MitgliedNr) + "|" + Clip(FAM1.Name.str()) + "|" + Date(FAM1.Geburtstag) + "|" +
            Clip(FAM1.SozialversicherungsNr.str()) + "|" + Clip(FAM1.BLZ.str()) + "|" +
            std::to_string(FAM1.ImpfungDiphterie) + "|" + Date(FAM1.DiphterieAm) + "|" + Clip(FAM1.ArztDiphterie.str());
@@ -78,7 +56,7 @@ std::vector<std::string> StoredMembers() {
 }
 
 std::vector<std::string> StoredInsurances() {
-  return ReadAll(db::Versicherungen, "VER:KEYVERSICHERUNGNR", [] {
+  return ReadRecords(db::Versicherungen, "VER:KEYVERSICHERUNGNR", [] {
     return std::to_string(VER.VersicherungNr) + "|" + Clip(VER.Versicherungsart.str()) + "|" +
            Clip(VER.VertragsNr.str()) + "|" + std::to_string(VER.VertragsHöhe) + "|" +
            VER.Beitrag.value().ToString() + "|" + std::to_string(VER.Abrechnung);

@@ -33,15 +33,7 @@ class FamilyTest : public ::testing::Test {
     driver.Press("?Button4");
     ASSERT_EQ(driver.Title(), "Familienmitglieder Sortiert nach Namen");
   }
-  Rows Cells(int cell) const {
-    Rows out;
-    for (const std::string& row : driver.Rows("?Browse:1")) {
-      std::size_t from = 0;
-      for (int i = 1; i < cell; ++i) from = row.find(" | ", from) + 3;
-      out.push_back(row.substr(from, row.find(" | ", from) - from));
-    }
-    return out;
-  }
+  Rows Cells(int cell) const { return Column(driver, "?Browse:1", cell - 1); }
 
   Driver driver;
 };

@@ -138,15 +138,15 @@ TEST_F(UpdateKasseTest, TypedCategoryIsAddedWithTheBookingsType) {
   EXPECT_EQ(StoredBookings(), (Rows{"1|01.01.2025|1|2025|2|Urlaub|0.00|"}));
 }
 
-TEST_F(UpdateKasseTest, ABookingWhoseTypeHasNoCategoryLosesItAtOpening) {
+TEST_F(UpdateKasseTest, ABookingWhoseTypeHasNoCategoryKeepsIt) {
   StoreBooking({1, MakeDate(1, 1, 2025), 3, "Miete", "5.00", ""});
   Call(2, 1);
-  EXPECT_EQ(driver.Text("?KAS:Kategorie"), "");
+  EXPECT_EQ(driver.Text("?KAS:Kategorie"), "Miete");
   EXPECT_TRUE(driver.Rows("?KAS:Kategorie").empty());
+  driver.Type("?KAS:Betrag", "6");
   driver.Press("?OK");
-  EXPECT_TRUE(driver.Running());
-  driver.Press("?Cancel");
-  EXPECT_EQ(StoredBookings(), (Rows{"1|01.01.2025|1|2025|3|Miete|5.00|"}));
+  EXPECT_EQ(call.response, 1);
+  EXPECT_EQ(StoredBookings(), (Rows{"1|01.01.2025|1|2025|3|Miete|6.00|"}));
 }
 
 TEST_F(UpdateKasseTest, ADeleteRequestDeletesAtOk) {

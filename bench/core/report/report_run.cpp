@@ -80,7 +80,8 @@ void UseReportStore(int rows, const store::Declaration& file, const std::functio
   if (!store::Commit() || !store::Close(file)) Die("commit");
 }
 
-void ReportPerPage(benchmark::State& state, void (*procedure)(), int tab, const std::string& viewerTitle) {
+void ReportPerPage(benchmark::State& state, const std::function<void()>& procedure, int tab,
+                   const std::string& viewerTitle) {
   long resident = 0;
   long heap = 0;
   int pages = 0;

@@ -19,6 +19,7 @@ void UseReportStore(int rows, const store::Declaration& file, const std::functio
 // `viewerTitle` shows, once per iteration. The time is per page; the counters give the
 // pages, the resident memory added, and the heap it holds beyond the preview's list of
 // page names (a report keeps nothing else of a page in memory: its pages are on disk).
-void ReportPerPage(benchmark::State& state, void (*procedure)(), int tab, const std::string& viewerTitle);
+void ReportPerPage(benchmark::State& state, const std::function<void()>& procedure, int tab,
+                   const std::string& viewerTitle);
 
 }  // namespace lrd::bench

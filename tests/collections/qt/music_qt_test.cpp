@@ -13,7 +13,9 @@
 #include "core/store/music_files.h"
 #include "platform/qt/list_view.h"
 #include "platform/runtime/global_lock.h"
+#include "platform/store/field_access.h"
 #include "platform/store/file.h"
+#include "platform/testing/store_record.h"
 #include "platform/text/text.h"
 #include "platform/ui/feedback.h"
 #include "tests/app/program_harness.h"
@@ -22,30 +24,30 @@
 namespace lrd::app::testing {
 namespace {
 
+using lrd::testing::OpenOrCreate;
+
 constexpr char kBrowse[] = "MUSIK$QUICKWINDOW";
 constexpr char kForm[] = "UPDATEMUSIKTITEL$QUICKWINDOW";
 constexpr char kMusician[] = "UPDATEMUSIKER$QUICKWINDOW";
 
-void OpenOrCreate(const store::Declaration& file) {
-  if (!store::Open(file)) {
-    store::Create(file);
-    store::Open(file);
-  }
-}
-
-void AddAlbum(int number, const char* name) {
+void AddAlbum(int number, const char* name, const char* category = "") {
   store::Clear(db::Titel);
   MTIT.AlbumNr = number;
   MTIT.Name = name;
+  MTIT.Kategorie = category;
+  MTIT.Tonträger = "CD";  // what the form's OK asks of every album
+  MTIT.Bewertung = 1;
   ASSERT_TRUE(store::Add(db::Titel));
 }
 
-std::vector<std::string> StoredNames() {
+// One field of every stored album, in record order.
+std::vector<std::string> Stored(std::string_view field = "MTIT:Name") {
   runtime::LockScope lock;
   std::vector<std::string> out;
   OpenOrCreate(db::Titel);
   store::SetRecordOrder(db::Titel);
-  while (store::Next(db::Titel)) out.push_back(std::string(text::TrimRight(MTIT.Name.str())));
+  while (store::Next(db::Titel))
+    out.push_back(std::string(text::TrimRight(text::ToText(store::GetField(db::Titel, field)))));
   store::Close(db::Titel);
   return out;
 }
@@ -59,6 +61,22 @@ QString TextOf(qt::Renderer& r, qt::WindowView& view, const char* use) {
 
 qt::ListView* ListOf(qt::Renderer& r, qt::WindowView& view) {
   return dynamic_cast<qt::ListView*>(ControlWidget(r, view, "?Browse:1"));
+}
+
+// One album in a file of its own, before the program starts.
+void StoreAlbum(int number, const char* name, const char* category = "") {
+  runtime::LockScope lock;
+  OpenOrCreate(db::Titel);
+  AddAlbum(number, name, category);
+  store::Close(db::Titel);
+}
+
+// The browse from the menu, and the form of its first album by the mouse on "Bearbeiten".
+qt::WindowView* ChangeFirstAlbum(qt::Renderer& r, qt::FrameView& frame) {
+  qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Musik", kBrowse);
+  if (!browse) return nullptr;
+  Click(ControlWidget(r, *browse, "?Change"));
+  return WaitForWindow(r, kForm);
 }
 
 TEST(MusicQt, AnAlbumTypedWithANewMusicianIsFoundByTypingOpenedByDoubleClickAndDeletedByItsKey) {
@@ -87,20 +105,18 @@ TEST(MusicQt, AnAlbumTypedWithANewMusicianIsFoundByTypingOpenedByDoubleClickAndD
     ASSERT_TRUE(musician);
     EXPECT_EQ(TextOf(r, *musician, "?MUS:Musiker"), "Abba");
     Press(Qt::Key_Return);
-    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf(kMusician) == nullptr; }));
-    ASSERT_TRUE(qt::testing::Settle());
+    ASSERT_TRUE(WaitForClose(r, kMusician));
     ControlWidget(r, *form, "?MTIT:Titel")->setFocus(Qt::MouseFocusReason);
     Type("Gold");
     Press(Qt::Key_Tab);
     ControlWidget(r, *form, "?MTIT:Preis")->setFocus(Qt::MouseFocusReason);
     Type("12,34");
     Press(Qt::Key_Return);  // the default button
-    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf(kForm) == nullptr; }));
-    ASSERT_TRUE(qt::testing::Settle());
+    ASSERT_TRUE(WaitForClose(r, kForm));
     EXPECT_EQ(ColumnTexts(table, "Interpret"), QStringList({"Abba"}));
     EXPECT_EQ(ColumnTexts(table, "Titel"), QStringList({"Gold"}));
     EXPECT_EQ(TextOf(r, *browse, "?SummePreis"), "12,34");
-    EXPECT_EQ(StoredNames(), std::vector<std::string>{"Abba"});
+    EXPECT_EQ(Stored(), std::vector<std::string>{"Abba"});
 
     // Typed on the list, the text goes into the locator, a quote and a percent sign too.
     table.setFocus(Qt::MouseFocusReason);
@@ -114,8 +130,7 @@ TEST(MusicQt, AnAlbumTypedWithANewMusicianIsFoundByTypingOpenedByDoubleClickAndD
     ASSERT_TRUE(form);
     EXPECT_EQ(form->Widget()->windowTitle(), "Tonträger  (Abba)");
     Press(Qt::Key_Escape);
-    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf(kForm) == nullptr; }));
-    ASSERT_TRUE(qt::testing::Settle());
+    ASSERT_TRUE(WaitForClose(r, kForm));
 
     table.setFocus(Qt::MouseFocusReason);
     Press(Qt::Key_Delete);
@@ -123,10 +138,9 @@ TEST(MusicQt, AnAlbumTypedWithANewMusicianIsFoundByTypingOpenedByDoubleClickAndD
     ASSERT_TRUE(form);
     EXPECT_TRUE(ControlWidget(r, *form, "?Trash")->isVisible());
     Click(ControlWidget(r, *form, "?OK"));
-    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf(kForm) == nullptr; }));
-    ASSERT_TRUE(qt::testing::Settle());
+    ASSERT_TRUE(WaitForClose(r, kForm));
     EXPECT_EQ(table.rowCount(), 0);
-    EXPECT_TRUE(StoredNames().empty());
+    EXPECT_TRUE(Stored().empty());
   });
   EXPECT_EQ(code, 0);
 }
@@ -142,8 +156,7 @@ TEST(MusicQt, ChangeOnAnAlbumReplacedElsewhereBeepsAndShowsTheStoreInstead) {
     store::Close(db::Titel);
   }
   const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
-    MenuEntry(frame, "Lar&ido", "&Musik")->trigger();
-    qt::WindowView* browse = WaitForWindow(r, kBrowse);
+    qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Musik", kBrowse);
     ASSERT_TRUE(browse);
     QTableWidget& table = *ListOf(r, *browse)->Table();
     ASSERT_EQ(ColumnTexts(table, "Interpret"), QStringList({"Abba", "Queen"}));
@@ -171,31 +184,48 @@ TEST(MusicQt, ChangeOnAnAlbumReplacedElsewhereBeepsAndShowsTheStoreInstead) {
 // Clicking into the borrower number of an album that is not lent opens the address
 // list once; leaving it with Escape comes back to the form, and nothing opens again.
 TEST(MusicQt, ClickingIntoTheBorrowerNumberOpensTheAddressListOnce) {
-  {
-    runtime::LockScope lock;
-    OpenOrCreate(db::Titel);
-    AddAlbum(1, "Abba");
-    store::Close(db::Titel);
-  }
+  StoreAlbum(1, "Abba");
   const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
-    MenuEntry(frame, "Lar&ido", "&Musik")->trigger();
-    qt::WindowView* browse = WaitForWindow(r, kBrowse);
-    ASSERT_TRUE(browse);
-    Click(ControlWidget(r, *browse, "?Change"));
-    qt::WindowView* form = WaitForWindow(r, kForm);
+    qt::WindowView* form = ChangeFirstAlbum(r, frame);
     ASSERT_TRUE(form);
     Click(ControlWidget(r, *form, "?MTIT:VerliehenAn"));
     qt::WindowView* addresses = WaitForWindow(r, "SELECTADRESS$QUICKWINDOW");
     ASSERT_TRUE(addresses);
     Press(Qt::Key_Escape);
-    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf("SELECTADRESS$QUICKWINDOW") == nullptr; }));
-    ASSERT_TRUE(qt::testing::Settle());
+    ASSERT_TRUE(WaitForClose(r, "SELECTADRESS$QUICKWINDOW"));
     EXPECT_EQ(r.ViewOf("SELECTADRESS$QUICKWINDOW"), nullptr) << "the list does not open again";
     EXPECT_EQ(TextOf(r, *form, "?MTIT:VerliehenAn"), "0");
     Click(ControlWidget(r, *form, "?Cancel"));
     ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf(kForm) == nullptr; }));
   });
   EXPECT_EQ(code, 0);
+}
+
+// With an empty musician and category file, an album opened and saved by the mouse
+// keeps the performer and category it was stored with.
+TEST(MusicQt, AnAlbumWhosePerformerAndCategoryAreNotListedKeepsThemThroughOpenAndOk) {
+  StoreAlbum(1, "Queen", "Rock");
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    qt::WindowView* form = ChangeFirstAlbum(r, frame);
+    ASSERT_TRUE(form);
+    for (const char* use : {"?MTIT:Name", "?MTIT:Kategorie"}) {
+      auto* box = qobject_cast<QComboBox*>(ControlWidget(r, *form, use));
+      ASSERT_TRUE(box) << use;
+      EXPECT_EQ(box->count(), 0) << use;
+    }
+    EXPECT_EQ(TextOf(r, *form, "?MTIT:Name"), "Queen");
+    EXPECT_EQ(TextOf(r, *form, "?MTIT:Kategorie"), "Rock");
+    ControlWidget(r, *form, "?MTIT:Titel")->setFocus(Qt::MouseFocusReason);
+    Type("Innuendo");
+    Click(ControlWidget(r, *form, "?OK"));
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf(kForm) == nullptr; }));
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(r.ViewOf(kMusician), nullptr) << "no musician form for the stored performer";
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(Stored(), std::vector<std::string>{"Queen"});
+  EXPECT_EQ(Stored("MTIT:Kategorie"), std::vector<std::string>{"Rock"});
+  EXPECT_EQ(Stored("MTIT:Titel"), std::vector<std::string>{"Innuendo"});
 }
 
 }  // namespace

@@ -235,13 +235,25 @@ TEST_F(FormTest, ABlankCategoryIsAcceptedAsItIs) {
   EXPECT_EQ(Addresses(), Rows{"1||Meier|"});
 }
 
-TEST_F(FormTest, AnEmptyLookupFileBlanksTheField) {
+TEST_F(FormTest, AStoredValueTheLookupFileLacksStaysShownAndIsSavedAsItWas) {
   AddAddress(5, "Meier", "", "Weg");
-  Call("TestAdresse", 2, 5);
-  EXPECT_EQ(driver.Text("?ADR:Kategorie"), "");
-  driver.Press("?OK");
-  Finished(1);
-  EXPECT_EQ(Addresses(), Rows{"5||Meier|"});
+  // First with an empty lookup file, then with one that lacks the value.
+  const struct {
+    const char* category;  // added to the lookup file first; nullptr: none
+    const char* name;      // typed, so that OK saves a change
+  } cases[] = {{nullptr, "Maier"}, {"Privat", "Mayer"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.category) AddCategory(c.category);
+    Call("TestAdresse", 2, 5);
+    EXPECT_EQ(driver.Rows("?ADR:Kategorie").size(), c.category ? 1u : 0u);
+    EXPECT_EQ(driver.Text("?ADR:Kategorie"), "Weg");
+    driver.Type("?ADR:Name", c.name);
+    driver.Press("?OK");  // no category form: the value is the record's own
+    Finished(1);
+    EXPECT_EQ(Addresses(), Rows{std::string("5|Weg|") + c.name + "|"});
+  }
+  EXPECT_EQ(Categories(), Rows{"Privat"});
 }
 
 TEST_F(FormTest, ADuplicateOnAnotherUniqueKeyNamesThatKeyOrIsAnInsertError) {

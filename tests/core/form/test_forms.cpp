@@ -9,11 +9,9 @@
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/thread_globals.h"
 #include "platform/store/file.h"
+#include "platform/testing/store_record.h"
 
 namespace lrd::testing {
-
-// Adds one record to the file as `fill` sets it up, from the test thread.
-void Write(const store::Declaration& file, const std::function<void()>& fill);
 
 namespace {
 
@@ -195,7 +193,7 @@ FormSpec TwoKeysTestForm(OtherDuplicate other) {
 }
 
 void AddTwoKeys(int number, const std::string& name) {
-  Write(TwoKeysFile, [&] {
+  StoreRecord(TwoKeysFile, [&] {
     FT.Nr = number;
     FT.Name = name;
   });
@@ -259,41 +257,16 @@ std::function<void()> CallForm(const std::string& procedure, int request, std::f
   };
 }
 
-namespace {
-
-template <class Read>
-std::vector<std::string> ReadAll(const store::Declaration& file, const char* key, Read read) {
-  std::vector<std::string> rows;
-  if (!store::Open(file)) return rows;
-  key ? store::SetOrder(file, *file.key(key)) : store::SetRecordOrder(file);
-  while (store::Next(file)) rows.push_back(read());
-  store::Close(file);
-  return rows;
-}
-
-}  // namespace
-
-void Write(const store::Declaration& file, const std::function<void()>& fill) {
-  if (!store::Open(file)) {
-    store::Create(file);
-    store::Open(file);
-  }
-  store::Clear(file);
-  fill();
-  store::Add(file);
-  store::Close(file);
-}
-
 std::vector<std::string> Addresses() {
-  return ReadAll(db::Adressen, "ADR:KEYADRESSNR", [] { return Row(ADR); });
+  return ReadRecords(db::Adressen, "ADR:KEYADRESSNR", [] { return Row(ADR); });
 }
 
 std::vector<std::string> Categories() {
-  return ReadAll(db::AdressKategorie, "ADR1:KEYKATEGORIE", [] { return ADR1.Kategorie.str(); });
+  return ReadRecords(db::AdressKategorie, "ADR1:KEYKATEGORIE", [] { return ADR1.Kategorie.str(); });
 }
 
 void AddAddress(int number, const std::string& name, const std::string& memo, const std::string& category) {
-  Write(db::Adressen, [&] {
+  StoreRecord(db::Adressen, [&] {
     ADR.AdressNr = number;
     ADR.Name = name;
     ADR.Notizen = memo;
@@ -302,15 +275,15 @@ void AddAddress(int number, const std::string& name, const std::string& memo, co
 }
 
 void AddCategory(const std::string& name) {
-  Write(db::AdressKategorie, [&] { ADR1.Kategorie = name; });
+  StoreRecord(db::AdressKategorie, [&] { ADR1.Kategorie = name; });
 }
 
 std::vector<std::string> FurtherNumbers() {
-  return ReadAll(db::AdressRufnummern, nullptr, [] { return std::to_string(ADR2.AdressNr) + "|" + ADR2.Nummer.str(); });
+  return ReadRecords(db::AdressRufnummern, nullptr, [] { return std::to_string(ADR2.AdressNr) + "|" + ADR2.Nummer.str(); });
 }
 
 void AddFurtherNumber(int address, const std::string& number) {
-  Write(db::AdressRufnummern, [&] {
+  StoreRecord(db::AdressRufnummern, [&] {
     ADR2.AdressNr = address;
     ADR2.Nummer = number;
   });

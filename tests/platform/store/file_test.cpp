@@ -9,8 +9,10 @@
 #include "platform/store/field_access.h"
 #include "platform/store/file.h"
 #include "platform/store/names.h"
+#include "platform/store/read_snapshot.h"
 #include "platform/store/transaction_guard.h"
 #include "platform/store/view.h"
+#include "platform/text/text.h"
 #include "tests/platform/store/example_declaration.h"
 
 namespace lrd::store {
@@ -285,6 +287,50 @@ TEST_F(FileTest, Transactions) {
   other.join();
   ASSERT_TRUE(Commit());
   EXPECT_EQ(Records(Kontakte), 1);
+}
+
+// The reads of a snapshot scope see the store as it was at its first read; the next
+// scope sees what another connection wrote meanwhile. Inside a transaction the scope
+// leaves it alone, and a file closed in the scope leaves nothing dangling.
+TEST_F(FileTest, AReadSnapshotSeesOneStateOfTheStore) {
+  AddRows({{1, "A", "", 0, 0}});
+  auto nameOf1 = [] {
+    KON.Nr = 1;
+    EXPECT_TRUE(Get(Kontakte, *Kontakte.key("KEYNR"))) << Error();
+    return std::string(text::TrimRight(KON.Name.str()));
+  };
+  {
+    ReadSnapshot snapshot(Kontakte);
+    EXPECT_EQ(nameOf1(), "A");
+    std::thread other([] {
+      ASSERT_TRUE(Open(Kontakte));
+      KON.Nr = 1;
+      ASSERT_TRUE(Get(Kontakte, *Kontakte.key("KEYNR")));
+      KON.Name = "changed";
+      EXPECT_TRUE(Put(Kontakte)) << Error();
+      Close(Kontakte);
+    });
+    other.join();
+    EXPECT_EQ(nameOf1(), "A");
+  }
+  EXPECT_EQ(nameOf1(), "changed");
+
+  ASSERT_TRUE(Logout(1, {&Kontakte}));
+  {
+    ReadSnapshot inside(Kontakte);
+    AddRows({{2, "B", "", 0, 0}});
+  }
+  ASSERT_TRUE(InTransaction());
+  Rollback();
+  EXPECT_EQ(Records(Kontakte), 1) << "the scope committed the transaction's write";
+
+  {
+    ReadSnapshot closing(Kontakte);
+    EXPECT_EQ(nameOf1(), "changed");
+    ASSERT_TRUE(Close(Kontakte));
+  }
+  ASSERT_TRUE(Open(Kontakte));
+  EXPECT_EQ(nameOf1(), "changed");
 }
 
 // A guarded transaction is undone on every way out but its commit, and the error that
