@@ -9,6 +9,7 @@
 #include "platform/store/field_access.h"
 #include "platform/store/file.h"
 #include "platform/store/integer_range.h"
+#include "platform/store/read_snapshot.h"
 #include "platform/ui/events.h"
 #include "platform/ui/feedback.h"
 #include "platform/ui/keys.h"
@@ -152,24 +153,28 @@ int BrowseList::Fill(int count, bool forward, bool add) {
   // Reading on starts beside the page's edge row, which is not read again.
   if (!page_.empty()) view_->ResetAfter((forward ? page_[page_.size()] : page_[1]).position);
   const std::size_t full = static_cast<std::size_t>(VisibleRows());
-  // The page's records come from one query.
-  store::ReadAhead ahead(*view_, count);
-  while (count > 0) {
-    if (!(forward ? view_->Next() : view_->Previous())) {
-      if (store::ErrorCode() == store::kEndOfFile) {
-        RestoreLiveFilter();
-      } else {
-        ReadFailed();
+  bool failed = false;
+  {
+    // The page's records come from one query, and with the records joined to them from
+    // one snapshot of the store.
+    store::ReadSnapshot snapshot(*s_.file);
+    store::ReadAhead ahead(*view_, count);
+    while (count > 0) {
+      if (!(forward ? view_->Next() : view_->Previous())) {
+        if (store::ErrorCode() == store::kEndOfFile) RestoreLiveFilter();
+        else failed = true;
+        break;
       }
-      break;
+      if (add) {
+        if (page_.size() >= full) forward ? page_.DropFirst() : page_.DropLast();
+        PageRow row = rows_.FromBuffer(view_->Identity());
+        forward ? page_.Append(std::move(row)) : page_.Prepend(std::move(row));
+      }
+      --count;
     }
-    if (add) {
-      if (page_.size() >= full) forward ? page_.DropFirst() : page_.DropLast();
-      PageRow row = rows_.FromBuffer(view_->Identity());
-      forward ? page_.Append(std::move(row)) : page_.Prepend(std::move(row));
-    }
-    --count;
   }
+  // Told once the snapshot has ended: other windows may write while the message waits.
+  if (failed) ReadFailed();
   return count;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/testing/script.h"
 
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <istream>
 #include <map>
@@ -181,6 +182,15 @@ int RunScript(std::istream& script, std::ostream& out, std::ostream& err, const 
     return 1;
   }
   return 0;
+}
+
+int RunScriptWithoutScreenshots(const std::string& path, std::ostream& out, std::ostream& err) {
+  std::ifstream script(path);
+  if (!script) {
+    err << "cannot read " << path << '\n';
+    return 1;
+  }
+  return RunScript(script, out, err, [](const Words& words, std::ostream&) { return words[0] == "screenshot"; });
 }
 
 }  // namespace lrd::testing

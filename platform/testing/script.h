@@ -17,6 +17,10 @@ using ExtraStep = std::function<bool(const std::vector<std::string>& words, std:
 // 0 when every step passed, 1 otherwise.
 int RunScript(std::istream& script, std::ostream& out, std::ostream& err, const ExtraStep& extra = {});
 
+// Runs the script file with its screenshot steps passed over (they need the Qt
+// renderer), as the tests of the scripts in docs/ do; a file that cannot be read fails.
+int RunScriptWithoutScreenshots(const std::string& path, std::ostream& out, std::ostream& err);
+
 // Splits a step into words; "double quotes" keep blanks, \" and \\ escape.
 std::vector<std::string> SplitStep(const std::string& line);
 

@@ -83,6 +83,8 @@ struct SelectCase {
   const char* select;
 };
 
+void PrintTo(const SelectCase& c, std::ostream* out) { *out << c.name; }
+
 const SelectCase kCases[] = {
     {"Addresses", StoreAddresses, [](qt::FrameView& f) { return MenuEntry(f, "Lar&ido", "&Adressen"); },
      "ADRESSEN$QUICKWINDOW", "SELECTADRESSKATEGORIE$QUICKWINDOW"},
@@ -91,11 +93,6 @@ const SelectCase kCases[] = {
     {"Music", StoreAlbums, [](qt::FrameView& f) { return MenuEntry(f, "Lar&ido", "&Musik"); }, "MUSIK$QUICKWINDOW",
      "SELECTMUSIKKATEGORIE$QUICKWINDOW"},
 };
-
-QTableWidget* ListTable(qt::Renderer& r, qt::WindowView& view) {
-  auto* list = dynamic_cast<qt::ListView*>(ControlWidget(r, view, "?Browse:1"));
-  return list ? list->Table() : nullptr;
-}
 
 void ClickTab(qt::WindowView& view, const QString& caption) {
   for (QTabBar* tabs : view.Widget()->findChildren<QTabBar*>())
@@ -156,8 +153,7 @@ TEST_P(CategorySelectQt, TheCategoryPickedByKeyboardOrMouseIsTheOneTheBrowseFilt
     ASSERT_TRUE(qt::testing::Settle());
     ASSERT_EQ(QApplication::focusWidget(), ControlWidget(r, *r.ViewOf(c.select), "?Select"));
     Press(Qt::Key_Space);
-    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf(c.select) == nullptr; }));
-    ASSERT_TRUE(qt::testing::Settle());
+    ASSERT_TRUE(WaitForClose(r, c.select));
     EXPECT_EQ(Categories(*items), QStringList({seen}));
 
     // Mouse: a double click on a row that was not highlighted picks that row.
@@ -167,8 +163,7 @@ TEST_P(CategorySelectQt, TheCategoryPickedByKeyboardOrMouseIsTheOneTheBrowseFilt
     ASSERT_GE(row, 0);
     ASSERT_NE(table->currentRow(), row);
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualItemRect(table->item(row, 0)).center());
-    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf(c.select) == nullptr; }));
-    ASSERT_TRUE(qt::testing::Settle());
+    ASSERT_TRUE(WaitForClose(r, c.select));
     EXPECT_EQ(Categories(*items), QStringList({"Arbeit"}));
     frame.close();
   });

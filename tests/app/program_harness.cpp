@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "app/larido_program.h"
+#include "platform/qt/list_view.h"
 #include "platform/runtime/idle.h"
 #include "platform/runtime/timer_clock.h"
 #include "platform/ui/window.h"
@@ -61,6 +62,15 @@ QWidget* ControlWidget(qt::Renderer& renderer, qt::WindowView& view, std::string
   return number ? view.Controls().WidgetOf(number) : nullptr;
 }
 
+QTableWidget* ListTable(qt::Renderer& renderer, qt::WindowView& view, std::string_view use) {
+  auto* list = dynamic_cast<qt::ListView*>(ControlWidget(renderer, view, use));
+  return list ? list->Table() : nullptr;
+}
+
+bool WaitForClose(qt::Renderer& renderer, std::string_view name) {
+  return qt::testing::PumpUntil([&] { return renderer.ViewOf(name) == nullptr; }) && qt::testing::Settle();
+}
+
 QAction* MenuEntry(qt::FrameView& frame, const QString& menu, const QString& entry) {
   for (QAction* top : frame.menuBar()->actions())
     if (top->text() == menu)
@@ -69,18 +79,31 @@ QAction* MenuEntry(qt::FrameView& frame, const QString& menu, const QString& ent
   return nullptr;
 }
 
+qt::WindowView* OpenFromMenu(qt::Renderer& renderer, qt::FrameView& frame, const QString& menu, const QString& entry,
+                             std::string_view window) {
+  QAction* action = MenuEntry(frame, menu, entry);
+  if (!action || !action->isEnabled()) return nullptr;
+  action->trigger();
+  return WaitForWindow(renderer, window);
+}
+
 QAction* ToolbarButton(qt::FrameView& frame, const QString& tip) {
   for (QAction* a : frame.Tools()->actions())
     if (a->toolTip() == tip) return a;
   return nullptr;
 }
 
-QStringList ColumnTexts(const QTableWidget& table, const QString& header) {
-  int column = -1;
+int ColumnHeaded(const QTableWidget& table, const QString& header) {
   for (int k = 0; k < table.columnCount(); ++k)
-    if (table.horizontalHeaderItem(k) && table.horizontalHeaderItem(k)->text() == header) column = k;
+    if (table.horizontalHeaderItem(k) && table.horizontalHeaderItem(k)->text() == header) return k;
+  return -1;
+}
+
+QStringList ColumnTexts(const QTableWidget& table, const QString& header) {
+  const int column = ColumnHeaded(table, header);
   QStringList out;
-  for (int row = 0; column >= 0 && row < table.rowCount(); ++row) out << table.item(row, column)->text();
+  for (int row = 0; column >= 0 && row < table.rowCount(); ++row)
+    out << (table.item(row, column) ? table.item(row, column)->text() : QString());
   return out;
 }
 

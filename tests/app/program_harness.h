@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -12,7 +13,6 @@
 #include "platform/qt/window_view.h"
 
 class QTableWidget;
-class QWidget;
 
 namespace lrd::app::testing {
 
@@ -25,10 +25,27 @@ int RunProgram(const std::function<void(qt::Renderer&, qt::FrameView&)>& steps);
 qt::WindowView* WaitForWindow(qt::Renderer& renderer, std::string_view titleOrLabel);
 // The widget of a window's control by its USE name; null when there is none.
 QWidget* ControlWidget(qt::Renderer& renderer, qt::WindowView& view, std::string_view use);
+// The widget of a window's control as that widget class; null when there is none or it
+// is another kind of widget.
+template <class W>
+W* Control(qt::Renderer& renderer, qt::WindowView& view, std::string_view use) {
+  return qobject_cast<W*>(ControlWidget(renderer, view, use));
+}
+// The table of a window's list control; null when there is none.
+QTableWidget* ListTable(qt::Renderer& renderer, qt::WindowView& view, std::string_view use = "?Browse:1");
+// GUI thread: true once the window with that title or label has closed and the program
+// has settled; false after the time-out.
+bool WaitForClose(qt::Renderer& renderer, std::string_view titleOrLabel);
 // The frame's menu entry by its menu's and its own caption ("Lar&ido", "&Adressen").
 QAction* MenuEntry(qt::FrameView& frame, const QString& menu, const QString& entry);
+// GUI thread: chooses the frame's menu entry and waits for the window it opens (by title
+// or label); null when the entry is missing or disabled or the window did not open.
+qt::WindowView* OpenFromMenu(qt::Renderer& renderer, qt::FrameView& frame, const QString& menu, const QString& entry,
+                             std::string_view window);
 // The frame's toolbar button with that tooltip ("Software"); null when there is none.
 QAction* ToolbarButton(qt::FrameView& frame, const QString& tip);
+// The list's column with that header; -1 when there is none.
+int ColumnHeaded(const QTableWidget& table, const QString& header);
 // The texts of the list's column with that header, row by row.
 QStringList ColumnTexts(const QTableWidget& table, const QString& header);
 

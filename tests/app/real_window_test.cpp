@@ -23,10 +23,10 @@
 
 #include "core/store/address_files.h"
 #include "platform/qt/list_cells.h"
-#include "platform/qt/list_view.h"
 #include "platform/qt/on_screen.h"
 #include "platform/runtime/global_lock.h"
 #include "platform/store/file.h"
+#include "platform/testing/store_record.h"
 #include "platform/ui/observer.h"
 #include "platform/ui/window.h"
 #include "tests/app/program_harness.h"
@@ -81,11 +81,18 @@ void ChooseInWindowMenu(qt::FrameView& frame, qt::ChildView& window) {
   QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
 }
 
-qt::WindowView* OpenAddressForm(qt::Renderer& r, qt::FrameView& frame) {
+// Opens the address browse twice from the menu; true once both show and the program settled.
+bool OpenTwoBrowses(qt::Renderer& r, qt::FrameView& frame) {
   QAction* entry = MenuEntry(frame, "Lar&ido", "&Adressen");
-  if (!entry) return nullptr;
+  if (!entry) return false;
   entry->trigger();
-  qt::WindowView* browse = WaitForWindow(r, kBrowse);
+  if (!WaitForWindow(r, kBrowse)) return false;
+  entry->trigger();
+  return qt::testing::PumpUntil([&] { return ChildrenLabelled(frame, kBrowse).size() == 2; }) && qt::testing::Settle();
+}
+
+qt::WindowView* OpenAddressForm(qt::Renderer& r, qt::FrameView& frame) {
+  qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Adressen", kBrowse);
   if (!browse) return nullptr;
   Click(ControlWidget(r, *browse, "?Insert"));
   return WaitForWindow(r, kForm);
@@ -189,10 +196,7 @@ TEST(RealWindow, NotesTypedBeyondTheirSizeKeepTheirFourHundredCharacters) {
 // Addresses numbered from 1 in the store before the program starts.
 void StoreAddresses(const std::vector<std::string>& names, const std::string& plz = "", const std::string& ort = "") {
   runtime::LockScope lock;
-  if (!store::Open(db::Adressen)) {
-    store::Create(db::Adressen);
-    store::Open(db::Adressen);
-  }
+  lrd::testing::OpenOrCreate(db::Adressen);
   int number = 0;
   for (const std::string& name : names) {
     store::Clear(db::Adressen);
@@ -206,12 +210,6 @@ void StoreAddresses(const std::vector<std::string>& names, const std::string& pl
   store::Close(db::Adressen);
 }
 
-int ColumnHeaded(const QTableWidget& table, const QString& header) {
-  for (int k = 0; k < table.columnCount(); ++k)
-    if (table.horizontalHeaderItem(k) && table.horizontalHeaderItem(k)->text() == header) return k;
-  return -1;
-}
-
 // A five-digit postcode and a place of the field's full 30 characters show whole in the
 // browse's cells, and columns beyond a narrower list's edge can be scrolled to.
 TEST(RealWindow, APostcodeAndAFullPlaceShowUnclippedAndColumnsBeyondTheEdgeScrollIntoView) {
@@ -219,12 +217,11 @@ TEST(RealWindow, APostcodeAndAFullPlaceShowUnclippedAndColumnsBeyondTheEdgeScrol
   ASSERT_EQ(QString::fromStdString(ort).size(), 30);
   StoreAddresses({"Meier"}, "50667", ort);
   const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
-    MenuEntry(frame, "Lar&ido", "&Adressen")->trigger();
-    qt::WindowView* browse = WaitForWindow(r, kBrowse);
+    qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Adressen", kBrowse);
     ASSERT_TRUE(browse);
-    auto* list = dynamic_cast<qt::ListView*>(ControlWidget(r, *browse, "?Browse:1"));
+    QTableWidget* list = ListTable(r, *browse);
     ASSERT_TRUE(list);
-    QTableWidget& table = *list->Table();
+    QTableWidget& table = *list;
     ASSERT_EQ(table.rowCount(), 1);
     for (const QString& header : {QString("PLZ"), QString("Ort")}) {
       const int column = ColumnHeaded(table, header);
@@ -249,33 +246,20 @@ TEST(RealWindow, APostcodeAndAFullPlaceShowUnclippedAndColumnsBeyondTheEdgeScrol
   EXPECT_EQ(code, 0);
 }
 
-// The texts of a list's column, row by row.
-QStringList ColumnTexts(const QTableWidget& table, int column) {
-  QStringList out;
-  for (int row = 0; row < table.rowCount(); ++row) out << (table.item(row, column) ? table.item(row, column)->text() : "");
-  return out;
-}
-
 // The other browse keeps the address the user highlighted there: its change button
 // opens exactly that one.
 TEST(RealWindow, AnAddressSavedFromOneBrowseShowsInTheOtherWhileThatStaysInactive) {
   StoreAddresses({"Meier", "Schulz"});
   const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
-    QAction* entry = MenuEntry(frame, "Lar&ido", "&Adressen");
-    ASSERT_TRUE(entry);
-    entry->trigger();
-    ASSERT_TRUE(WaitForWindow(r, kBrowse));
-    entry->trigger();
-    ASSERT_TRUE(qt::testing::PumpUntil([&] { return ChildrenLabelled(frame, kBrowse).size() == 2; }));
-    ASSERT_TRUE(qt::testing::Settle());
+    ASSERT_TRUE(OpenTwoBrowses(r, frame));
     const std::vector<qt::ChildView*> browses = ChildrenLabelled(frame, kBrowse);
     qt::ChildView& working = *browses[1];
     qt::ChildView& other = *browses[0];
-    auto* list = dynamic_cast<qt::ListView*>(ControlWidget(r, other, "?Browse:1"));
+    QTableWidget* list = ListTable(r, other);
     ASSERT_TRUE(list);
-    QTableWidget& table = *list->Table();
+    QTableWidget& table = *list;
     const int names = ColumnHeaded(table, "Name");
-    ASSERT_EQ(ColumnTexts(table, names), QStringList({"Meier", "Schulz"}));
+    ASSERT_EQ(ColumnTexts(table, "Name"), QStringList({"Meier", "Schulz"}));
     ChooseInWindowMenu(frame, other);
     ASSERT_TRUE(qt::testing::Settle());
     QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, table.visualItemRect(table.item(1, names)).center());
@@ -292,7 +276,7 @@ TEST(RealWindow, AnAddressSavedFromOneBrowseShowsInTheOtherWhileThatStaysInactiv
     ASSERT_TRUE(qt::testing::Settle());
     ASSERT_EQ(r.ViewOf(kForm), nullptr);
     EXPECT_EQ(frame.Area()->activeSubWindow(), &working) << "the other browse was not activated";
-    EXPECT_EQ(ColumnTexts(table, names), QStringList({"Adler", "Meier", "Schulz"}));
+    EXPECT_EQ(ColumnTexts(table, "Name"), QStringList({"Adler", "Meier", "Schulz"}));
     ASSERT_EQ(table.currentRow(), 2) << "the highlighted address stays";
 
     ChooseInWindowMenu(frame, other);
@@ -378,8 +362,7 @@ TEST(RealWindow, AFirstStartOpensTheFrameCentredAndLargeEnoughForTheAddressBrows
   const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
     const QRect area = qt::UsableScreenArea(frame.geometry());
     EXPECT_LE((frame.geometry().center() - area.center()).manhattanLength(), 2) << "centred";
-    MenuEntry(frame, "Lar&ido", "&Adressen")->trigger();
-    qt::WindowView* browse = WaitForWindow(r, kBrowse);
+    qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Adressen", kBrowse);
     ASSERT_TRUE(browse);
     const QSize room = frame.Area()->viewport()->size();
     // As large as the browse needs, unless the screen is smaller still.
@@ -440,13 +423,7 @@ class EventCount : public ui::Observer {
 
 TEST(RealWindow, TwoBrowsesOneMadeSmallerSwitchTwentyTimesThroughTheWindowMenuAndTheProgramSettlesEachTime) {
   const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
-    QAction* entry = MenuEntry(frame, "Lar&ido", "&Adressen");
-    ASSERT_TRUE(entry);
-    entry->trigger();
-    ASSERT_TRUE(WaitForWindow(r, kBrowse));
-    entry->trigger();
-    ASSERT_TRUE(qt::testing::PumpUntil([&] { return ChildrenLabelled(frame, kBrowse).size() == 2; }));
-    ASSERT_TRUE(qt::testing::Settle());
+    ASSERT_TRUE(OpenTwoBrowses(r, frame));
     std::vector<qt::ChildView*> browses = ChildrenLabelled(frame, kBrowse);
     // Titles tell them apart in the window list.
     browses[1]->resize(browses[1]->width() * 2 / 3, browses[1]->height() * 2 / 3);

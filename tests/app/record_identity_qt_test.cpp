@@ -8,7 +8,6 @@
 #include <QTest>
 
 #include "core/store/address_files.h"
-#include "platform/qt/list_view.h"
 #include "platform/runtime/global_lock.h"
 #include "platform/store/file.h"
 #include "platform/ui/feedback.h"
@@ -28,15 +27,6 @@ void AddAddress(int number, const char* name) {
   ASSERT_TRUE(store::Add(db::Adressen));
 }
 
-QStringList Names(const QTableWidget& table) {
-  int column = -1;
-  for (int k = 0; k < table.columnCount(); ++k)
-    if (table.horizontalHeaderItem(k) && table.horizontalHeaderItem(k)->text() == "Name") column = k;
-  QStringList out;
-  for (int row = 0; column >= 0 && row < table.rowCount(); ++row) out << table.item(row, column)->text();
-  return out;
-}
-
 TEST(RecordIdentityQt, ChangeOnARowReplacedElsewhereBeepsAndShowsTheStoreInstead) {
   {
     runtime::LockScope lock;
@@ -47,13 +37,12 @@ TEST(RecordIdentityQt, ChangeOnARowReplacedElsewhereBeepsAndShowsTheStoreInstead
     store::Close(db::Adressen);
   }
   const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
-    MenuEntry(frame, "Lar&ido", "&Adressen")->trigger();
-    qt::WindowView* browse = WaitForWindow(r, kBrowse);
+    qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Adressen", kBrowse);
     ASSERT_TRUE(browse);
-    auto* list = dynamic_cast<qt::ListView*>(ControlWidget(r, *browse, "?Browse:1"));
+    QTableWidget* list = ListTable(r, *browse);
     ASSERT_TRUE(list);
-    QTableWidget& table = *list->Table();
-    ASSERT_EQ(Names(table), QStringList({"Meier", "Schulz"}));
+    QTableWidget& table = *list;
+    ASSERT_EQ(ColumnTexts(table, "Name"), QStringList({"Meier", "Schulz"}));
     QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, table.visualItemRect(table.item(1, 0)).center());
     ASSERT_TRUE(qt::testing::Settle());
 
@@ -72,7 +61,7 @@ TEST(RecordIdentityQt, ChangeOnARowReplacedElsewhereBeepsAndShowsTheStoreInstead
     ASSERT_TRUE(qt::testing::Settle());
     EXPECT_EQ(r.ViewOf(kForm), nullptr) << "no form for a record the user did not see";
     EXPECT_EQ(ui::BeepCount(), beeps + 1);
-    EXPECT_EQ(Names(table), QStringList({"Meier", "Neu"}));
+    EXPECT_EQ(ColumnTexts(table, "Name"), QStringList({"Meier", "Neu"}));
 
     // What is shown now is what the button opens.
     Click(ControlWidget(r, *browse, "?Change"));

@@ -80,8 +80,7 @@ TEST(ReportViewerQt, KeysAndClicksPageZoomMarkAndDropThenTheMarkedPagesPrintToPd
   std::filesystem::create_directory(pdfs);
   setenv("LRD_PRINT_PDF_DIR", pdfs.c_str(), 1);
   const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
-    MenuEntry(frame, "Lar&ido", "&Adressen")->trigger();
-    qt::WindowView* browse = WaitForWindow(r, "ADRESSEN$QUICKWINDOW");
+    qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Adressen", "ADRESSEN$QUICKWINDOW");
     ASSERT_TRUE(browse);
     Click(ControlWidget(r, *browse, "?ButtonReport"));
     ASSERT_TRUE(WaitForWindow(r, "Generating Report"));

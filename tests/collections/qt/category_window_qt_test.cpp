@@ -11,7 +11,6 @@
 #include <QTest>
 
 #include "core/store/music_files.h"
-#include "platform/qt/list_view.h"
 #include "platform/runtime/global_lock.h"
 #include "tests/app/program_harness.h"
 #include "tests/collections/stored_records.h"
@@ -51,9 +50,9 @@ TEST(CategoryWindowQt, AMusicCategoryIsAddedRenamedAndDeletedOnItsTabAndTheRenam
     QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
     ASSERT_TRUE(qt::testing::Settle());
     EXPECT_EQ(window->Widget()->windowTitle(), "Kategorie (Musik)");
-    auto* list = dynamic_cast<qt::ListView*>(ControlWidget(r, *window, "?List:2"));
-    ASSERT_TRUE(list && list->Table()->isVisible());
-    QTableWidget& table = *list->Table();
+    QTableWidget* list = ListTable(r, *window, "?List:2");
+    ASSERT_TRUE(list && list->isVisible());
+    QTableWidget& table = *list;
     EXPECT_EQ(ColumnTexts(table, "Kategorie"), QStringList({"Jazz"}));
 
     // Insert on the list opens the form; Return saves.
@@ -62,8 +61,7 @@ TEST(CategoryWindowQt, AMusicCategoryIsAddedRenamedAndDeletedOnItsTabAndTheRenam
     ASSERT_TRUE(WaitForWindow(r, kForm));
     Type("Blues");
     Press(Qt::Key_Return);
-    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf(kForm) == nullptr; }));
-    ASSERT_TRUE(qt::testing::Settle());
+    ASSERT_TRUE(WaitForClose(r, kForm));
     EXPECT_EQ(ColumnTexts(table, "Kategorie"), QStringList({"Blues", "Jazz"}));
     EXPECT_EQ(table.currentRow(), 0) << "the new category selected";
 
@@ -78,8 +76,7 @@ TEST(CategoryWindowQt, AMusicCategoryIsAddedRenamedAndDeletedOnItsTabAndTheRenam
     entryField->selectAll();
     Type("Swing");
     Press(Qt::Key_Return);
-    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf(kForm) == nullptr; }));
-    ASSERT_TRUE(qt::testing::Settle());
+    ASSERT_TRUE(WaitForClose(r, kForm));
     EXPECT_EQ(ColumnTexts(table, "Kategorie"), QStringList({"Blues", "Swing"}));
     EXPECT_EQ(Stored(db::Titel, "MTIT:Kategorie"), std::vector<std::string>{"Swing"});
 
@@ -88,9 +85,9 @@ TEST(CategoryWindowQt, AMusicCategoryIsAddedRenamedAndDeletedOnItsTabAndTheRenam
     music->trigger();
     qt::WindowView* browse = WaitForWindow(r, "MUSIK$QUICKWINDOW");
     ASSERT_TRUE(browse);
-    auto* items = dynamic_cast<qt::ListView*>(ControlWidget(r, *browse, "?Browse:1"));
+    QTableWidget* items = ListTable(r, *browse);
     ASSERT_TRUE(items);
-    EXPECT_EQ(ColumnTexts(*items->Table(), "Kategorie"), QStringList({"Swing"}));
+    EXPECT_EQ(ColumnTexts(*items, "Kategorie"), QStringList({"Swing"}));
     browse->Widget()->close();
     ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf("MUSIK$QUICKWINDOW") == nullptr; }));
 

@@ -73,8 +73,7 @@ void StoreAlbum(int number, const char* name, const char* category = "") {
 
 // The browse from the menu, and the form of its first album by the mouse on "Bearbeiten".
 qt::WindowView* ChangeFirstAlbum(qt::Renderer& r, qt::FrameView& frame) {
-  MenuEntry(frame, "Lar&ido", "&Musik")->trigger();
-  qt::WindowView* browse = WaitForWindow(r, kBrowse);
+  qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Musik", kBrowse);
   if (!browse) return nullptr;
   Click(ControlWidget(r, *browse, "?Change"));
   return WaitForWindow(r, kForm);
@@ -106,16 +105,14 @@ TEST(MusicQt, AnAlbumTypedWithANewMusicianIsFoundByTypingOpenedByDoubleClickAndD
     ASSERT_TRUE(musician);
     EXPECT_EQ(TextOf(r, *musician, "?MUS:Musiker"), "Abba");
     Press(Qt::Key_Return);
-    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf(kMusician) == nullptr; }));
-    ASSERT_TRUE(qt::testing::Settle());
+    ASSERT_TRUE(WaitForClose(r, kMusician));
     ControlWidget(r, *form, "?MTIT:Titel")->setFocus(Qt::MouseFocusReason);
     Type("Gold");
     Press(Qt::Key_Tab);
     ControlWidget(r, *form, "?MTIT:Preis")->setFocus(Qt::MouseFocusReason);
     Type("12,34");
     Press(Qt::Key_Return);  // the default button
-    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf(kForm) == nullptr; }));
-    ASSERT_TRUE(qt::testing::Settle());
+    ASSERT_TRUE(WaitForClose(r, kForm));
     EXPECT_EQ(ColumnTexts(table, "Interpret"), QStringList({"Abba"}));
     EXPECT_EQ(ColumnTexts(table, "Titel"), QStringList({"Gold"}));
     EXPECT_EQ(TextOf(r, *browse, "?SummePreis"), "12,34");
@@ -133,8 +130,7 @@ TEST(MusicQt, AnAlbumTypedWithANewMusicianIsFoundByTypingOpenedByDoubleClickAndD
     ASSERT_TRUE(form);
     EXPECT_EQ(form->Widget()->windowTitle(), "Tonträger  (Abba)");
     Press(Qt::Key_Escape);
-    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf(kForm) == nullptr; }));
-    ASSERT_TRUE(qt::testing::Settle());
+    ASSERT_TRUE(WaitForClose(r, kForm));
 
     table.setFocus(Qt::MouseFocusReason);
     Press(Qt::Key_Delete);
@@ -142,8 +138,7 @@ TEST(MusicQt, AnAlbumTypedWithANewMusicianIsFoundByTypingOpenedByDoubleClickAndD
     ASSERT_TRUE(form);
     EXPECT_TRUE(ControlWidget(r, *form, "?Trash")->isVisible());
     Click(ControlWidget(r, *form, "?OK"));
-    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf(kForm) == nullptr; }));
-    ASSERT_TRUE(qt::testing::Settle());
+    ASSERT_TRUE(WaitForClose(r, kForm));
     EXPECT_EQ(table.rowCount(), 0);
     EXPECT_TRUE(Stored().empty());
   });
@@ -161,8 +156,7 @@ TEST(MusicQt, ChangeOnAnAlbumReplacedElsewhereBeepsAndShowsTheStoreInstead) {
     store::Close(db::Titel);
   }
   const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
-    MenuEntry(frame, "Lar&ido", "&Musik")->trigger();
-    qt::WindowView* browse = WaitForWindow(r, kBrowse);
+    qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Musik", kBrowse);
     ASSERT_TRUE(browse);
     QTableWidget& table = *ListOf(r, *browse)->Table();
     ASSERT_EQ(ColumnTexts(table, "Interpret"), QStringList({"Abba", "Queen"}));
@@ -198,8 +192,7 @@ TEST(MusicQt, ClickingIntoTheBorrowerNumberOpensTheAddressListOnce) {
     qt::WindowView* addresses = WaitForWindow(r, "SELECTADRESS$QUICKWINDOW");
     ASSERT_TRUE(addresses);
     Press(Qt::Key_Escape);
-    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf("SELECTADRESS$QUICKWINDOW") == nullptr; }));
-    ASSERT_TRUE(qt::testing::Settle());
+    ASSERT_TRUE(WaitForClose(r, "SELECTADRESS$QUICKWINDOW"));
     EXPECT_EQ(r.ViewOf("SELECTADRESS$QUICKWINDOW"), nullptr) << "the list does not open again";
     EXPECT_EQ(TextOf(r, *form, "?MTIT:VerliehenAn"), "0");
     Click(ControlWidget(r, *form, "?Cancel"));

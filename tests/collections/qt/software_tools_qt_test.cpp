@@ -18,11 +18,6 @@
 namespace lrd::app::testing {
 namespace {
 
-QTableWidget* Table(qt::Renderer& r, qt::WindowView& view) {
-  auto* list = dynamic_cast<qt::ListView*>(ControlWidget(r, view, "?Browse:1"));
-  return list ? list->Table() : nullptr;
-}
-
 QString Title(qt::Renderer& r, const char* label) {
   return qobject_cast<QMdiSubWindow*>(r.WidgetOf(label))->windowTitle();
 }
@@ -60,10 +55,9 @@ TEST(SoftwareInTheProgram, ThreePackagesEnteredInOneRunOfTheFormAreListedAndFoun
     EXPECT_EQ(number->text(), "4");
     EXPECT_EQ(qobject_cast<QLineEdit*>(ControlWidget(r, *form, "?SW:Bezeichnung"))->text(), "");
     Click(ControlWidget(r, *form, "?Cancel"));
-    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.WidgetOf(kPackage) == nullptr; }));
-    ASSERT_TRUE(qt::testing::Settle());
+    ASSERT_TRUE(WaitForClose(r, kPackage));
 
-    QTableWidget* table = Table(r, *browse);
+    QTableWidget* table = ListTable(r, *browse);
     ASSERT_TRUE(table);
     EXPECT_EQ(ColumnTexts(*table, "Bezeichnung"), QStringList({"Atlas", "Spiel", "Zeichnen"}));
     EXPECT_EQ(ColumnTexts(*table, "SW. Nr"), QStringList({"2", "1", "3"}));
@@ -103,10 +97,9 @@ TEST(ToolsInTheProgram, AToolsWarrantyStepsByThreeMonthsOnItsSpinAndTheToolIsFou
       EXPECT_EQ(spin->value(), 9);
       TypeInto(r, *form, "?WER:Bezeichnung", name);
       Click(ControlWidget(r, *form, "?OK"));
-      ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.WidgetOf(kTool) == nullptr; }));
-      ASSERT_TRUE(qt::testing::Settle());
+      ASSERT_TRUE(WaitForClose(r, kTool));
     }
-    QTableWidget* table = Table(r, *browse);
+    QTableWidget* table = ListTable(r, *browse);
     ASSERT_TRUE(table);
     EXPECT_EQ(ColumnTexts(*table, "Bezeichnung"), QStringList({"Bohrer", "Säge"}));
     EXPECT_EQ(ColumnTexts(*table, "Garantie"), QStringList({"9", "9"}));

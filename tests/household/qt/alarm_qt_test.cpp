@@ -25,11 +25,6 @@ namespace {
 constexpr char kAlarm[] = "SHOWTERMIN$QUICKWINDOW";
 constexpr char kTermine[] = "TERMINE$WINDOW";
 
-template <class W>
-W* Control(qt::Renderer& r, qt::WindowView& view, std::string_view use) {
-  return qobject_cast<W*>(ControlWidget(r, view, use));
-}
-
 TEST(AlarmInTheProgram, TheTimerTickRingsInAWindowInFrontThatTheUserAnswers) {
   const text::Day today = text::MakeDate(12, 3, 2025);
   lrd::testing::StoreEntry({.number = 1, .date = today, .subject = "Zahnarzt", .alarm = text::MakeTime(10, 30, 0)});

@@ -15,7 +15,7 @@
 #include <QToolBar>
 
 #include "core/store/address_files.h"
-#include "platform/store/file.h"
+#include "platform/testing/store_record.h"
 #include "platform/text/clock.h"
 #include "platform/text/day.h"
 #include "tests/app/program_harness.h"
@@ -29,30 +29,11 @@ constexpr char kForm[] = "UPDATETERMINE$QUICKWINDOW";
 constexpr char kSelect[] = "SELECTADRESS$QUICKWINDOW";
 constexpr char kTaskForm[] = "UPDATEAUFGABEN$QUICKWINDOW";
 
-template <class W>
-W* Control(qt::Renderer& r, qt::WindowView& view, std::string_view use) {
-  return qobject_cast<W*>(ControlWidget(r, view, use));
-}
-
-QTableWidget* Table(qt::Renderer& r, qt::WindowView& view, std::string_view use) {
-  QWidget* list = ControlWidget(r, view, use);
-  return list ? list->findChild<QTableWidget*>() : nullptr;
-}
-
 void StoreAddress(int number, const char* name) {
-  if (!store::Open(db::Adressen)) {
-    store::Create(db::Adressen);
-    store::Open(db::Adressen);
-  }
-  store::Clear(db::Adressen);
-  ADR.AdressNr = number;
-  ADR.Name = name;
-  store::Add(db::Adressen);
-  store::Close(db::Adressen);
-}
-
-bool Gone(qt::Renderer& r, const char* label) {
-  return qt::testing::PumpUntil([&] { return r.WidgetOf(label) == nullptr; }) && qt::testing::Settle();
+  lrd::testing::StoreRecord(db::Adressen, [&] {
+    ADR.AdressNr = number;
+    ADR.Name = name;
+  });
 }
 
 TEST(AppointmentFormsInTheProgram, AnAppointmentWithItsContactIsEnteredChangedAndDeletedFromItsRow) {
@@ -62,7 +43,7 @@ TEST(AppointmentFormsInTheProgram, AnAppointmentWithItsContactIsEnteredChangedAn
     frame.Tools()->actions()[2]->trigger();
     qt::WindowView* view = WaitForWindow(r, kWindow);
     ASSERT_TRUE(view);
-    QTableWidget* list = Table(r, *view, "?List");
+    QTableWidget* list = ListTable(r, *view, "?List");
     ASSERT_TRUE(list);
     EXPECT_EQ(list->rowCount(), 0);
 
@@ -80,11 +61,11 @@ TEST(AppointmentFormsInTheProgram, AnAppointmentWithItsContactIsEnteredChangedAn
     qt::WindowView* select = WaitForWindow(r, kSelect);
     ASSERT_TRUE(select);
     Click(Control<QPushButton>(r, *select, "?Select"));
-    ASSERT_TRUE(Gone(r, kSelect));
+    ASSERT_TRUE(WaitForClose(r, kSelect));
     EXPECT_EQ(Control<QLineEdit>(r, *form, "?TER:MitWem")->text().trimmed(), "7");
     EXPECT_EQ(Control<QLineEdit>(r, *form, "?ADR:Name")->text().trimmed(), "Berg");
     Click(Control<QPushButton>(r, *form, "?OK"));
-    ASSERT_TRUE(Gone(r, kForm));
+    ASSERT_TRUE(WaitForClose(r, kForm));
 
     ASSERT_EQ(list->rowCount(), 1);
     EXPECT_EQ(list->item(0, 4)->text(), "Berg");
@@ -98,7 +79,7 @@ TEST(AppointmentFormsInTheProgram, AnAppointmentWithItsContactIsEnteredChangedAn
     ASSERT_TRUE(form);
     EXPECT_EQ(r.WidgetOf(kForm)->windowTitle(), "Termin bearbeiten  (Zahnarzt)");
     Press(Qt::Key_Escape);
-    ASSERT_TRUE(Gone(r, kForm));
+    ASSERT_TRUE(WaitForClose(r, kForm));
 
     // The Delete key on the list deletes through the form.
     list->setFocus();
@@ -107,7 +88,7 @@ TEST(AppointmentFormsInTheProgram, AnAppointmentWithItsContactIsEnteredChangedAn
     ASSERT_TRUE(form);
     EXPECT_EQ(r.WidgetOf(kForm)->windowTitle(), "Termin löschen ?  (Zahnarzt)");
     Click(Control<QPushButton>(r, *form, "?OK"));
-    ASSERT_TRUE(Gone(r, kForm));
+    ASSERT_TRUE(WaitForClose(r, kForm));
     EXPECT_EQ(list->rowCount(), 0);
     EXPECT_FALSE(Control<QPushButton>(r, *view, "?Change")->isEnabled());
 
@@ -115,7 +96,7 @@ TEST(AppointmentFormsInTheProgram, AnAppointmentWithItsContactIsEnteredChangedAn
     auto* sheet = Control<QTabBar>(r, *view, "?SheetTE");
     QTest::mouseClick(sheet, Qt::LeftButton, {}, sheet->tabRect(2).center());
     ASSERT_TRUE(qt::testing::Settle());
-    QTableWidget* tasks = Table(r, *view, "?List:3");
+    QTableWidget* tasks = ListTable(r, *view, "?List:3");
     tasks->setFocus();
     Press(Qt::Key_Insert);
     qt::WindowView* taskForm = WaitForWindow(r, kTaskForm);
@@ -125,13 +106,13 @@ TEST(AppointmentFormsInTheProgram, AnAppointmentWithItsContactIsEnteredChangedAn
     Control<QCheckBox>(r, *taskForm, "?AUF:OK")->setFocus();
     Press(Qt::Key_Space);
     Click(Control<QPushButton>(r, *taskForm, "?OK"));
-    ASSERT_TRUE(Gone(r, kTaskForm));
+    ASSERT_TRUE(WaitForClose(r, kTaskForm));
     ASSERT_EQ(tasks->rowCount(), 1);
     EXPECT_EQ(tasks->item(0, 0)->text(), "Steuer");
     EXPECT_FALSE(tasks->item(0, 0)->icon().isNull()) << "done";
 
     Click(Control<QPushButton>(r, *view, "?Close"));
-    ASSERT_TRUE(Gone(r, kWindow));
+    ASSERT_TRUE(WaitForClose(r, kWindow));
   });
   text::UseSystemClock();
   EXPECT_EQ(code, 0);

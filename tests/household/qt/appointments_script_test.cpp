@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "household/calendar/alarm_check.h"
@@ -19,13 +18,9 @@ using text::MakeDate;
 TEST(AppointmentsScript, EntersAnAppointmentAnEventAndATaskAndSeesThemInEveryPeriod) {
   std::filesystem::copy_file(LARIDO_DATETIME_FILE, "DATETIME");
   ResetAlarmRecord();
-  std::ifstream script(LARIDO_SOURCE "/docs/images/appointments.drive");
-  ASSERT_TRUE(script);
   std::ostringstream out, err;
-  const auto screenshots = [](const std::vector<std::string>& words, std::ostream&) {
-    return !words.empty() && words[0] == "screenshot";
-  };
-  EXPECT_EQ(testing::RunScript(script, out, err, screenshots), 0) << err.str() << out.str();
+  EXPECT_EQ(testing::RunScriptWithoutScreenshots(LARIDO_SOURCE "/docs/images/appointments.drive", out, err), 0)
+      << err.str() << out.str();
   const auto rows = testing::StoredCalendarRows();
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0].Status, 1);

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "platform/testing/script.h"
@@ -16,13 +15,9 @@ class HouseholdScript : public ::testing::TestWithParam<const char*> {};
 // the family record, adds members and a contract, finds and deletes a member.
 TEST_P(HouseholdScript, Passes) {
   std::filesystem::copy_file(LARIDO_DATETIME_FILE, "DATETIME");
-  std::ifstream script(std::string(LARIDO_SOURCE "/docs/images/") + GetParam());
-  ASSERT_TRUE(script);
+  const std::string script = std::string(LARIDO_SOURCE "/docs/images/") + GetParam();
   std::ostringstream out, err;
-  const auto screenshots = [](const std::vector<std::string>& words, std::ostream&) {
-    return !words.empty() && words[0] == "screenshot";
-  };
-  EXPECT_EQ(testing::RunScript(script, out, err, screenshots), 0) << err.str() << out.str();
+  EXPECT_EQ(testing::RunScriptWithoutScreenshots(script, out, err), 0) << err.str() << out.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(Docs, HouseholdScript, ::testing::Values("calendar.drive", "family.drive"),

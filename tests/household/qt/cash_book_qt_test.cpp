@@ -28,11 +28,6 @@ constexpr char kForm[] = "UPDATEKASSE$QUICKWINDOW";
 constexpr char kCategoryForm[] = "UPDATEKASSENKATEGORIE$QUICKWINDOW";
 constexpr char kCalculator[] = "QORCALCULATORSTYLE2$WINDOW";
 
-template <class W>
-W* Control(qt::Renderer& r, qt::WindowView& view, std::string_view use) {
-  return qobject_cast<W*>(ControlWidget(r, view, use));
-}
-
 void Keypad(QWidget* target, Qt::Key key, Qt::KeyboardModifiers more = Qt::NoModifier) {
   QTest::keyClick(target, key, Qt::KeypadModifier | more);
 }
@@ -65,8 +60,7 @@ TEST(CashBookInTheProgram, ABookingWithACalculatedAmountCountsInItsMonth) {
     qt::WindowView* categoryForm = WaitForWindow(r, kCategoryForm);
     ASSERT_TRUE(categoryForm) << "a new category is added first";
     Click(Control<QPushButton>(r, *categoryForm, "?OK"));
-    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.WidgetOf(kCategoryForm) == nullptr; }));
-    ASSERT_TRUE(qt::testing::Settle());
+    ASSERT_TRUE(WaitForClose(r, kCategoryForm));
 
     // 12.5 x 2 on the keypad, copied, and the calculator closed by its key.
     Click(Control<QPushButton>(r, *form, "?PopCalculator"));
@@ -88,13 +82,11 @@ TEST(CashBookInTheProgram, ABookingWithACalculatedAmountCountsInItsMonth) {
     EXPECT_TRUE(qt::testing::PumpUntil([] { return QGuiApplication::clipboard()->text() == "25"; }))
         << "on the desktop's clipboard";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::AltModifier);
-    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.WidgetOf(kCalculator) == nullptr; }));
-    ASSERT_TRUE(qt::testing::Settle());
+    ASSERT_TRUE(WaitForClose(r, kCalculator));
     EXPECT_EQ(Control<QLineEdit>(r, *form, "?KAS:Betrag")->text(), "25,00");
 
     Click(Control<QPushButton>(r, *form, "?OK"));
-    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.WidgetOf(kForm) == nullptr; }));
-    ASSERT_TRUE(qt::testing::Settle());
+    ASSERT_TRUE(WaitForClose(r, kForm));
     EXPECT_EQ(expense->text(), "25.00");
 
     // The next month in the month combo, by key.

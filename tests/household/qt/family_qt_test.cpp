@@ -27,20 +27,11 @@ constexpr char kFamily[] = "FAMILIENDATEN$QUICKWINDOW";
 constexpr char kMembers[] = "BROWSEMITGLIEDER$QUICKWINDOW";
 constexpr char kMember[] = "UPDATEFAMILIENMITGLIEDER$QUICKWINDOW";
 
-template <class W>
-W* Control(qt::Renderer& r, qt::WindowView& view, std::string_view use) {
-  return qobject_cast<W*>(ControlWidget(r, view, use));
-}
-
 // The store as another station reads it, under the program's lock.
 template <class F>
 std::vector<std::string> Stored(F read) {
   runtime::LockScope lock;
   return read();
-}
-
-bool Closed(qt::Renderer& r, const char* label) {
-  return qt::testing::PumpUntil([&] { return r.ViewOf(label) == nullptr; }) && qt::testing::Settle();
 }
 
 TEST(FamilyInTheProgram, MembersAreTypedInFoundByTheirInitialAndDeletedByKey) {
@@ -67,7 +58,7 @@ TEST(FamilyInTheProgram, MembersAreTypedInFoundByTheirInitialAndDeletedByKey) {
     Click(ControlWidget(r, *family, "?Button4"));
     qt::WindowView* members = WaitForWindow(r, kMembers);
     ASSERT_TRUE(members);
-    QTableWidget& table = *dynamic_cast<qt::ListView*>(ControlWidget(r, *members, "?Browse:1"))->Table();
+    QTableWidget& table = *ListTable(r, *members);
     Click(ControlWidget(r, *members, "?Insert"));
     qt::WindowView* form = WaitForWindow(r, kMember);
     ASSERT_TRUE(form);
@@ -109,7 +100,7 @@ TEST(FamilyInTheProgram, MembersAreTypedInFoundByTheirInitialAndDeletedByKey) {
     Control<QLineEdit>(r, *form, "?FAM1:MasernAm:")->setFocus(Qt::MouseFocusReason);
     Type("01.06.2016");
     Press(Qt::Key_Return);  // the default button
-    ASSERT_TRUE(Closed(r, kMember));
+    ASSERT_TRUE(WaitForClose(r, kMember));
     EXPECT_EQ(table.rowCount(), 1);
 
     // The second by the Insert key on the list.
@@ -119,7 +110,7 @@ TEST(FamilyInTheProgram, MembersAreTypedInFoundByTheirInitialAndDeletedByKey) {
     ASSERT_TRUE(form);
     Type("Alex");
     Press(Qt::Key_Return);
-    ASSERT_TRUE(Closed(r, kMember));
+    ASSERT_TRUE(WaitForClose(r, kMember));
     ASSERT_EQ(table.rowCount(), 2);
     EXPECT_EQ(table.currentRow(), 0) << "Alex";
 
@@ -134,14 +125,14 @@ TEST(FamilyInTheProgram, MembersAreTypedInFoundByTheirInitialAndDeletedByKey) {
     EXPECT_TRUE(ControlWidget(r, *form, "?Trash")->isVisible());
     EXPECT_FALSE(ControlWidget(r, *form, "?FAM1:Name")->isEnabled());
     Click(ControlWidget(r, *form, "?OK"));
-    ASSERT_TRUE(Closed(r, kMember));
+    ASSERT_TRUE(WaitForClose(r, kMember));
     EXPECT_EQ(table.rowCount(), 1);
     EXPECT_EQ(Stored(lrd::testing::StoredMembers), std::vector<std::string>{"2|Alex||||0||"});
 
     Click(ControlWidget(r, *members, "?Close"));
-    ASSERT_TRUE(Closed(r, kMembers));
+    ASSERT_TRUE(WaitForClose(r, kMembers));
     Click(ControlWidget(r, *family, "?OK"));
-    ASSERT_TRUE(Closed(r, kFamily));
+    ASSERT_TRUE(WaitForClose(r, kFamily));
     EXPECT_EQ(Stored(lrd::testing::StoredFamilies), std::vector<std::string>{"1|Familie|Ute|Beispiel||||"});
   });
   EXPECT_EQ(code, 0);
