@@ -82,6 +82,7 @@ struct Instance {
   std::vector<Cell> stored;           // its fields as stored: a rewrite writes only what differs
   std::int64_t lastBytes = 0;
   int recoverMs = 0;  // a pending "Recover=" wait for the next open
+  bool scanning = false;  // "QUICKSCAN=on" was sent while open
   // Read texts by order and extra condition; entries stay, so references to them do.
   std::map<std::pair<const KeyDef*, std::string>, ReadQueries> queries;
   std::map<const KeyDef*, std::string> byIdSql;  // reads of one row by rowid, per order
