@@ -61,7 +61,7 @@ void RunCollectionReport(const Collection& c) {
                                                                : nullptr;
   RunReport({.procedure = c.browse.reportProcedure,
              .file = c.file,
-             .fileLabel = c.fileLabel,
+             .fileLabel = c.file->label(),
              .files = {c.file},
              .scanned = {c.file},
              .viewerTitle = c.report.viewerTitle,
