@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/store/error.h"
+#include "platform/store/field_read.h"
 #include "platform/store/field_access.h"
 #include "platform/store/file.h"
 #include "platform/store/names.h"
@@ -285,6 +286,34 @@ TEST_F(FileTest, Transactions) {
   other.join();
   ASSERT_TRUE(Commit());
   EXPECT_EQ(Records(Kontakte), 1);
+}
+
+// A field read fills only its fields and leaves the file's current record: a rewrite
+// after it still writes the record read before.
+TEST_F(FileTest, AFieldReadLeavesTheCurrentRecord) {
+  AddRows({{1, "A", "Bonn", 0, 0}, {2, "B", "Köln", 0, 0}});
+  KON.Nr = 1;
+  ASSERT_TRUE(Get(Kontakte, *Kontakte.key("KEYNR")));
+  const FieldRead name(Kontakte, *Kontakte.key("KEYNR"), {static_cast<std::size_t>(Kontakte.fieldIndex("KON:Name"))});
+  KON.Nr = 2;
+  KON.Ort = "kept";
+  ASSERT_TRUE(name.Read()) << Error();
+  EXPECT_EQ(KON.Name, "B");
+  EXPECT_EQ(KON.Ort, "kept");
+  KON.Nr = 9;
+  EXPECT_FALSE(name.Read());
+  EXPECT_EQ(ErrorCode(), 35);
+  EXPECT_EQ(KON.Name, "B");
+
+  KON.Nr = 1;
+  KON.Name = "A2";
+  ASSERT_TRUE(Put(Kontakte)) << Error();
+  KON.Nr = 2;
+  ASSERT_TRUE(Get(Kontakte, *Kontakte.key("KEYNR")));
+  EXPECT_EQ(KON.Name, "B");
+  KON.Nr = 1;
+  ASSERT_TRUE(Get(Kontakte, *Kontakte.key("KEYNR")));
+  EXPECT_EQ(KON.Name, "A2");
 }
 
 // The reads of a snapshot scope see the store as it was at its first read; the next

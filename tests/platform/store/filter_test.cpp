@@ -162,6 +162,11 @@ TEST_F(ViewTest, FiltersSelectTheirRows) {
       {"(KON:Datum <= SelectedDate AND KON:Typ = 1) OR KON:Typ >= 6", "KEYNAME", {1, 5, 4, 3}},
       {"NOT (KON:Typ = 1) AND KON:Ort <> ''", "KEYNR", {2, 5}},
       {"KON:Typ < 2 OR KON:Typ > 5", "KEYTYPDATUM", {1, 3, 4, 5}},
+      // Equal values of a later key part, alone, either way round, and after the first.
+      {"KON:Datum = SelectedDate", "KEYTYPDATUM", {2}},
+      {"SelectedDate = KON:Datum AND KON:Ort <> ''", "KEYTYPDATUM", {2}},
+      {"KON:Typ = 6 AND KON:Datum = 0", "KEYTYPDATUM", {5}},
+      {"KON:Typ = 1 AND KON:Nr > 0", "KEYTYPDATUM", {1, 3}},
       {"KON:Name = Hostile", "KEYNR", {5}},
       {"KON:Name = 'x'' OR ''1''=''1'", "KEYNR", {5}},
       {"", "KEYNR", {1, 2, 3, 4, 5}},
