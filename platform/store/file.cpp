@@ -138,6 +138,8 @@ bool Close(const Declaration& d) {
   if (!in) return false;
   in->open = false;
   in->rowid = 0;
+  if (in->scanning) in->conn->EndScan();
+  in->scanning = false;
   in->conn->Release();
   in->conn = nullptr;
   return true;
@@ -447,6 +449,13 @@ std::string Send(const Declaration& d, std::string_view command) {
   if (lower.rfind(recover, 0) == 0) {
     int seconds = std::atoi(lower.c_str() + recover.size());
     if (seconds > 0) InstanceOf(d).recoverMs = std::min(seconds, 60) * 1000;
+  }
+  Instance& in = InstanceOf(d);
+  const bool on = lower == "quickscan=on";
+  if (in.open && in.scanning != on && (on || lower == "quickscan=off")) {
+    in.scanning = on;
+    if (on) in.conn->BeginScan();
+    else in.conn->EndScan();
   }
   return {};
 }

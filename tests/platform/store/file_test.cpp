@@ -4,6 +4,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/store/connection.h"
 #include "platform/store/error.h"
 #include "platform/store/field_read.h"
 #include "platform/store/field_access.h"
@@ -11,6 +12,7 @@
 #include "platform/store/names.h"
 #include "platform/store/read_snapshot.h"
 #include "platform/store/transaction_guard.h"
+#include "platform/store/view.h"
 #include "platform/text/text.h"
 #include "tests/platform/store/example_declaration.h"
 
@@ -389,6 +391,36 @@ TEST_F(FileTest, AGuardedTransactionRollsBackUnlessCommitted) {
   }
   EXPECT_TRUE(InTransaction());
   Rollback();
+}
+
+// A sequential pass announced by "QUICKSCAN=on" keeps the page cache small however
+// large the table; "QUICKSCAN=off" gives the lists their large cache back.
+TEST_F(FileTest, AQuickScanKeepsTheCacheSmallUntilItIsSwitchedOff) {
+  ASSERT_TRUE(Logout(1, {&Kontakte}));
+  for (int nr = 1; nr <= 20000; ++nr) {
+    Clear(Kontakte);
+    KON.Nr = nr;
+    KON.Name = "Name " + std::to_string(nr);
+    KON.Notizen = std::string(90, 'n');
+    ASSERT_TRUE(Add(Kontakte)) << Error();
+  }
+  ASSERT_TRUE(Commit());
+  sqlite3* db = detail::Connection::For(Kontakte.storePath())->db();
+  const auto cacheAfterReadingAll = [db] {
+    View v(Kontakte);
+    v.SetOrder(Kontakte.key("KEYNAME"));
+    EXPECT_TRUE(v.Open());
+    int rows = 0;
+    while (v.Next()) ++rows;
+    EXPECT_EQ(rows, 20000);
+    int used = 0, highwater = 0;
+    sqlite3_db_status(db, SQLITE_DBSTATUS_CACHE_USED, &used, &highwater, 0);
+    return used / 1024;
+  };
+  Send(Kontakte, "QUICKSCAN=on");
+  EXPECT_LE(cacheAfterReadingAll(), 512);
+  Send(Kontakte, "QUICKSCAN=off");
+  EXPECT_GT(cacheAfterReadingAll(), 2048);
 }
 
 }  // namespace
