@@ -58,12 +58,7 @@ report::ReportDef AddressReport() {
   for (ControlDef& line : ColumnLines(0, 635)) detail.controls.push_back(std::move(line));
   detail.controls.push_back({.kind = ItemKind::Line, .at = {52, 635, 5896, 0}});
 
-  return {.title = "Adress.Report",
-          .font = {.name = "Arial", .size = 10},
-          .printArea = {1000, 1896, 6000, 7104},
-          .header = std::move(header),
-          .detail = std::move(detail),
-          .footer = PageNumberFooter(1000, 6000, "pPage <<<#p")};
+  return ListReport("Adress.Report", 1896, std::move(header), std::move(detail), "pPage <<<#p");
 }
 
 }  // namespace

@@ -24,29 +24,37 @@ class Collector : public benchmark::ConsoleReporter {
       double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
       std::string name = run.run_name.str();
       if (run.run_type == Run::RT_Aggregate) {
-        if (run.aggregate_name == "median") medians[name] = seconds;
+        if (run.aggregate_name != "median") continue;
+        medians[name] = seconds;
+        for (const auto& [counter, value] : run.counters) medianCounters[name + "\n" + counter] = value;
       } else {
         singles[name] = seconds;
+        for (const auto& [counter, value] : run.counters) singleCounters[name + "\n" + counter] = value;
       }
     }
     ConsoleReporter::ReportRuns(runs);
   }
 
-  bool Seconds(const std::string& name, double* out) const {
-    if (auto it = medians.find(name); it != medians.end()) return *out = it->second, true;
-    if (auto it = singles.find(name); it != singles.end()) return *out = it->second, true;
+  // The run's seconds, or its counter where one is named.
+  bool Value(const std::string& name, const std::string& counter, double* out) const {
+    const auto& median = counter.empty() ? medians : medianCounters;
+    const auto& single = counter.empty() ? singles : singleCounters;
+    const std::string key = counter.empty() ? name : name + "\n" + counter;
+    if (auto it = median.find(key); it != median.end()) return *out = it->second, true;
+    if (auto it = single.find(key); it != single.end()) return *out = it->second, true;
     return false;
   }
 
  private:
-  std::map<std::string, double> medians, singles;
+  std::map<std::string, double> medians, singles, medianCounters, singleCounters;
 };
 
-bool Product(const Collector& c, const std::vector<std::string>& names, double* out, std::string* missing) {
+bool Product(const Collector& c, const std::vector<std::string>& names, const std::string& counter, double* out,
+             std::string* missing) {
   *out = 1;
   for (const auto& name : names) {
     double s = 0;
-    if (!c.Seconds(name, &s) || s <= 0) return *missing = name, false;
+    if (!c.Value(name, counter, &s) || s <= 0) return *missing = name, false;
     *out *= s;
   }
   return true;
@@ -60,6 +68,12 @@ Goals::Goals(std::vector<Goal> goals) {
 
 Goal Ratio(std::string what, std::string a, std::string b, double limit) {
   return {std::move(what), {std::move(a)}, {std::move(b)}, limit};
+}
+
+Goal CounterRatio(std::string what, std::string counter, std::string a, std::string b, double limit) {
+  Goal g = Ratio(std::move(what), std::move(a), std::move(b), limit);
+  g.counter = std::move(counter);
+  return g;
 }
 
 Goal PerItem(std::string what, const std::string& name, long small, long large, double limit) {
@@ -84,8 +98,8 @@ int main(int argc, char** argv) {
   for (const auto& g : lrd::bench::Registered()) {
     double num = 0, den = 0;
     std::string missing;
-    if (!lrd::bench::Product(collector, g.numerators, &num, &missing) ||
-        !lrd::bench::Product(collector, g.denominators, &den, &missing)) {
+    if (!lrd::bench::Product(collector, g.numerators, g.counter, &num, &missing) ||
+        !lrd::bench::Product(collector, g.denominators, g.counter, &den, &missing)) {
       std::printf("GOAL %-60s not measured (%s)\n", g.what.c_str(), missing.c_str());
       continue;
     }

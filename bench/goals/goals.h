@@ -16,6 +16,7 @@ struct Goal {
   std::vector<std::string> denominators;
   double limit = 1.0;
   double scale = 1.0;  // the measured ratio is multiplied by it
+  std::string counter;  // the benchmarks' counter compared instead of their times
 };
 
 // Registers goals at static initialisation, beside the BENCHMARK registrations.
@@ -25,6 +26,9 @@ struct Goals {
 
 // a / b <= limit.
 Goal Ratio(std::string what, std::string a, std::string b, double limit);
+
+// Counter `counter` of a over that of b <= limit (for example memory added).
+Goal CounterRatio(std::string what, std::string counter, std::string a, std::string b, double limit);
 
 // a's growth from small to large, against b's growth over the same sizes: the list
 // engine may grow no more than the raw queries that read the same rows.

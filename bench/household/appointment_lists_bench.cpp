@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -178,11 +179,11 @@ void Sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_AppointmentPeriod)->Apply(Sizes);
 BENCHMARK(BM_EventPeriod)->Apply(Sizes);
 
-// The same rows by hand: the selected entry by its id, then the new date's period in the
-// tab's order: a step later reads the period's first entries (the entry the list locates,
-// then its page), a step earlier its last page backwards. The appointments come with
-// their contact's name. Every key leaves out all-zero rows, so the key's condition is
-// part of each query.
+// The same rows by hand, as the list reads them on a date step: the selected entry by
+// its id, then from that entry's key on the new date's period in the tab's order (the
+// entry the list locates, then its page); where nothing of the period lies from there
+// on, the period's last page backwards. The appointments come with their contact's name.
+// Every key leaves out all-zero rows, so the key's condition is part of each query.
 struct Order {
   const char* key;       // "DATUM, VON, STATUS"
   const char* optional;  // the key's condition
@@ -218,59 +219,91 @@ struct Raw {
   Raw(benchmark::State& state, const Order& order, bool contacts) : s(StoreOf(static_cast<int>(state.range(1)))) {
     const std::string table = std::string("TERMIN T") + (order.index ? std::string(" INDEXED BY ") + order.index : "");
     const std::string select = contacts ? "SELECT T.*, A.NAME, A.ADRESSNR FROM " + table +
-                                              " LEFT JOIN ADRESSEN A ON A.ADRESSNR = T.MITWEM AND T.MITWEM <> 0 WHERE "
+                                              " LEFT JOIN ADRESSEN A ON A.ADRESSNR = T.MITWEM AND A.ADRESSNR <> 0 WHERE "
                                         : "SELECT T.* FROM " + table + " WHERE ";
     const std::string optional = order.index ? std::string(order.indexOptional) + " AND " + order.optional : order.optional;
-    const std::string from = select + optional + " AND (" + order.filter + ") ORDER BY ";
-    byId = Prepare("SELECT * FROM TERMIN WHERE _id = ?1");
-    forward = Prepare(from + Ordered(order.key, "") + " LIMIT ?9");
-    backward = Prepare(from + Ordered(order.key, " DESC") + " LIMIT ?9");
+    const std::string period = optional + " AND (" + order.filter + ") ORDER BY ";
+    keys = 1;
+    for (const char* c = order.key; *c; ++c) keys += *c == ',';
+    byId = Prepare("SELECT *, " + std::string(order.key) + " FROM TERMIN WHERE _id = ?1");
+    forward = Prepare(select + "(" + Columns(order.key) + ", T._id) > (" + Anchor() + ", 0) AND " + period +
+                      Ordered(order.key, "") + " LIMIT ?9");
+    backward = Prepare(select + period + Ordered(order.key, " DESC") + " LIMIT ?9");
   }
   ~Raw() {
     for (sqlite3_stmt* st : {byId, forward, backward}) sqlite3_finalize(st);
   }
-  static std::string Ordered(const std::string& keys, const char* direction) {
+  // "T.K1, T.K2" of "K1, K2", each with the direction.
+  static std::string Columns(const std::string& keys, const char* direction = "") {
     std::string out;
     std::size_t from = 0;
     for (std::size_t at; (at = keys.find(", ", from)) != std::string::npos; from = at + 2)
       out += "T." + keys.substr(from, at - from) + direction + ", ";
-    return out + "T." + keys.substr(from) + direction + ", T._id" + direction;
+    return out + "T." + keys.substr(from) + direction;
+  }
+  static std::string Ordered(const std::string& keys, const char* direction) {
+    return Columns(keys, direction) + ", T._id" + direction;
+  }
+  // The selected entry's key values: ?10 on.
+  std::string Anchor() const {
+    std::string out;
+    for (int k = 0; k < keys; ++k) out += (k ? ", ?" : "?") + std::to_string(10 + k);
+    return out;
   }
   sqlite3_stmt* Prepare(const std::string& sql) {
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(s.raw, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) Die(sqlite3_errmsg(s.raw));
     return st;
   }
-  void Run(sqlite3_stmt* st) {
+  static void ReadColumns(sqlite3_stmt* st) {
+    for (int c = 1; c < sqlite3_column_count(st); ++c) benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+  }
+  // The rows of a statement, all columns read; the id of its first row (0 when none).
+  static std::int64_t Run(sqlite3_stmt* st) {
+    std::int64_t first = 0;
     while (sqlite3_step(st) == SQLITE_ROW) {
-      selected = sqlite3_column_int64(st, 0);
-      for (int c = 1; c < sqlite3_column_count(st); ++c) benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+      if (!first) first = sqlite3_column_int64(st, 0);
+      ReadColumns(st);
     }
     sqlite3_reset(st);
+    return first;
   }
-  void Step(const Selection& sel, bool later) {
-    sqlite3_bind_int64(byId, 1, selected);
-    Run(byId);
-    sqlite3_stmt* page = later ? forward : backward;
+  void Step(const Selection& sel) {
     const std::int64_t values[] = {sel.date, sel.week, sel.month, sel.year, sel.mf, sel.wf, sel.date - 6, sel.date + 6};
-    for (int i = 0; i < 8; ++i)
-      if (sqlite3_bind_parameter_name(page, i + 1)) sqlite3_bind_int64(page, i + 1, values[i]);
-    sqlite3_bind_int64(page, 9, later ? kPage + 1 : kPage);
-    Run(page);
+    for (sqlite3_stmt* page : {forward, backward})
+      for (int i = 0; i < 8; ++i)
+        if (sqlite3_bind_parameter_name(page, i + 1)) sqlite3_bind_int64(page, i + 1, values[i]);
+    // Without a selected entry the period is read from its start.
+    for (int k = 0; k < keys; ++k) sqlite3_bind_int64(forward, 10 + k, std::numeric_limits<std::int64_t>::min());
+    sqlite3_bind_int64(byId, 1, selected);
+    if (sqlite3_step(byId) == SQLITE_ROW) {
+      ReadColumns(byId);
+      const int from = sqlite3_column_count(byId) - keys;
+      for (int k = 0; k < keys; ++k) sqlite3_bind_int64(forward, 10 + k, sqlite3_column_int64(byId, from + k));
+    }
+    sqlite3_reset(byId);
+    sqlite3_bind_int64(forward, 9, kPage + 1);
+    std::int64_t found = Run(forward);
+    if (!found) {
+      sqlite3_bind_int64(backward, 9, kPage);
+      found = Run(backward);
+    }
+    selected = found;
   }
   bench::SizedStore& s;
+  int keys = 0;  // columns of the order's key
   sqlite3_stmt *byId = nullptr, *forward = nullptr, *backward = nullptr;
-  std::int64_t selected = 1;
+  std::int64_t selected = 0;  // none before the first step
 };
 
 void RunRaw(benchmark::State& state, const Order (&orders)[4], bool contacts) {
   Raw r(state, orders[state.range(0) - 1], contacts);
   Selection sel;
   sel.Set(DateOf(0));
+  r.Step(sel);  // the list starts on the first date's period
   for (auto _ : state) {
-    const bool later = sel.date == DateOf(0);
-    sel.Set(DateOf(later ? 1 : 0));
-    r.Step(sel, later);
+    sel.Set(DateOf(sel.date == DateOf(0) ? 1 : 0));
+    r.Step(sel);
   }
 }
 

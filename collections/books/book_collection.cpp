@@ -3,7 +3,6 @@
 #include <string>
 
 #include "collections/engine/collection_registration.h"
-#include "core/integrity/integrity.h"
 #include "core/store/address_files.h"
 #include "core/store/book_files.h"
 
@@ -11,9 +10,6 @@ namespace lrd {
 namespace {
 
 using namespace collections;
-
-constexpr std::int32_t kCategoryColour = 0x804000;
-constexpr std::int32_t kNameColour = 0x008000;
 
 // A tab ordered by a text field, with its locator entry and text stops over the field.
 CollectionTab TextTab(const char* caption, const char* use, const char* key, const char* field, int length,
@@ -54,18 +50,8 @@ CollectionBrowse Browse() {
                     "57L(2)|M*~Autor 1~@s35@66L(2)|M*~Titel 1~@s40@48L(2)|M~Thema~@s20@40L(2)|M~Preis~@N-10.`2B@"
                     "54L(1)|M~Verlag~C(0)@s20@49R(2)|M~Verliehen An~C(0)@n-13@80L(2)|M~Titel 2~@s40@"
                     "80L(2)|M~Autor 2~@s35@80L(2)|M~Autor 3~@s35@",
-      .columns = {{.field = "BUCH:BuchNr", .picture = "@n-13"},
-                  {.field = "BUCH:ISBN", .picture = "@s15"},
-                  {.field = "BUCH:Kategorie", .picture = "@s20", .colour = kCategoryColour},
-                  {.field = "BUCH:Autor1", .picture = "@s35", .colour = kNameColour},
-                  {.field = "BUCH:Titel1", .picture = "@s40", .colour = kNameColour},
-                  {.field = "BUCH:Thema", .picture = "@s20"},
-                  {.field = "BUCH:Preis", .picture = "@N-10.`2B"},
-                  {.field = "BUCH:Verlag", .picture = "@s20"},
-                  {.field = "BUCH:VerliehenAn", .picture = "@n-13"},
-                  {.field = "BUCH:Titel2", .picture = "@s40"},
-                  {.field = "BUCH:Autor2", .picture = "@s35"},
-                  {.field = "BUCH:Autor3", .picture = "@s35"}},
+      .columns = {"BUCH:BuchNr", "BUCH:ISBN", "BUCH:Kategorie", "BUCH:Autor1", "BUCH:Titel1", "BUCH:Thema",
+                  "BUCH:Preis", "BUCH:Verlag", "BUCH:VerliehenAn", "BUCH:Titel2", "BUCH:Autor2", "BUCH:Autor3"},
       .lentEmptyText = "Keine Bücher verliehen !",
       .priceField = "BUCH:Preis",
       .reportButton = "?Button6",
@@ -114,9 +100,6 @@ CollectionForm Form() {
       .memoField = "BUCH:Notizen",
       .memoChars = 1000,
       .cancelTip = "Aktion abbrechern",
-      .snapshot = IntegritySnapshotBuecher,
-      .update = IntegrityUpdateBuecher,
-      .remove = IntegrityDeleteBuecher,
   };
 }
 
@@ -134,11 +117,7 @@ CollectionCategory Category() {
           .formProcedure = "UpdateBuchkategorie",
           .formInsertTitle = "Buchkategorie erfassen",
           .formChangeTitle = "Buchkategorie bearbeiten",
-          .formKeyLabel = "Kategorie",
-          .fileLabel = "Buchkategorie",
-          .snapshot = IntegritySnapshotBuchkategorie,
-          .update = IntegrityUpdateBuchkategorie,
-          .remove = IntegrityDeleteBuchkategorie};
+          .formKeyLabel = "Kategorie"};
 }
 
 CollectionReport Report() {
@@ -164,7 +143,6 @@ const CollectionRegistration registration{BookCollection};
 
 const Collection& BookCollection() {
   static const Collection books{.file = &db::Buecher,
-                                .fileLabel = "Buecher",
                                 .browse = Browse(),
                                 .form = Form(),
                                 .category = Category(),

@@ -51,7 +51,7 @@ CategoryBox OfCollection(const collections::Collection& c, std::string tab, std:
   return {.tab = tab,
           .title = "Kategorie (" + tab + ")",
           .file = k.file,
-          .fileLabel = k.fileLabel,
+          .fileLabel = k.file->label(),
           .key = k.key,
           .format = std::move(format),
           .columns = {{.field = k.field, .picture = "@s" + std::to_string(k.length)}},

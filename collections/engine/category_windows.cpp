@@ -7,6 +7,7 @@
 #include "core/browse/category_select.h"
 #include "core/form/form.h"
 #include "core/form/form_window.h"
+#include "core/integrity/engine.h"
 #include "platform/text/text.h"
 
 namespace lrd::collections {
@@ -49,9 +50,9 @@ FormSpec CategoryFormSpec(const CollectionCategory& k) {
           .historyFields = {"?" + k.field},
           // A blank category could never be listed, changed or deleted.
           .requiredFields = {"?" + k.field},
-          .snapshot = k.snapshot,
-          .update = k.update,
-          .remove = k.remove};
+          .snapshot = [&k] { integrity::Snapshot(*k.file); },
+          .update = [&k](std::uint8_t fromForm) { return integrity::Update(*k.file, fromForm); },
+          .remove = [&k] { return integrity::Delete(*k.file); }};
 }
 
 // The form machinery keeps a reference to its settings for the form's whole run.
@@ -71,7 +72,7 @@ void RunCategorySelect(const Collection& c) {
   RunCategorySelectList({.procedure = k.selectProcedure,
                          .caption = k.selectCaption,
                          .file = k.file,
-                         .fileLabel = k.fileLabel,
+                         .fileLabel = k.file->label(),
                          .field = k.field,
                          .key = k.key,
                          .length = k.length,

@@ -54,14 +54,6 @@ struct CollectionTab {
   std::string suffix;   // "[Alle-Sortiert nach Musiker/Komponist]"; the category tab builds its own
 };
 
-// A shown column of the browse list. The list's format text holds the look; the column
-// names the field and its picture, and a coloured column its text colour.
-struct CollectionColumn {
-  std::string field;    // "MTIT:Kategorie"
-  std::string picture;  // "@s10"
-  std::int32_t colour = -1;  // text colour of a coloured ("*") column, 0x00BBGGRR; -1 none
-};
-
 // The category filter: the category file, its field, the select list and the button.
 struct CollectionCategory {
   const store::Declaration* file = nullptr;  // MusikKategorie
@@ -84,10 +76,6 @@ struct CollectionCategory {
   std::string formInsertTitle, formChangeTitle;  // "Kategorie erfassen", "Kategorie bearbeiten"
   std::string formKeyLabel;                      // "Kategorie" for message 24
   std::string formCancelCaption;                 // empty: the icon alone
-  std::string fileLabel;                         // "MusikKategorie" for message 35
-  void (*snapshot)() = nullptr;
-  int (*update)(std::uint8_t) = nullptr;
-  int (*remove)() = nullptr;
 };
 
 // The browse window of a collection.
@@ -104,8 +92,10 @@ struct CollectionBrowse {
   std::string initialTitle;
   std::string titlePrefix;          // before a tab's suffix: "Tonträger "
   std::string categoryTitlePrefix;  // before "[Kategorie -...]": "Tonträger "
+  // The list's format text holds the columns' look and pictures; `columns` names their
+  // fields in the same order (list_columns.h).
   std::string listFormat;
-  std::vector<CollectionColumn> columns;
+  std::vector<std::string> columns;  // "MTIT:AlbumNr", ...
   std::vector<std::string> hiddenFields;  // copied with the row, not shown
   std::string lentEmptyText;              // "Keine Tonträger verliehen !"
   std::string lentInfoTip = "Verliehen an...";
@@ -177,11 +167,10 @@ enum class FormTitle {
 struct CollectionChildList {
   std::string tabCaption;  // "Titel"
   const store::Declaration* file = nullptr;
-  std::string fileLabel;
   std::string key;        // on the link field: "EINTIT:KEYALBUMNR"
   std::string linkField;  // "EINTIT:ALBUMNR", holds the item's number
   std::string format;
-  std::vector<CollectionColumn> columns;
+  std::vector<std::string> columns;  // the fields of the format's columns
   std::vector<std::string> hiddenFields;
   std::function<void()> form;  // the child record's form
 };
@@ -210,9 +199,6 @@ struct CollectionForm {
   int memoChars = 500;
   std::vector<CollectionChildList> childLists;
   std::string cancelTip = "Aktion abbrechen";
-  void (*snapshot)() = nullptr;
-  int (*update)(std::uint8_t) = nullptr;
-  int (*remove)() = nullptr;
 };
 
 // A column of the list report: its heading over the field, shown through the picture.
@@ -232,7 +218,6 @@ struct CollectionReport {
 
 struct Collection {
   const store::Declaration* file = nullptr;  // the items: Titel
-  std::string fileLabel;                     // "Titel" for message 35
   CollectionBrowse browse;
   CollectionForm form;
   CollectionCategory category;

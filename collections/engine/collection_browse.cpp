@@ -1,6 +1,5 @@
 #include "collections/engine/collection_browse.h"
 
-#include <array>
 #include <string>
 #include <utility>
 
@@ -8,6 +7,7 @@
 #include "collections/engine/category_windows.h"
 #include "collections/engine/field_binding.h"
 #include "collections/engine/item_form.h"
+#include "collections/engine/list_columns.h"
 #include "core/browse/browse_buttons.h"
 #include "core/browse/list_procedure.h"
 #include "core/report/report_handover.h"
@@ -52,13 +52,6 @@ ui::ControlDef TabOf(const Collection& c, const CollectionTab& t) {
                             .bound = BindField(*c.file, t.locatorField)});
   }
   return tab;
-}
-
-ListColumnSetting ColumnOf(const CollectionColumn& col) {
-  ListColumnSetting s{.field = col.field, .picture = col.picture};
-  if (col.colour != -1)
-    s.colours = [fg = col.colour] { return std::array<std::int32_t, 4>{fg, -1, -1, -1}; };
-  return s;
 }
 
 SortOrderSetting OrderOf(const Collection& c, const CollectionTab& t, int tab) {
@@ -194,7 +187,7 @@ ui::WindowDef BrowseWindow(const Collection& c) {
 ListSettings BrowseListSettings(const Collection& c, std::function<void(const ListTotals&)> showTotal) {
   const CollectionBrowse& b = c.browse;
   ListSettings s{.file = c.file,
-                 .fileLabel = c.fileLabel,
+                 .fileLabel = c.file->label(),
                  .hiddenFields = b.hiddenFields,
                  .list = kList,
                  .sheet = kSheet,
@@ -208,7 +201,7 @@ ListSettings BrowseListSettings(const Collection& c, std::function<void(const Li
                  .titleRule = TitleRule::None,
                  .focusListOnTabPick = true,
                  .form = [&c] { RunItemForm(c); }};
-  for (const CollectionColumn& col : b.columns) s.columns.push_back(ColumnOf(col));
+  s.columns = ListColumns(b.listFormat, b.columns, c.category.itemField);
   int n = 0;
   for (const CollectionTab& t : b.tabs) s.orders.push_back(OrderOf(c, t, ++n));
   if (const int lent = TabOfKind(c, TabKind::Lent)) {

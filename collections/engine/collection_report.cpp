@@ -18,7 +18,6 @@ using report::Font;
 using report::ItemKind;
 
 constexpr int kLeft = 1000, kTop = 1000, kWidth = 6000;
-constexpr int kBottom = 9000;  // the page footer's top
 constexpr int kPerRow = 5;
 constexpr int kColumn = kWidth / kPerRow;
 constexpr int kRow = 200;    // one line of columns
@@ -48,12 +47,7 @@ report::ReportDef ListReport(const Collection& c) {
   }
   detail.controls.push_back({.kind = ItemKind::Line, .at = {52, box, kWidth - 104, 0}});
   const int printTop = kTop + header.at.height;
-  return {.title = r.title,
-          .font = {.name = "Arial", .size = 10},
-          .printArea = {kLeft, printTop, kWidth, kBottom - printTop},
-          .header = std::move(header),
-          .detail = std::move(detail),
-          .footer = PageNumberFooter(kLeft, kWidth, "pPage <<<#p")};
+  return lrd::ListReport(r.title, printTop, std::move(header), std::move(detail), "pPage <<<#p");
 }
 
 }  // namespace
@@ -67,7 +61,7 @@ void RunCollectionReport(const Collection& c) {
                                                                : nullptr;
   RunReport({.procedure = c.browse.reportProcedure,
              .file = c.file,
-             .fileLabel = c.fileLabel,
+             .fileLabel = c.file->label(),
              .files = {c.file},
              .scanned = {c.file},
              .viewerTitle = c.report.viewerTitle,

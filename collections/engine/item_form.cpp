@@ -6,8 +6,10 @@
 
 #include "address/select_adress.h"
 #include "collections/engine/field_binding.h"
+#include "collections/engine/list_columns.h"
 #include "core/form/form.h"
 #include "core/form/form_window.h"
+#include "core/integrity/engine.h"
 #include "core/messages/standard_message.h"
 #include "core/store/address_files.h"
 #include "household/calendar/calendar.h"
@@ -149,7 +151,7 @@ ListSettings ChildListSettings(const Collection& c, const CollectionChildList& c
   const std::string parent = c.form.numberField;
   const std::string reset = "BRW" + std::to_string(n + 2) + "::Sort1:Reset:" + parent;
   ListSettings s{.file = child.file,
-                 .fileLabel = child.fileLabel,
+                 .fileLabel = child.file->label(),
                  .hiddenFields = child.hiddenFields,
                  .orders = {{.key = child.key,
                              .filter = ListFilterSetting{.expression = child.linkField + " = " + reset,
@@ -165,7 +167,7 @@ ListSettings ChildListSettings(const Collection& c, const CollectionChildList& c
                  .childList = ChildListSetting{.linkField = child.linkField,
                                                .parentKey = [&file = *c.file, parent] { return store::GetField(file, parent); }},
                  .form = child.form};
-  for (const CollectionColumn& col : child.columns) s.columns.push_back({.field = col.field, .picture = col.picture});
+  s.columns = ListColumns(child.format, child.columns);
   return s;
 }
 
@@ -306,9 +308,9 @@ FormSpec ItemFormSpec(const Collection& c) {
              .otherDuplicate = f.numberUnique ? OtherDuplicate::KeyMessage : OtherDuplicate::InsertError,
              .insertSeries = f.insertSeries,
              .firstField = f.firstField,
-             .snapshot = f.snapshot,
-             .update = f.update,
-             .remove = f.remove};
+             .snapshot = [&c] { integrity::Snapshot(*c.file); },
+             .update = [&c](std::uint8_t fromForm) { return integrity::Update(*c.file, fromForm); },
+             .remove = [&c] { return integrity::Delete(*c.file); }};
   switch (f.titleRule) {
     case FormTitle::CaptionSuffix: s.insertTitle = s.changeTitle = s.deleteTitle = f.caption; break;
     case FormTitle::ActionSuffix:

@@ -1,7 +1,6 @@
 #include "collections/music/music.h"
 
 #include "collections/engine/collection_registration.h"
-#include "core/integrity/integrity.h"
 #include "core/store/address_files.h"
 #include "core/store/music_files.h"
 
@@ -9,9 +8,6 @@ namespace lrd {
 namespace {
 
 using namespace collections;
-
-constexpr std::int32_t kCategoryColour = 0x804000;
-constexpr std::int32_t kNameColour = 0x008000;
 
 CollectionBrowse Browse() {
   return {
@@ -58,18 +54,9 @@ CollectionBrowse Browse() {
                     "77L(2)|M*~Titel~@s50@33L(2)|M~Preis~@N-7.`2B@80L(2)|M~Label~@s20@"
                     "59L(2)|M~Veröffentlichung~@s4@47L(2)|M~Bewertung~@n3@64L(2)|M~Aufnahmetechnik~@s5@"
                     "40L(2)|M~Tonträger~@s2@36D(12)|M~Laufzeit~C(0)@N5.2@52D(12)|M~Verliehen An~C(0)@n-13@",
-      .columns = {{.field = "MTIT:AlbumNr", .picture = "@n-13"},
-                  {.field = "MTIT:Kategorie", .picture = "@s10", .colour = kCategoryColour},
-                  {.field = "MTIT:Name", .picture = "@s50", .colour = kNameColour},
-                  {.field = "MTIT:Titel", .picture = "@s50", .colour = kNameColour},
-                  {.field = "MTIT:Preis", .picture = "@N-7.`2B"},
-                  {.field = "MTIT:Label", .picture = "@s20"},
-                  {.field = "MTIT:Veröffentlichung", .picture = "@s4"},
-                  {.field = "MTIT:Bewertung", .picture = "@n3"},
-                  {.field = "MTIT:Aufnahmetechnik", .picture = "@s5"},
-                  {.field = "MTIT:Tonträger", .picture = "@s2"},
-                  {.field = "MTIT:Laufzeit", .picture = "@N5.2"},
-                  {.field = "MTIT:VerliehenAn", .picture = "@n-13"}},
+      .columns = {"MTIT:AlbumNr", "MTIT:Kategorie", "MTIT:Name", "MTIT:Titel", "MTIT:Preis", "MTIT:Label",
+                  "MTIT:Veröffentlichung", "MTIT:Bewertung", "MTIT:Aufnahmetechnik", "MTIT:Tonträger",
+                  "MTIT:Laufzeit", "MTIT:VerliehenAn"},
       .lentEmptyText = "Keine Tonträger verliehen !",
       .priceField = "MTIT:Preis",
       .reportButton = "?ButtonReport",
@@ -120,20 +107,13 @@ CollectionForm Form() {
       .memoChars = 500,
       .childLists = {{.tabCaption = "Einzeltitel",
                       .file = &db::Einzeltitel,
-                      .fileLabel = "Einzeltitel",
                       .key = "EINTIT:KEYALBUMNR",
                       .linkField = "EINTIT:ALBUMNR",
                       .format = "24R(2)|M~Nr~C(0)@n3@150L(2)|M~Titel~@s50@40D(12)|M~Spieldauer~C(0)@N6.2@"
                                 "80L(2)|M~Komponist~@s20@",
-                      .columns = {{.field = "EINTIT:TRACKNR", .picture = "@n3"},
-                                  {.field = "EINTIT:TITEL", .picture = "@s50"},
-                                  {.field = "EINTIT:SPIELDAUER", .picture = "@N6.2"},
-                                  {.field = "EINTIT:KOMPONIST", .picture = "@s20"}},
+                      .columns = {"EINTIT:TRACKNR", "EINTIT:TITEL", "EINTIT:SPIELDAUER", "EINTIT:KOMPONIST"},
                       .hiddenFields = {"EINTIT:ALBUMNR"},
                       .form = UpdateEinzeltitel}},
-      .snapshot = IntegritySnapshotTitel,
-      .update = IntegrityUpdateTitel,
-      .remove = IntegrityDeleteTitel,
   };
 }
 
@@ -150,11 +130,7 @@ CollectionCategory Category() {
           .formProcedure = "UpdateMusikkategorie",
           .formInsertTitle = "Kategorie erfassen",
           .formChangeTitle = "Kategorie bearbeiten",
-          .formKeyLabel = "Kategorie",
-          .fileLabel = "MusikKategorie",
-          .snapshot = IntegritySnapshotMusikKategorie,
-          .update = IntegrityUpdateMusikKategorie,
-          .remove = IntegrityDeleteMusikKategorie};
+          .formKeyLabel = "Kategorie"};
 }
 
 CollectionReport Report() {
@@ -184,7 +160,6 @@ const CollectionRegistration registration{MusicCollection,
 
 const Collection& MusicCollection() {
   static const Collection music{.file = &db::Titel,
-                                .fileLabel = "Titel",
                                 .browse = Browse(),
                                 .form = Form(),
                                 .category = Category(),

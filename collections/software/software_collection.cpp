@@ -1,7 +1,6 @@
 #include "collections/software/software.h"
 
 #include "collections/engine/collection_registration.h"
-#include "core/integrity/integrity.h"
 #include "core/store/address_files.h"
 #include "core/store/software_files.h"
 
@@ -9,9 +8,6 @@ namespace lrd {
 namespace {
 
 using namespace collections;
-
-constexpr std::int32_t kCategoryColour = 0x804000;
-constexpr std::int32_t kNameColour = 0x008000;
 
 CollectionBrowse Browse() {
   return {
@@ -45,15 +41,8 @@ CollectionBrowse Browse() {
       .listFormat = "28R(2)|M~SW. Nr~L(1)@n-13@35L(2)|M~Ser. Nr~@s25@83L(2)|M*~Kategorie~@s20@"
                     "91L(2)|M*~Bezeichnung~@s25@32L(2)|M*~Version~@s7@40L(2)|M~Preis~@N-10.`2B@"
                     "80L(2)|M~Hersteller~@s20@80L(2)|M~Vertrieb~@s20@60R(2)|M~Verliehen An~C(0)@n-13@",
-      .columns = {{.field = "SW:SoftwareNr", .picture = "@n-13"},
-                  {.field = "SW:SerienNr", .picture = "@s25"},
-                  {.field = "SW:Kategorie", .picture = "@s20", .colour = kCategoryColour},
-                  {.field = "SW:Bezeichnung", .picture = "@s25", .colour = kNameColour},
-                  {.field = "SW:Version", .picture = "@s7", .colour = kNameColour},
-                  {.field = "SW:Preis", .picture = "@N-10.`2B"},
-                  {.field = "SW:Hersteller", .picture = "@s20"},
-                  {.field = "SW:Vertrieb", .picture = "@s20"},
-                  {.field = "SW:VerliehenAn", .picture = "@n-13"}},
+      .columns = {"SW:SoftwareNr", "SW:SerienNr", "SW:Kategorie", "SW:Bezeichnung", "SW:Version", "SW:Preis",
+                  "SW:Hersteller", "SW:Vertrieb", "SW:VerliehenAn"},
       .lentEmptyText = "Keine Software verliehen !",
       .priceField = "SW:Preis",
       .reportButton = "?Button6",
@@ -97,9 +86,6 @@ CollectionForm Form() {
       .insertSeries = true,
       .memoField = "SW:Notizen",
       .memoChars = 500,
-      .snapshot = IntegritySnapshotSoftware,
-      .update = IntegrityUpdateSoftware,
-      .remove = IntegrityDeleteSoftware,
   };
 }
 
@@ -120,11 +106,7 @@ CollectionCategory Category() {
           .formProcedure = "UpdateSWKategorie",
           .formInsertTitle = "Software-Kategorie erfassen",
           .formChangeTitle = "Software-Kategorie bearbeiten",
-          .formKeyLabel = "SoftwareKategorie",
-          .fileLabel = "SoftwareKategorie",
-          .snapshot = IntegritySnapshotSoftwareKategorie,
-          .update = IntegrityUpdateSoftwareKategorie,
-          .remove = IntegrityDeleteSoftwareKategorie};
+          .formKeyLabel = "SoftwareKategorie"};
 }
 
 CollectionReport Report() {
@@ -148,7 +130,6 @@ const CollectionRegistration registration{SoftwareCollection};
 
 const Collection& SoftwareCollection() {
   static const Collection software{.file = &db::Software,
-                                   .fileLabel = "Software",
                                    .browse = Browse(),
                                    .form = Form(),
                                    .category = Category(),

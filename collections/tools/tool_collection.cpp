@@ -1,7 +1,6 @@
 #include "collections/tools/tools.h"
 
 #include "collections/engine/collection_registration.h"
-#include "core/integrity/integrity.h"
 #include "core/store/address_files.h"
 #include "core/store/tool_files.h"
 
@@ -9,9 +8,6 @@ namespace lrd {
 namespace {
 
 using namespace collections;
-
-constexpr std::int32_t kCategoryColour = 0x804000;
-constexpr std::int32_t kNameColour = 0x008000;
 
 CollectionBrowse Browse() {
   return {
@@ -47,15 +43,8 @@ CollectionBrowse Browse() {
       .listFormat = "42L(2)|M~WZ.Nr.~L(0)@n-13@80L(2)|M*~Kategorie~@s30@80L(2)|M*~Bezeichnung~@s25@"
                     "40L(2)|M~Preis~@N-10.`2B@80L(2)|M~Hersteller~@s20@42R(2)|M~Kaufdatum~C(0)@D5.@"
                     "34R(2)|M~Garantie~C(0)@n3@52R(2)|M~Verliehen An~C(0)@n-13@80R(2)|M~Verliehen Am~C(0)@D5.@",
-      .columns = {{.field = "WER:WerkzeugNr", .picture = "@n-13"},
-                  {.field = "WER:Kategorie", .picture = "@s30", .colour = kCategoryColour},
-                  {.field = "WER:Bezeichnung", .picture = "@s25", .colour = kNameColour},
-                  {.field = "WER:Preis", .picture = "@N-10.`2B"},
-                  {.field = "WER:Hersteller", .picture = "@s20"},
-                  {.field = "WER:Kaufdatum", .picture = "@D5."},
-                  {.field = "WER:Garantie", .picture = "@n3"},
-                  {.field = "WER:VerliehenAn", .picture = "@n-13"},
-                  {.field = "WER:VerliehenAm", .picture = "@D5."}},
+      .columns = {"WER:WerkzeugNr", "WER:Kategorie", "WER:Bezeichnung", "WER:Preis", "WER:Hersteller",
+                  "WER:Kaufdatum", "WER:Garantie", "WER:VerliehenAn", "WER:VerliehenAm"},
       .lentEmptyText = "Keine Werkzeuge verliehen !",
       .priceField = "WER:Preis",
       .reportButton = "?Button6",
@@ -97,9 +86,6 @@ CollectionForm Form() {
       .addressLookups = {{.numberField = "WER:VerliehenAn", .dateField = "WER:VerliehenAm"}},
       .memoField = "WER:Notizen",
       .memoChars = 400,
-      .snapshot = IntegritySnapshotWerkzeuge,
-      .update = IntegrityUpdateWerkzeuge,
-      .remove = IntegrityDeleteWerkzeuge,
   };
 }
 
@@ -120,11 +106,7 @@ CollectionCategory Category() {
           .formInsertTitle = "Werkzeugkategorie erfassen",
           .formChangeTitle = "Werkzeugkategorie bearbeiten",
           .formKeyLabel = "Kategorie",
-          .formCancelCaption = "Abbrechen",
-          .fileLabel = "WerkzeugKategorie",
-          .snapshot = IntegritySnapshotWerkzeugKategorie,
-          .update = IntegrityUpdateWerkzeugKategorie,
-          .remove = IntegrityDeleteWerkzeugKategorie};
+          .formCancelCaption = "Abbrechen"};
 }
 
 CollectionReport Report() {
@@ -147,7 +129,6 @@ const CollectionRegistration registration{ToolsCollection};
 
 const Collection& ToolsCollection() {
   static const Collection tools{.file = &db::Werkzeuge,
-                                .fileLabel = "Werkzeuge",
                                 .browse = Browse(),
                                 .form = Form(),
                                 .category = Category(),

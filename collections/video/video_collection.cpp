@@ -1,7 +1,6 @@
 #include "collections/video/video.h"
 
 #include "collections/engine/collection_registration.h"
-#include "core/integrity/integrity.h"
 #include "core/store/address_files.h"
 #include "core/store/video_files.h"
 
@@ -9,9 +8,6 @@ namespace lrd {
 namespace {
 
 using namespace collections;
-
-constexpr std::int32_t kCategoryColour = 0x804000;
-constexpr std::int32_t kTitleColour = 0x008000;
 
 CollectionBrowse Browse() {
   return {
@@ -52,17 +48,8 @@ CollectionBrowse Browse() {
       .listFormat = "30L|M~Kass.Nr.~@n-6@37L|M~Video Nr~C@n-13@56L|M*~Kategorie~@s15@35L|M~Preis~@N-10.`2B@"
                     "142L|M*~Titel~@s50@80L|M~Regisseur~@s20@34L|M~Laufzeit~C@N6B@40L|M~Bewertung~C@n1@"
                     "68L|M~Veröffentlichung~C@n4@60L|M~Verliehen An~C@n-13@80L|M~Verliehen Am~C@D5.B@",
-      .columns = {{.field = "VID:KassetteNr", .picture = "@n-6"},
-                  {.field = "VID:VideoNr", .picture = "@n-13"},
-                  {.field = "VID:Kategorie", .picture = "@s15", .colour = kCategoryColour},
-                  {.field = "VID:Preis", .picture = "@N-10.`2B"},
-                  {.field = "VID:Titel", .picture = "@s50", .colour = kTitleColour},
-                  {.field = "VID:Regisseur", .picture = "@s20"},
-                  {.field = "VID:Laufzeit", .picture = "@N6B"},
-                  {.field = "VID:Bewertung", .picture = "@n1"},
-                  {.field = "VID:Veröffentlichung", .picture = "@n4"},
-                  {.field = "VID:VerliehenAn", .picture = "@n-13"},
-                  {.field = "VID:VerliehenAm", .picture = "@D5.B"}},
+      .columns = {"VID:KassetteNr", "VID:VideoNr", "VID:Kategorie", "VID:Preis", "VID:Titel", "VID:Regisseur",
+                  "VID:Laufzeit", "VID:Bewertung", "VID:Veröffentlichung", "VID:VerliehenAn", "VID:VerliehenAm"},
       // The row carries the notes too: a selected row fills the whole buffer but for the
       // cassette's running time and the age release, which the re-read brings.
       .hiddenFields = {"VID:Notizen"},
@@ -115,9 +102,6 @@ CollectionForm Form() {
       .addressLookups = {{.numberField = "VID:VerliehenAn", .dateField = "VID:VerliehenAm"}},
       .memoField = "VID:Notizen",
       .memoChars = 500,
-      .snapshot = IntegritySnapshotVideo,
-      .update = IntegrityUpdateVideo,
-      .remove = IntegrityDeleteVideo,
   };
 }
 
@@ -137,11 +121,7 @@ CollectionCategory Category() {
           .formProcedure = "UpdateVideokategorie",
           .formInsertTitle = "Videokategorie erfassen",
           .formChangeTitle = "Videokategorie bearbeiten",
-          .formKeyLabel = "Musikkategorie",
-          .fileLabel = "Videokategorie",
-          .snapshot = IntegritySnapshotVideokategorie,
-          .update = IntegrityUpdateVideokategorie,
-          .remove = IntegrityDeleteVideokategorie};
+          .formKeyLabel = "Musikkategorie"};
 }
 
 CollectionReport Report() {
@@ -166,7 +146,6 @@ const CollectionRegistration registration{VideoCollection};
 
 const Collection& VideoCollection() {
   static const Collection videos{.file = &db::Video,
-                                 .fileLabel = "Video",
                                  .browse = Browse(),
                                  .form = Form(),
                                  .category = Category(),

@@ -9,6 +9,7 @@
 #include "platform/store/field_access.h"
 #include "platform/store/file.h"
 #include "platform/store/integer_range.h"
+#include "platform/store/read_snapshot.h"
 #include "platform/ui/events.h"
 #include "platform/ui/feedback.h"
 #include "platform/ui/keys.h"
@@ -30,9 +31,13 @@ BrowseList::BrowseList(ListSettings settings, WindowProcedure& procedure)
   locator_.resize(s_.orders.size());
   stops_.resize(s_.orders.size());
   stopsFrom_.resize(s_.orders.size());
+  // Keys and locator fields are found by name once, not on every read.
   for (std::size_t i = 0; i < s_.orders.size(); ++i) {
     const SortOrderSetting& o = s_.orders[i];
-    KeyOf(o);
+    const store::KeyDef* k = s_.file->key(o.key);
+    if (!k) throw std::invalid_argument("list of " + s_.file->label() + ": no key " + o.key);
+    keys_.push_back(k);
+    locatorFields_.push_back(o.locatorField.empty() ? &s_.file->fields()[k->fieldIndex.at(0)] : s_.file->field(o.locatorField));
     if (o.locator != LocatorKind::None) LocatorField(o);
     c_.locatorEntry.push_back(ControlNamed(o.locatorEntry));
   }
@@ -56,15 +61,12 @@ int BrowseList::ControlNamed(const std::string& use) const {
 
 BrowseList::~BrowseList() = default;
 
-const store::KeyDef& BrowseList::KeyOf(const SortOrderSetting& o) const {
-  const store::KeyDef* k = s_.file->key(o.key);
-  if (!k) throw std::invalid_argument("list of " + s_.file->label() + ": no key " + o.key);
-  return *k;
-}
+std::size_t BrowseList::IndexOf(const SortOrderSetting& o) const { return static_cast<std::size_t>(&o - s_.orders.data()); }
+
+const store::KeyDef& BrowseList::KeyOf(const SortOrderSetting& o) const { return *keys_[IndexOf(o)]; }
 
 const store::FieldDef& BrowseList::LocatorField(const SortOrderSetting& o) const {
-  const store::KeyDef& k = KeyOf(o);
-  const store::FieldDef* f = o.locatorField.empty() ? &s_.file->fields()[k.fieldIndex.at(0)] : s_.file->field(o.locatorField);
+  const store::FieldDef* f = locatorFields_[IndexOf(o)];
   if (!f) throw std::invalid_argument("list of " + s_.file->label() + ": no field " + o.locatorField);
   return *f;
 }
@@ -126,7 +128,8 @@ void BrowseList::ViewFromStart() {
     return;
   }
   const SortOrderSetting& o = Order();
-  view_ = std::make_unique<store::View>(*s_.file);
+  // The view is kept: the rows it read ahead before lend their strings to the next read.
+  if (!view_) view_ = std::make_unique<store::View>(*s_.file);
   view_->SetOrder(&KeyOf(o));
   OpenFiltered(o);
   viewOpened_ = true;
@@ -152,24 +155,28 @@ int BrowseList::Fill(int count, bool forward, bool add) {
   // Reading on starts beside the page's edge row, which is not read again.
   if (!page_.empty()) view_->ResetAfter((forward ? page_[page_.size()] : page_[1]).position);
   const std::size_t full = static_cast<std::size_t>(VisibleRows());
-  // The page's records come from one query.
-  store::ReadAhead ahead(*view_, count);
-  while (count > 0) {
-    if (!(forward ? view_->Next() : view_->Previous())) {
-      if (store::ErrorCode() == store::kEndOfFile) {
-        RestoreLiveFilter();
-      } else {
-        ReadFailed();
+  bool failed = false;
+  {
+    // The page's records come from one query, and with the records joined to them from
+    // one snapshot of the store.
+    store::ReadSnapshot snapshot(*s_.file);
+    store::ReadAhead ahead(*view_, count);
+    while (count > 0) {
+      if (!(forward ? view_->Next() : view_->Previous())) {
+        if (store::ErrorCode() == store::kEndOfFile) RestoreLiveFilter();
+        else failed = true;
+        break;
       }
-      break;
+      if (add) {
+        if (page_.size() >= full) forward ? page_.DropFirst() : page_.DropLast();
+        PageRow row = rows_.FromBuffer(view_->Identity());
+        forward ? page_.Append(std::move(row)) : page_.Prepend(std::move(row));
+      }
+      --count;
     }
-    if (add) {
-      if (page_.size() >= full) forward ? page_.DropFirst() : page_.DropLast();
-      PageRow row = rows_.FromBuffer(view_->Identity());
-      forward ? page_.Append(std::move(row)) : page_.Prepend(std::move(row));
-    }
-    --count;
   }
+  // Told once the snapshot has ended: other windows may write while the message waits.
+  if (failed) ReadFailed();
   return count;
 }
 

@@ -67,9 +67,9 @@ struct FormSpec {
   std::vector<ListSettings> childLists;
   std::vector<std::string> tipExclusions;  // USE names: a child list that keeps its own popup
 
-  void (*snapshot)() = nullptr;
-  int (*update)(std::uint8_t fromForm) = nullptr;
-  int (*remove)() = nullptr;
+  std::function<void()> snapshot;
+  std::function<int(std::uint8_t fromForm)> update;
+  std::function<int()> remove;
 
   // Controls the machinery acts on.
   std::string okControl = "?OK";

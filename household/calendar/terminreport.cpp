@@ -24,7 +24,6 @@
 namespace lrd {
 namespace {
 
-using report::Align;
 using report::BandDef;
 using report::ControlDef;
 using report::Font;
@@ -88,13 +87,10 @@ ControlDef Column(std::shared_ptr<ui::Binding> bound, const char* picture, int x
 
 report::ReportDef AppointmentReport(Listing& l) {
   BandDef header{.at = {700, 1000, 6900, 800},
-                 .controls = {{.at = {0, 0, 600, 167}, .text = "Stand  :"},
-                              {.at = {600, 0, 1000, 167}, .bound = ui::Bind(l.today), .picture = "@D6.B"},
-                              {.at = {0, 230, 6900, 219}, .bound = ui::Bind(l.title), .picture = "@s50",
-                               .font = Font{.name = "Arial", .size = 10, .bold = true}, .align = Align::Centre},
-                              {.kind = ItemKind::Box, .at = {0, 500, 6900, 260}, .fill = kHeadingGrey},
-                              Heading("Datum", 52), Heading("Von", 950), Heading("Bis", 1500),
-                              Heading("Betreff", 2050), Heading("Kontakt", 4100), Heading("Ort", 5650)}};
+                 .controls = DatedTitle("Stand  :", 600, ui::Bind(l.today), ui::Bind(l.title), 6900)};
+  for (ControlDef c : {Heading("Datum", 52), Heading("Von", 950), Heading("Bis", 1500), Heading("Betreff", 2050),
+                       Heading("Kontakt", 4100), Heading("Ort", 5650)})
+    header.controls.push_back(std::move(c));
   BandDef detail{.at = {0, 0, 6900, 230},
                  .font = Font{.name = "Arial", .size = 8},
                  .controls = {{.kind = ItemKind::Box, .at = {0, 0, 6900, 230}},
@@ -104,12 +100,7 @@ report::ReportDef AppointmentReport(Listing& l) {
                               Column(ui::Bind(TER.Betreff), "@s30", 2050, 2000),
                               Column(ui::Bind(l.contact), "@s32", 4100, 1500),
                               Column(ui::Bind(TER.Wo), "@s20", 5650, 1200)}};
-  return {.title = "Termin-Report",
-          .font = {.name = "Arial", .size = 10},
-          .printArea = {700, 1896, 6900, 7104},
-          .header = std::move(header),
-          .detail = std::move(detail),
-          .footer = PageNumberFooter(700, 6900, "pSeite<<#p")};
+  return ListReport("Termin-Report", 1896, std::move(header), std::move(detail), "pSeite<<#p");
 }
 
 }  // namespace

@@ -24,7 +24,6 @@ using report::ControlDef;
 using report::Font;
 using report::ItemKind;
 
-constexpr std::int32_t kHeadingGrey = 0xC0C0C0;
 constexpr int kBookingsExpected = 30;  // a fixed estimate: the month is not counted first
 // A sum is not limited to a booking's ten positions: a wider one widens, never cut.
 constexpr const char* kSumPicture = "@n-20.2";
@@ -48,14 +47,11 @@ ControlDef Amount(std::shared_ptr<ui::Binding> bound, const char* picture, int y
 
 report::ReportDef StatementReport(Statement& s) {
   BandDef header{.at = {1000, 1000, 6000, 800},
-                 .controls = {Text("Kassenbuch Stand :", 0, 0, 1300),
-                              {.at = {1300, 0, 1000, 167}, .bound = ui::Bind(s.date), .picture = "@D6.B"},
-                              {.at = {0, 230, 6000, 219}, .bound = ui::Bind(s.title), .picture = "@s50",
-                               .font = kBold, .align = Align::Centre},
-                              {.kind = ItemKind::Box, .at = {0, 500, 6000, 260}, .fill = kHeadingGrey},
-                              Text("Eintrag Nr.", 52, 546, 1100), Text("Datum", 1250, 546, 1000),
-                              Text("Bemerkung", 2400, 546, 2000),
-                              {.at = {4600, 546, 1300, 167}, .text = "Betrag", .align = Align::Right}}};
+                 .controls = DatedTitle("Kassenbuch Stand :", 1300, ui::Bind(s.date), ui::Bind(s.title), 6000)};
+  for (ControlDef c : {Text("Eintrag Nr.", 52, 546, 1100), Text("Datum", 1250, 546, 1000),
+                       Text("Bemerkung", 2400, 546, 2000),
+                       ControlDef{.at = {4600, 546, 1300, 167}, .text = "Betrag", .align = Align::Right}})
+    header.controls.push_back(std::move(c));
 
   BandDef typeHeader{.at = {0, 0, 6000, 300},
                      .controls = {{.at = {0, 80, 3000, 190}, .bound = ui::Bind(s.typeText), .picture = "@s20",
@@ -80,16 +76,10 @@ report::ReportDef StatementReport(Statement& s) {
                                   {.at = {900, 100, 2000, 167}, .bound = ui::Bind(s.typeText), .picture = "@s20"},
                                   Amount(ui::Bind(KAS.Betrag), kSumPicture, 100, true)}};
 
-  return {.title = "Kassenbuch-Report",
-          .font = {.name = "Arial", .size = 10},
-          .printArea = {1000, 1896, 6000, 7104},
-          .header = std::move(header),
-          .detail = std::move(detail),
-          .footer = PageNumberFooter(1000, 6000, "pSeite  <<#p"),
-          .groups = {{.on = ui::Bind(KAS.Typ), .header = std::move(typeHeader), .footer = std::move(typeFooter)},
-                     {.on = ui::Bind(KAS.Kategorie),
-                      .header = std::move(categoryHeader),
-                      .footer = std::move(categoryFooter)}}};
+  report::ReportDef def = ListReport("Kassenbuch-Report", 1896, std::move(header), std::move(detail), "pSeite  <<#p");
+  def.groups = {{.on = ui::Bind(KAS.Typ), .header = std::move(typeHeader), .footer = std::move(typeFooter)},
+                {.on = ui::Bind(KAS.Kategorie), .header = std::move(categoryHeader), .footer = std::move(categoryFooter)}};
+  return def;
 }
 
 }  // namespace

@@ -89,6 +89,15 @@ bool Report::PrintDetail() {
     if (!CloseGroupsFrom(broken)) return false;
   }
   groups_.resize(groups.size());
+  // Group headers stay with their group's first record: where they would end a page
+  // without it, they all start the next one.
+  int heading = 0;
+  for (std::size_t g = broken; g < groups.size(); ++g)
+    if (groups[g].header) heading += groups[g].header->at.height;
+  if (heading > 0 && !KeepsBelow(heading + def_.detail.at.height)) {
+    if (!WritePage()) return false;
+    StartPage();
+  }
   for (std::size_t g = broken; g < groups.size(); ++g) {
     groups_[g] = {.value = groups[g].on->Get(),
                   .sums = std::vector<text::Decimal>(groups[g].footer ? groups[g].footer->controls.size() : 0),
@@ -126,6 +135,11 @@ void Report::TakeFooterValues() {
       }
     }
   }
+}
+
+bool Report::KeepsBelow(int height) const {
+  if (!pageOpen_ || (x_ == 0 && y_ == 0)) return true;  // an empty page takes what comes
+  return y_ + rowHeight_ + height <= def_.printArea.height;
 }
 
 bool Report::Flow(const BandDef& band, const std::vector<std::string>* texts) {

@@ -4,7 +4,7 @@
 // bands go below each other, or beside each other while another band's width still
 // fits the print area (label sheets); a band that no longer fits the area's height
 // starts a new page. Header and footer bands are laid on every page; group bands flow
-// with the detail bands. Only the page being filled is held in memory.
+// with the detail bands, a group's headers kept on the page of its first record. Only the page being filled is held in memory.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -58,6 +58,8 @@ class Report {
   // Lays a band below the last one, or beside it while it fits; a new page when it does
   // not fit the print area's height. `texts`: the controls' texts taken earlier.
   bool Flow(const BandDef& band, const std::vector<std::string>* texts = nullptr);
+  // Whether full-width bands `height` high fit below the bands laid on this page.
+  bool KeepsBelow(int height) const;
   void LayBand(const BandDef& band, int x, int y, const std::vector<std::string>* texts);
   std::string TextOf(const ControlDef& c) const;
   bool CloseGroupsFrom(std::size_t outermost);

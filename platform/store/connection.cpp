@@ -22,6 +22,15 @@ namespace {
 
 thread_local std::unordered_map<std::string, std::unique_ptr<Connection>> connections;
 
+// A cache of up to 16 MB (filled only as pages are read) keeps the pages a list moves
+// over in memory, so a locate or thumb drag over 100,000 records reads as few pages from
+// the file as over 1,000. A sequential pass keeps only the keys' upper levels and the
+// pages it is reading.
+constexpr int kListCacheKiB = 16384;
+constexpr int kScanCacheKiB = 256;
+
+std::string CacheSizePragma(int kib) { return "PRAGMA cache_size=-" + std::to_string(kib) + ";"; }
+
 // Functions filters use over columns; only queries call them, so the file stays
 // readable without them.
 void Upper(sqlite3_context* ctx, int, sqlite3_value** argv) {
@@ -138,11 +147,8 @@ Connection* Connection::For(const std::string& storePath, const ConnectionWish& 
   // WAL needs a write; a read-only or foreign file fails here already.
   if (!wish.readOnly) {
     char* err = nullptr;
-    // A cache of up to 16 MB (filled only as pages are read) keeps the pages a list
-    // moves over in memory, so a locate or thumb drag over 100,000 records reads as
-    // few pages from the file as over 1,000.
-    rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA cache_size=-16384;", nullptr, nullptr,
-                      &err);
+    rc = sqlite3_exec(db, ("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; " + CacheSizePragma(kListCacheKiB)).c_str(),
+                      nullptr, nullptr, &err);
     sqlite3_free(err);
     if (rc != SQLITE_OK) {
       OpenFailure(rc, db, path);
@@ -150,6 +156,24 @@ Connection* Connection::For(const std::string& storePath, const ConnectionWish& 
     }
   }
   return connections.emplace(key, std::move(c)).first->second.get();
+}
+
+void Connection::BeginScan() {
+  if (scans_++ > 0) return;
+  sqlite3_stmt* s = nullptr;
+  cacheBeforeScan_ = -kListCacheKiB;
+  if (sqlite3_prepare_v2(db_, "PRAGMA cache_size", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+    cacheBeforeScan_ = sqlite3_column_int(s, 0);
+  sqlite3_finalize(s);
+  // Pages beyond the smaller size are given back at once. A failed pragma leaves the
+  // cache as it was: only memory is at stake.
+  sqlite3_exec(db_, CacheSizePragma(kScanCacheKiB).c_str(), nullptr, nullptr, nullptr);
+}
+
+void Connection::EndScan() {
+  if (scans_ == 0 || --scans_ > 0) return;
+  const std::string restore = "PRAGMA cache_size=" + std::to_string(cacheBeforeScan_) + ";";
+  sqlite3_exec(db_, restore.c_str(), nullptr, nullptr, nullptr);
 }
 
 // Waits in growing steps, as SQLite's own busy timeout does, until the budget is spent.

@@ -45,6 +45,10 @@ class Connection {
   bool Checked(const std::string& table) const;
   void MarkChecked(const std::string& table);
   void SetBusyMs(int ms) { busyMs_ = ms; }
+  // While any table is read in one sequential pass ("QUICKSCAN=on"), the page cache is
+  // kept small: the pass reads each page once, so a full cache would only hold memory.
+  void BeginScan();
+  void EndScan();
 
  private:
   Connection(sqlite3* db, std::string path, std::string key)
@@ -58,6 +62,8 @@ class Connection {
   int busyMs_ = kDefaultBusyMs;
   int waitedMs_ = 0;
   int users_ = 0;
+  int scans_ = 0;
+  int cacheBeforeScan_ = 0;  // PRAGMA cache_size as it was before the first scan
   std::unordered_map<std::string, sqlite3_stmt*> cache_;
 };
 

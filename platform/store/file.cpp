@@ -138,6 +138,8 @@ bool Close(const Declaration& d) {
   if (!in) return false;
   in->open = false;
   in->rowid = 0;
+  if (in->scanning) in->conn->EndScan();
+  in->scanning = false;
   in->conn->Release();
   in->conn = nullptr;
   return true;
@@ -284,11 +286,14 @@ bool Get(const Declaration& d, const KeyDef& key) {
   ClearError();
   Instance* in = OpenInstance(d);
   if (!in || FaultFires(Operation::Get, d.table())) return false;
-  std::string where;
-  for (std::size_t i = 0; i < key.parts.size(); ++i) where += (i ? " AND " : "") + KeyExpr(d, key, i) + " = ?";
-  if (auto cond = OptionalCondition(d, key); !cond.empty()) where += " AND " + cond;
-  sqlite3_stmt* s = in->conn->Prepare("SELECT " + SelectList(d) + " FROM " + Quote(d.table()) + " WHERE " + where +
-                                      " ORDER BY \"_id\" LIMIT 1");
+  std::string& sql = in->getSql[&key];
+  if (sql.empty()) {
+    std::string where;
+    for (std::size_t i = 0; i < key.parts.size(); ++i) where += (i ? " AND " : "") + KeyExpr(d, key, i) + " = ?";
+    if (auto cond = OptionalCondition(d, key); !cond.empty()) where += " AND " + cond;
+    sql = "SELECT " + SelectList(d) + " FROM " + Quote(d.table()) + " WHERE " + where + " ORDER BY \"_id\" LIMIT 1";
+  }
+  sqlite3_stmt* s = in->conn->Prepare(sql);
   if (!s) return false;
   StmtGuard guard(s);
   auto vals = KeyValues(d, key, d.buffer());
@@ -444,6 +449,13 @@ std::string Send(const Declaration& d, std::string_view command) {
   if (lower.rfind(recover, 0) == 0) {
     int seconds = std::atoi(lower.c_str() + recover.size());
     if (seconds > 0) InstanceOf(d).recoverMs = std::min(seconds, 60) * 1000;
+  }
+  Instance& in = InstanceOf(d);
+  const bool on = lower == "quickscan=on";
+  if (in.open && in.scanning != on && (on || lower == "quickscan=off")) {
+    in.scanning = on;
+    if (on) in.conn->BeginScan();
+    else in.conn->EndScan();
   }
   return {};
 }

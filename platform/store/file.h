@@ -86,7 +86,9 @@ std::int64_t BytesRead(const Declaration& d);
 // Key rebuild: REINDEX, then the integrity check (46 when an index is still damaged).
 bool Build(const Declaration& d);
 // Driver commands: "Recover=n" waits up to n seconds for the lock at the next open or
-// creation; "QUICKSCAN=on" / "QUICKSCAN=off" are accepted. The answer is always empty.
+// creation; "QUICKSCAN=on" (on an open table) announces one sequential pass, so the
+// store keeps little of it cached until "QUICKSCAN=off" or the table's close. The
+// answer is always empty.
 std::string Send(const Declaration& d, std::string_view command);
 
 // A transaction over the thread's store: 56 when one is active, 57 when the lock is not

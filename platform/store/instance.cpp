@@ -61,22 +61,20 @@ std::string KeySelect(const Declaration& d, const KeyDef* order) {
   return s;
 }
 
-ReadRow CaptureRow(const Declaration& d, sqlite3_stmt* s, const KeyDef* order) {
-  ReadRow row;
+void CaptureRow(const Declaration& d, sqlite3_stmt* s, const KeyDef* order, ReadRow& row) {
   row.rowid = sqlite3_column_int64(s, 0);
   row.version = sqlite3_column_int64(s, 1);
-  row.cells.reserve(d.fields().size());
-  for (std::size_t f = 0; f < d.fields().size(); ++f) {
+  row.memoBytes = 0;
+  const std::size_t fields = d.fields().size();
+  row.cells.resize(fields);
+  for (std::size_t f = 0; f < fields; ++f) {
     const int col = static_cast<int>(f) + 2;
-    row.cells.push_back(ColumnCell(s, col));
+    ColumnInto(s, col, row.cells[f]);
     if (d.fields()[f].IsMemo()) row.memoBytes += sqlite3_column_bytes(s, col);
   }
-  if (order) {
-    row.keys.reserve(order->parts.size());
-    for (std::size_t i = 0; i < order->parts.size(); ++i)
-      row.keys.push_back(ColumnCell(s, static_cast<int>(d.fields().size() + 2 + i)));
-  }
-  return row;
+  const std::size_t parts = order ? order->parts.size() : 0;
+  row.keys.resize(parts);
+  for (std::size_t i = 0; i < parts; ++i) ColumnInto(s, static_cast<int>(fields + 2 + i), row.keys[i]);
 }
 
 // The row into the buffer as the current record.
@@ -88,17 +86,15 @@ void Apply(const Declaration& d, Instance& in, ReadRow& row) {
   in.checkVersion = in.watchNext;
   in.watchNext = false;
   in.lastBytes = d.recordBytes() + row.memoBytes;
-  in.stored = std::move(row.cells);
+  in.stored.swap(row.cells);
 }
 
 }  // namespace
 
-Anchor Bound(const Anchor& a, bool forward) {
-  Anchor b = a;
-  b.mode = Anchor::After;
-  if (a.mode == Anchor::At) b.id = forward ? a.id - 1 : a.id + 1;
-  if (a.mode == Anchor::AtValue) b.id = forward ? 0 : std::numeric_limits<std::int64_t>::max();
-  return b;
+std::int64_t BoundId(const Anchor& a, bool forward) {
+  if (a.mode == Anchor::At) return forward ? a.id - 1 : a.id + 1;
+  if (a.mode == Anchor::AtValue) return forward ? 0 : std::numeric_limits<std::int64_t>::max();
+  return a.id;
 }
 
 bool AnchorAt(const Declaration& d, Instance& in, const KeyDef* order, std::int64_t rowid,
@@ -149,7 +145,7 @@ bool ReadById(const Declaration& d, Instance& in, const KeyDef* order, std::int6
     return false;
   }
   if (rc != SQLITE_ROW) return SqlFail(rc, in.conn->db());
-  *row = CaptureRow(d, s, order);
+  CaptureRow(d, s, order, *row);
   return true;
 }
 
@@ -176,8 +172,8 @@ const std::string& ReadQueries::Text(const Declaration& d, bool forward, bool an
 }
 
 bool Seek(const Declaration& d, Instance& in, ReadQueries& q, const Anchor& anchor, bool forward,
-          const std::vector<Cell>& extraParams, std::size_t limit, std::vector<ReadRow>* rows) {
-  const Anchor bound = Bound(anchor, forward);
+          const std::vector<Cell>& extraParams, std::size_t limit, RowBatch* rows) {
+  const std::int64_t boundId = BoundId(anchor, forward);
   const std::size_t levels = q.order() ? q.order()->parts.size() : 0;
   // Without an anchor one query from the start; with one, a single row-value range where
   // the key runs one way, else the deepest level first, and a shallower level only for
@@ -191,15 +187,15 @@ bool Seek(const Declaration& d, Instance& in, ReadQueries& q, const Anchor& anch
     if (anchor.set) {
       const std::size_t lastBound = OneWay(q.order()) ? levels : level;
       for (std::size_t k = 0; k <= lastBound; ++k) {
-        if (k < levels) BindCell(s, i++, bound.vals[k]);
-        else sqlite3_bind_int64(s, i++, bound.id);
+        if (k < levels) BindCell(s, i++, anchor.vals[k]);
+        else sqlite3_bind_int64(s, i++, boundId);
       }
     }
     for (const auto& v : extraParams) BindCell(s, i++, v);
     sqlite3_bind_int64(s, i, static_cast<sqlite3_int64>(limit));
     int rc = SQLITE_DONE;
     while (limit > 0 && (rc = sqlite3_step(s)) == SQLITE_ROW) {
-      rows->push_back(CaptureRow(d, s, q.order()));
+      CaptureRow(d, s, q.order(), rows->Add());
       --limit;
     }
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) return SqlFail(rc, in.conn->db());
@@ -211,24 +207,28 @@ void TakeRow(const Declaration& d, Instance& in, const KeyDef* order, ReadRow& r
   Apply(d, in, row);
   // Reading on starts from the row as stored: a value the buffer had to cut or clamp
   // would put the row after itself and return it again.
-  anchor = {true, std::move(row.keys), in.rowid, Anchor::After};
+  anchor.set = true;
+  anchor.vals.swap(row.keys);
+  anchor.id = in.rowid;
+  anchor.mode = Anchor::After;
   in.readOrder = order;
   in.readKey = anchor.vals;
 }
 
 void TakeRow(const Declaration& d, Instance& in, sqlite3_stmt* s) {
-  ReadRow row = CaptureRow(d, s, nullptr);
+  ReadRow row;
+  CaptureRow(d, s, nullptr, row);
   Apply(d, in, row);
 }
 
 bool Step(const Declaration& d, Instance& in, const KeyDef* order, Anchor& anchor, bool forward) {
-  std::vector<ReadRow> rows;
+  RowBatch rows;
   if (!Seek(d, in, QueriesFor(in, order, {}), anchor, forward, {}, 1, &rows)) return false;
   if (rows.empty()) {
     SetError(kEndOfFile);
     return false;
   }
-  TakeRow(d, in, order, rows.front(), anchor);
+  TakeRow(d, in, order, rows[0], anchor);
   return true;
 }
 

@@ -22,8 +22,8 @@ struct Anchor {
   std::int64_t id = 0;
   Mode mode = After;
 };
-// The anchor as an exclusive bound for a read in one direction.
-Anchor Bound(const Anchor& a, bool forward);
+// The row id that, with the anchor's key values, bounds a read in one direction exclusively.
+std::int64_t BoundId(const Anchor& a, bool forward);
 
 // A row as read, before it is taken into the buffer.
 struct ReadRow {
@@ -32,6 +32,24 @@ struct ReadRow {
   std::int64_t memoBytes = 0;
   std::vector<Cell> cells;  // the declaration's fields
   std::vector<Cell> keys;   // the read order's key values, as the index holds them
+};
+
+// The rows of one seek. Rows stay when the batch is cleared, so the next seek reads into
+// the strings they already hold instead of allocating new ones.
+class RowBatch {
+ public:
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  void clear() { size_ = 0; }
+  ReadRow& operator[](std::size_t i) { return rows_[i]; }
+  ReadRow& Add() {
+    if (size_ == rows_.size()) rows_.emplace_back();
+    return rows_[size_++];
+  }
+
+ private:
+  std::vector<ReadRow> rows_;
+  std::size_t size_ = 0;
 };
 
 // The SQL texts of reading on in one order under one extra condition, each built at its
@@ -64,9 +82,11 @@ struct Instance {
   std::vector<Cell> stored;           // its fields as stored: a rewrite writes only what differs
   std::int64_t lastBytes = 0;
   int recoverMs = 0;  // a pending "Recover=" wait for the next open
+  bool scanning = false;  // "QUICKSCAN=on" was sent while open
   // Read texts by order and extra condition; entries stay, so references to them do.
   std::map<std::pair<const KeyDef*, std::string>, ReadQueries> queries;
   std::map<const KeyDef*, std::string> byIdSql;  // reads of one row by rowid, per order
+  std::map<const KeyDef*, std::string> getSql;   // reads of one row by key value, per key
 };
 
 // The thread's instance (created cleared on first use, with the thread's buffer cleared).
@@ -83,8 +103,9 @@ ReadQueries& QueriesFor(Instance& in, const KeyDef* order, const std::string& ex
 // with the extra condition's bound values; each statement is reset before it returns.
 // False with the error set when a query fails (rows read before it are kept).
 bool Seek(const Declaration& d, Instance& in, ReadQueries& q, const Anchor& anchor, bool forward,
-          const std::vector<Cell>& extraParams, std::size_t limit, std::vector<ReadRow>* rows);
-// Takes a row as the current record, read in `order`, and moves the anchor after it.
+          const std::vector<Cell>& extraParams, std::size_t limit, RowBatch* rows);
+// Takes a row as the current record, read in `order`, and moves the anchor after it; the
+// row is left with the cells it replaced, for reuse.
 void TakeRow(const Declaration& d, Instance& in, const KeyDef* order, ReadRow& row, Anchor& anchor);
 
 // Reads the row after the anchor (forward) or before it into the buffer, in `order`.

@@ -130,6 +130,11 @@ TEST_F(AppointmentListsTest, TheContactColumnShowsTheAddressNamedOrNothing) {
   StoreEntry({.number = 4, .date = MakeDate(1, 1, 2025), .subject = "wieder", .contact = 5});
   Open(MakeDate(1, 1, 2025));
   EXPECT_EQ(Subjects("?List", 20), (Rows{"Berg", "", "", "Berg"}));
+  // Each refresh reads the names anew: none is kept from an earlier page.
+  RenameContactElsewhere(5, "Stein");
+  driver.Press("?MonthForward");
+  driver.Press("?MonthBack");
+  EXPECT_EQ(Subjects("?List", 20), (Rows{"Stein", "", "", "Stein"}));
 }
 
 }  // namespace

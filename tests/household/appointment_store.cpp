@@ -69,4 +69,14 @@ void DeleteElsewhere(int number) {
   store::Close(db::Termine);
 }
 
+void RenameContactElsewhere(int number, const std::string& name) {
+  store::Open(db::Adressen);
+  ADR.AdressNr = number;
+  if (store::Get(db::Adressen, *db::Adressen.key("ADR:KEYADRESSNR"))) {
+    ADR.Name = name;
+    store::Put(db::Adressen);
+  }
+  store::Close(db::Adressen);
+}
+
 }  // namespace lrd::testing

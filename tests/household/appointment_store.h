@@ -30,5 +30,7 @@ std::vector<std::string> StoredEntries();
 // Another station's write: the subject of entry `number` changed, or the entry deleted.
 void ChangeSubjectElsewhere(int number, const std::string& subject);
 void DeleteElsewhere(int number);
+// Another station renames the address of that number.
+void RenameContactElsewhere(int number, const std::string& name);
 
 }  // namespace lrd::testing

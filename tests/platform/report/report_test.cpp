@@ -91,8 +91,9 @@ TEST(ReportTest, NarrowBandsGoAcrossThenDownThenToANewPage) {
   EXPECT_EQ(PageSummary(*ReadPageFile(queue[1])), "text 283 342 500 198 7\n");
 }
 
-// Two levels of groups with footers that name their group and sum it exactly.
-TEST(ReportTest, GroupsBreakOuterFirstAndTheirFootersSumTheGroupExactly) {
+// Two levels of groups with footers that name their group and sum it exactly; a group's
+// headers never end a page without its first record.
+TEST(ReportTest, GroupsBreakOuterFirstSumExactlyAndKeepTheirHeadersWithTheFirstRecord) {
   std::string type;
   std::string category;
   text::Decimal amount;
@@ -136,9 +137,11 @@ TEST(ReportTest, GroupsBreakOuterFirstAndTheirFootersSumTheGroupExactly) {
   EXPECT_EQ(all,
             "Ein|Lohn|0.10|0.10|0.10|\n"  // five bands of 200 to a page
             "0.10|0.10|0.10|0.10|0.10|\n"
-            "0.10|0.10|Zwischensumme|1.00|Ein|1.00|Aus|\n"
-            "Lohn|2.5|Zwischensumme|2.50|Strom|-1.25|\n"
-            "Zwischensumme|-1.25|Aus|1.25|\n");
+            // the headers of "Aus" and "Lohn" would end the page without their record
+            "0.10|0.10|Zwischensumme|1.00|Ein|1.00|\n"
+            "Aus|Lohn|2.5|Zwischensumme|2.50|\n"
+            // so would "Strom" alone
+            "Strom|-1.25|Zwischensumme|-1.25|Aus|1.25|\n");
 }
 
 TEST(ReportTest, PagesLiveInAPrivateFolderThatGoesWithTheReport) {

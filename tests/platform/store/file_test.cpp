@@ -4,11 +4,15 @@
 #include <thread>
 #include <vector>
 
+#include "platform/store/connection.h"
 #include "platform/store/error.h"
 #include "platform/store/field_access.h"
 #include "platform/store/file.h"
 #include "platform/store/names.h"
+#include "platform/store/read_snapshot.h"
 #include "platform/store/transaction_guard.h"
+#include "platform/store/view.h"
+#include "platform/text/text.h"
 #include "tests/platform/store/example_declaration.h"
 
 namespace lrd::store {
@@ -267,6 +271,50 @@ TEST_F(FileTest, Transactions) {
   EXPECT_EQ(Records(Kontakte), 1);
 }
 
+// The reads of a snapshot scope see the store as it was at its first read; the next
+// scope sees what another connection wrote meanwhile. Inside a transaction the scope
+// leaves it alone, and a file closed in the scope leaves nothing dangling.
+TEST_F(FileTest, AReadSnapshotSeesOneStateOfTheStore) {
+  AddRows({{1, "A", "", 0, 0}});
+  auto nameOf1 = [] {
+    KON.Nr = 1;
+    EXPECT_TRUE(Get(Kontakte, *Kontakte.key("KEYNR"))) << Error();
+    return std::string(text::TrimRight(KON.Name.str()));
+  };
+  {
+    ReadSnapshot snapshot(Kontakte);
+    EXPECT_EQ(nameOf1(), "A");
+    std::thread other([] {
+      ASSERT_TRUE(Open(Kontakte));
+      KON.Nr = 1;
+      ASSERT_TRUE(Get(Kontakte, *Kontakte.key("KEYNR")));
+      KON.Name = "changed";
+      EXPECT_TRUE(Put(Kontakte)) << Error();
+      Close(Kontakte);
+    });
+    other.join();
+    EXPECT_EQ(nameOf1(), "A");
+  }
+  EXPECT_EQ(nameOf1(), "changed");
+
+  ASSERT_TRUE(Logout(1, {&Kontakte}));
+  {
+    ReadSnapshot inside(Kontakte);
+    AddRows({{2, "B", "", 0, 0}});
+  }
+  ASSERT_TRUE(InTransaction());
+  Rollback();
+  EXPECT_EQ(Records(Kontakte), 1) << "the scope committed the transaction's write";
+
+  {
+    ReadSnapshot closing(Kontakte);
+    EXPECT_EQ(nameOf1(), "changed");
+    ASSERT_TRUE(Close(Kontakte));
+  }
+  ASSERT_TRUE(Open(Kontakte));
+  EXPECT_EQ(nameOf1(), "changed");
+}
+
 // A guarded transaction is undone on every way out but its commit, and the error that
 // ended the scope is still the thread's error after the undo.
 TEST_F(FileTest, AGuardedTransactionRollsBackUnlessCommitted) {
@@ -296,6 +344,36 @@ TEST_F(FileTest, AGuardedTransactionRollsBackUnlessCommitted) {
   }
   EXPECT_TRUE(InTransaction());
   Rollback();
+}
+
+// A sequential pass announced by "QUICKSCAN=on" keeps the page cache small however
+// large the table; "QUICKSCAN=off" gives the lists their large cache back.
+TEST_F(FileTest, AQuickScanKeepsTheCacheSmallUntilItIsSwitchedOff) {
+  ASSERT_TRUE(Logout(1, {&Kontakte}));
+  for (int nr = 1; nr <= 20000; ++nr) {
+    Clear(Kontakte);
+    KON.Nr = nr;
+    KON.Name = "Name " + std::to_string(nr);
+    KON.Notizen = std::string(90, 'n');
+    ASSERT_TRUE(Add(Kontakte)) << Error();
+  }
+  ASSERT_TRUE(Commit());
+  sqlite3* db = detail::Connection::For(Kontakte.storePath())->db();
+  const auto cacheAfterReadingAll = [db] {
+    View v(Kontakte);
+    v.SetOrder(Kontakte.key("KEYNAME"));
+    EXPECT_TRUE(v.Open());
+    int rows = 0;
+    while (v.Next()) ++rows;
+    EXPECT_EQ(rows, 20000);
+    int used = 0, highwater = 0;
+    sqlite3_db_status(db, SQLITE_DBSTATUS_CACHE_USED, &used, &highwater, 0);
+    return used / 1024;
+  };
+  Send(Kontakte, "QUICKSCAN=on");
+  EXPECT_LE(cacheAfterReadingAll(), 512);
+  Send(Kontakte, "QUICKSCAN=off");
+  EXPECT_GT(cacheAfterReadingAll(), 2048);
 }
 
 }  // namespace
