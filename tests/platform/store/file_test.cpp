@@ -22,14 +22,6 @@ namespace {
 using db::KON;
 using db::Kontakte;
 
-struct Row {
-  int nr;
-  const char* name;
-  const char* ort;
-  int typ;
-  int datum;
-};
-
 class FileTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -42,17 +34,7 @@ class FileTest : public ::testing::Test {
     Rollback();
     if (IsOpen(Kontakte)) Close(Kontakte);
   }
-  void AddRows(const std::vector<Row>& rows) {
-    for (const auto& r : rows) {
-      Clear(Kontakte);
-      KON.Nr = r.nr;
-      KON.Name = r.name;
-      KON.Ort = r.ort;
-      KON.Typ = static_cast<std::uint8_t>(r.typ);
-      KON.Datum = r.datum;
-      ASSERT_TRUE(Add(Kontakte)) << Error();
-    }
-  }
+  void AddRows(const std::vector<db::KontaktRow>& rows) { ASSERT_TRUE(db::AddKontakte(rows)) << Error(); }
   // The numbers read in the key's order from its start, forward or backward.
   std::vector<int> ReadAll(const char* key, bool forward = true) {
     std::vector<int> nrs;

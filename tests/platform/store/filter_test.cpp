@@ -82,34 +82,17 @@ TEST(FilterParse, DeepNestingIsRefusedNotOverflowed) {
   EXPECT_NE(ParseFilter(usual), nullptr) << Error();
 }
 
-struct Row {
-  int nr;
-  const char* name;
-  const char* ort;
-  int typ;
-  text::Day datum;
-};
-
 class ViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
     text::SetTestClock(text::MakeDate(6, 15, 2024), 1);
     ASSERT_TRUE(Create(Kontakte));
     ASSERT_TRUE(Open(Kontakte));
-    const Row rows[] = {
+    ASSERT_TRUE(db::AddKontakte({
         {1, "Meier", "Köln", 1, text::MakeDate(1, 5, 2024)},  {2, "meier", "köln", 2, text::MakeDate(6, 1, 2024)},
         {3, "Ärger", "Bonn", 1, text::MakeDate(6, 2, 2023)},  {4, "Zahn", "", 6, text::MakeDate(6, 30, 2024)},
         {5, "x' OR '1'='1", "Bonn", 6, 0},
-    };
-    for (const auto& r : rows) {
-      Clear(Kontakte);
-      KON.Nr = r.nr;
-      KON.Name = r.name;
-      KON.Ort = r.ort;
-      KON.Typ = static_cast<std::uint8_t>(r.typ);
-      KON.Datum = r.datum;
-      ASSERT_TRUE(Add(Kontakte));
-    }
+    }));
   }
   void TearDown() override {
     Close(Kontakte);
