@@ -31,9 +31,13 @@ BrowseList::BrowseList(ListSettings settings, WindowProcedure& procedure)
   locator_.resize(s_.orders.size());
   stops_.resize(s_.orders.size());
   stopsFrom_.resize(s_.orders.size());
+  // Keys and locator fields are found by name once, not on every read.
   for (std::size_t i = 0; i < s_.orders.size(); ++i) {
     const SortOrderSetting& o = s_.orders[i];
-    KeyOf(o);
+    const store::KeyDef* k = s_.file->key(o.key);
+    if (!k) throw std::invalid_argument("list of " + s_.file->label() + ": no key " + o.key);
+    keys_.push_back(k);
+    locatorFields_.push_back(o.locatorField.empty() ? &s_.file->fields()[k->fieldIndex.at(0)] : s_.file->field(o.locatorField));
     if (o.locator != LocatorKind::None) LocatorField(o);
     c_.locatorEntry.push_back(ControlNamed(o.locatorEntry));
   }
@@ -57,15 +61,12 @@ int BrowseList::ControlNamed(const std::string& use) const {
 
 BrowseList::~BrowseList() = default;
 
-const store::KeyDef& BrowseList::KeyOf(const SortOrderSetting& o) const {
-  const store::KeyDef* k = s_.file->key(o.key);
-  if (!k) throw std::invalid_argument("list of " + s_.file->label() + ": no key " + o.key);
-  return *k;
-}
+std::size_t BrowseList::IndexOf(const SortOrderSetting& o) const { return static_cast<std::size_t>(&o - s_.orders.data()); }
+
+const store::KeyDef& BrowseList::KeyOf(const SortOrderSetting& o) const { return *keys_[IndexOf(o)]; }
 
 const store::FieldDef& BrowseList::LocatorField(const SortOrderSetting& o) const {
-  const store::KeyDef& k = KeyOf(o);
-  const store::FieldDef* f = o.locatorField.empty() ? &s_.file->fields()[k.fieldIndex.at(0)] : s_.file->field(o.locatorField);
+  const store::FieldDef* f = locatorFields_[IndexOf(o)];
   if (!f) throw std::invalid_argument("list of " + s_.file->label() + ": no field " + o.locatorField);
   return *f;
 }
@@ -127,7 +128,8 @@ void BrowseList::ViewFromStart() {
     return;
   }
   const SortOrderSetting& o = Order();
-  view_ = std::make_unique<store::View>(*s_.file);
+  // The view is kept: the rows it read ahead before lend their strings to the next read.
+  if (!view_) view_ = std::make_unique<store::View>(*s_.file);
   view_->SetOrder(&KeyOf(o));
   OpenFiltered(o);
   viewOpened_ = true;

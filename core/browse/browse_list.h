@@ -76,6 +76,8 @@ class BrowseList {
   // The current sort order's place in the per-order tables.
   std::size_t OrderIndex() const { return static_cast<std::size_t>(order_ - 1); }
   const SortOrderSetting& Order() const { return s_.orders.at(OrderIndex()); }
+  // The place of one of the settings' orders in the per-order tables.
+  std::size_t IndexOf(const SortOrderSetting& o) const;
   const store::KeyDef& KeyOf(const SortOrderSetting& o) const;
   const store::FieldDef& LocatorField(const SortOrderSetting& o) const;
   ui::Control& List() const { return (*window_)[c_.list]; }
@@ -152,6 +154,8 @@ class BrowseList {
   bool totalsDue_ = false;  // kTotalsDue posted and not yet handled
   bool failed_ = false;
   int thumb_ = 0;
+  std::vector<const store::KeyDef*> keys_;             // per order
+  std::vector<const store::FieldDef*> locatorFields_;  // per order; nullptr: no such field
   std::vector<text::Value> resetCopy_;  // per order
   std::vector<std::string> locator_;    // LocatorText per order
   std::vector<ThumbStops> stops_;

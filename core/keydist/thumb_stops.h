@@ -36,6 +36,7 @@ class ThumbStops {
   std::vector<int64_t> numbers_;
   std::vector<std::string> texts_;
   std::vector<std::string> upperTexts_;  // upper-cased once: a position check upper-cases only the key
+  bool textsInOrder_ = false;             // upperTexts_ ascend: a position check is a binary search
 };
 
 }  // namespace lrd

@@ -61,22 +61,20 @@ std::string KeySelect(const Declaration& d, const KeyDef* order) {
   return s;
 }
 
-ReadRow CaptureRow(const Declaration& d, sqlite3_stmt* s, const KeyDef* order) {
-  ReadRow row;
+void CaptureRow(const Declaration& d, sqlite3_stmt* s, const KeyDef* order, ReadRow& row) {
   row.rowid = sqlite3_column_int64(s, 0);
   row.version = sqlite3_column_int64(s, 1);
-  row.cells.reserve(d.fields().size());
-  for (std::size_t f = 0; f < d.fields().size(); ++f) {
+  row.memoBytes = 0;
+  const std::size_t fields = d.fields().size();
+  row.cells.resize(fields);
+  for (std::size_t f = 0; f < fields; ++f) {
     const int col = static_cast<int>(f) + 2;
-    row.cells.push_back(ColumnCell(s, col));
+    ColumnInto(s, col, row.cells[f]);
     if (d.fields()[f].IsMemo()) row.memoBytes += sqlite3_column_bytes(s, col);
   }
-  if (order) {
-    row.keys.reserve(order->parts.size());
-    for (std::size_t i = 0; i < order->parts.size(); ++i)
-      row.keys.push_back(ColumnCell(s, static_cast<int>(d.fields().size() + 2 + i)));
-  }
-  return row;
+  const std::size_t parts = order ? order->parts.size() : 0;
+  row.keys.resize(parts);
+  for (std::size_t i = 0; i < parts; ++i) ColumnInto(s, static_cast<int>(fields + 2 + i), row.keys[i]);
 }
 
 // The row into the buffer as the current record.
@@ -88,17 +86,15 @@ void Apply(const Declaration& d, Instance& in, ReadRow& row) {
   in.checkVersion = in.watchNext;
   in.watchNext = false;
   in.lastBytes = d.recordBytes() + row.memoBytes;
-  in.stored = std::move(row.cells);
+  in.stored.swap(row.cells);
 }
 
 }  // namespace
 
-Anchor Bound(const Anchor& a, bool forward) {
-  Anchor b = a;
-  b.mode = Anchor::After;
-  if (a.mode == Anchor::At) b.id = forward ? a.id - 1 : a.id + 1;
-  if (a.mode == Anchor::AtValue) b.id = forward ? 0 : std::numeric_limits<std::int64_t>::max();
-  return b;
+std::int64_t BoundId(const Anchor& a, bool forward) {
+  if (a.mode == Anchor::At) return forward ? a.id - 1 : a.id + 1;
+  if (a.mode == Anchor::AtValue) return forward ? 0 : std::numeric_limits<std::int64_t>::max();
+  return a.id;
 }
 
 bool AnchorAt(const Declaration& d, Instance& in, const KeyDef* order, std::int64_t rowid,
@@ -149,7 +145,7 @@ bool ReadById(const Declaration& d, Instance& in, const KeyDef* order, std::int6
     return false;
   }
   if (rc != SQLITE_ROW) return SqlFail(rc, in.conn->db());
-  *row = CaptureRow(d, s, order);
+  CaptureRow(d, s, order, *row);
   return true;
 }
 
@@ -157,16 +153,18 @@ ReadQueries& QueriesFor(Instance& in, const KeyDef* order, const std::string& ex
   return in.queries.try_emplace({order, extraWhere}, order, extraWhere).first->second;
 }
 
-const std::string& ReadQueries::Text(const Declaration& d, bool forward, bool anchored, std::size_t level) {
+const std::string& ReadQueries::Text(const Declaration& d, bool forward, bool anchored, std::size_t level,
+                                     bool rowValue) {
   std::vector<std::string>& texts = texts_[forward];
-  if (texts.empty()) texts.resize((order_ ? order_->parts.size() : 0) + 2);
-  std::string& text = texts[anchored ? level + 1 : 0];
+  const std::size_t parts = order_ ? order_->parts.size() : 0;
+  if (texts.empty()) texts.resize(parts + 3);
+  std::string& text = texts[!anchored ? 0 : rowValue ? parts + 2 : level + 1];
   if (text.empty()) {
     std::string where;
     auto add = [&](const std::string& c) {
       if (!c.empty()) where += (where.empty() ? " WHERE " : " AND ") + c;
     };
-    if (anchored) add(OneWay(order_) ? RowValueSeek(d, order_, forward) : SeekLevel(d, order_, forward, level));
+    if (anchored) add(rowValue ? RowValueSeek(d, order_, forward) : SeekLevel(d, order_, forward, level));
     if (order_) add(OptionalCondition(d, *order_));
     if (!extra_.empty()) add("(" + extra_ + ")");
     text = "SELECT " + SelectList(d) + KeySelect(d, order_) + " FROM " + Quote(d.table()) + where +
@@ -176,30 +174,33 @@ const std::string& ReadQueries::Text(const Declaration& d, bool forward, bool an
 }
 
 bool Seek(const Declaration& d, Instance& in, ReadQueries& q, const Anchor& anchor, bool forward,
-          const std::vector<Cell>& extraParams, std::size_t limit, std::vector<ReadRow>* rows) {
-  const Anchor bound = Bound(anchor, forward);
+          const std::vector<Cell>& extraParams, std::size_t limit, RowBatch* rows) {
+  const std::int64_t boundId = BoundId(anchor, forward);
   const std::size_t levels = q.order() ? q.order()->parts.size() : 0;
-  // Without an anchor one query from the start; with one, a single row-value range where
-  // the key runs one way, else the deepest level first, and a shallower level only for
-  // the rows the deeper ones did not have.
-  const std::size_t first = !anchor.set ? 1 : OneWay(q.order()) ? 1 : levels + 1;
+  // Without an anchor one query from the start. With one, a single record where the key
+  // runs one way is one row-value range; otherwise the deepest level comes first, and a
+  // shallower level only for the rows the deeper ones did not have. SQLite seeks a
+  // row-value range on the key's first part alone, so reading ahead by it inside a long
+  // run of equal keys would pass over the run's earlier records again at every read.
+  const bool rowValue = anchor.set && limit == 1 && OneWay(q.order());
+  const std::size_t first = !anchor.set || rowValue ? 1 : levels + 1;
   for (std::size_t level = first; limit > 0 && level-- > 0;) {
-    sqlite3_stmt* s = in.conn->Prepare(q.Text(d, forward, anchor.set, level));
+    sqlite3_stmt* s = in.conn->Prepare(q.Text(d, forward, anchor.set, level, rowValue));
     if (!s) return false;
     StmtGuard guard(s);
     int i = 1;
     if (anchor.set) {
-      const std::size_t lastBound = OneWay(q.order()) ? levels : level;
+      const std::size_t lastBound = rowValue ? levels : level;
       for (std::size_t k = 0; k <= lastBound; ++k) {
-        if (k < levels) BindCell(s, i++, bound.vals[k]);
-        else sqlite3_bind_int64(s, i++, bound.id);
+        if (k < levels) BindCell(s, i++, anchor.vals[k]);
+        else sqlite3_bind_int64(s, i++, boundId);
       }
     }
     for (const auto& v : extraParams) BindCell(s, i++, v);
     sqlite3_bind_int64(s, i, static_cast<sqlite3_int64>(limit));
     int rc = SQLITE_DONE;
     while (limit > 0 && (rc = sqlite3_step(s)) == SQLITE_ROW) {
-      rows->push_back(CaptureRow(d, s, q.order()));
+      CaptureRow(d, s, q.order(), rows->Add());
       --limit;
     }
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) return SqlFail(rc, in.conn->db());
@@ -211,24 +212,28 @@ void TakeRow(const Declaration& d, Instance& in, const KeyDef* order, ReadRow& r
   Apply(d, in, row);
   // Reading on starts from the row as stored: a value the buffer had to cut or clamp
   // would put the row after itself and return it again.
-  anchor = {true, std::move(row.keys), in.rowid, Anchor::After};
+  anchor.set = true;
+  anchor.vals.swap(row.keys);
+  anchor.id = in.rowid;
+  anchor.mode = Anchor::After;
   in.readOrder = order;
   in.readKey = anchor.vals;
 }
 
 void TakeRow(const Declaration& d, Instance& in, sqlite3_stmt* s) {
-  ReadRow row = CaptureRow(d, s, nullptr);
+  ReadRow row;
+  CaptureRow(d, s, nullptr, row);
   Apply(d, in, row);
 }
 
 bool Step(const Declaration& d, Instance& in, const KeyDef* order, Anchor& anchor, bool forward) {
-  std::vector<ReadRow> rows;
+  RowBatch rows;
   if (!Seek(d, in, QueriesFor(in, order, {}), anchor, forward, {}, 1, &rows)) return false;
   if (rows.empty()) {
     SetError(kEndOfFile);
     return false;
   }
-  TakeRow(d, in, order, rows.front(), anchor);
+  TakeRow(d, in, order, rows[0], anchor);
   return true;
 }
 

@@ -22,8 +22,8 @@ struct Anchor {
   std::int64_t id = 0;
   Mode mode = After;
 };
-// The anchor as an exclusive bound for a read in one direction.
-Anchor Bound(const Anchor& a, bool forward);
+// The row id that, with the anchor's key values, bounds a read in one direction exclusively.
+std::int64_t BoundId(const Anchor& a, bool forward);
 
 // A row as read, before it is taken into the buffer.
 struct ReadRow {
@@ -34,6 +34,24 @@ struct ReadRow {
   std::vector<Cell> keys;   // the read order's key values, as the index holds them
 };
 
+// The rows of one seek. Rows stay when the batch is cleared, so the next seek reads into
+// the strings they already hold instead of allocating new ones.
+class RowBatch {
+ public:
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  void clear() { size_ = 0; }
+  ReadRow& operator[](std::size_t i) { return rows_[i]; }
+  ReadRow& Add() {
+    if (size_ == rows_.size()) rows_.emplace_back();
+    return rows_[size_++];
+  }
+
+ private:
+  std::vector<ReadRow> rows_;
+  std::size_t size_ = 0;
+};
+
 // The SQL texts of reading on in one order under one extra condition, each built at its
 // first use: per direction the read from the start and the read at each seek level. The
 // row count is bound, so a single read and a page share one text.
@@ -41,13 +59,13 @@ class ReadQueries {
  public:
   ReadQueries(const KeyDef* order, std::string extraWhere) : order_(order), extra_(std::move(extraWhere)) {}
   const KeyDef* order() const { return order_; }
-  // `level` counts only when anchored.
-  const std::string& Text(const Declaration& d, bool forward, bool anchored, std::size_t level);
+  // `level` counts only when anchored and not read as one row-value range.
+  const std::string& Text(const Declaration& d, bool forward, bool anchored, std::size_t level, bool rowValue);
 
  private:
   const KeyDef* order_;
   std::string extra_;
-  std::vector<std::string> texts_[2];  // [forward]: 0 from the start, 1 + level
+  std::vector<std::string> texts_[2];  // [forward]: 0 from the start, 1 + level, then the row-value range
 };
 
 struct Instance {
@@ -85,8 +103,9 @@ ReadQueries& QueriesFor(Instance& in, const KeyDef* order, const std::string& ex
 // with the extra condition's bound values; each statement is reset before it returns.
 // False with the error set when a query fails (rows read before it are kept).
 bool Seek(const Declaration& d, Instance& in, ReadQueries& q, const Anchor& anchor, bool forward,
-          const std::vector<Cell>& extraParams, std::size_t limit, std::vector<ReadRow>* rows);
-// Takes a row as the current record, read in `order`, and moves the anchor after it.
+          const std::vector<Cell>& extraParams, std::size_t limit, RowBatch* rows);
+// Takes a row as the current record, read in `order`, and moves the anchor after it; the
+// row is left with the cells it replaced, for reuse.
 void TakeRow(const Declaration& d, Instance& in, const KeyDef* order, ReadRow& row, Anchor& anchor);
 
 // Reads the row after the anchor (forward) or before it into the buffer, in `order`.

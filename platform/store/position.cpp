@@ -18,22 +18,26 @@ void Escaped(std::string& out, std::string_view s) {
 }  // namespace
 
 std::string EncodePosition(std::int64_t rowid, const std::vector<Cell>& vals) {
-  std::string head = std::to_string(rowid);
-  std::string out = head;
+  char number[40];
+  std::string out;
+  out.reserve(32);
+  out.append(number, std::to_chars(number, number + sizeof number, rowid).ptr);
+  const std::size_t head = out.size();
   for (const auto& v : vals) {
     out += '|';
     if (auto* i = std::get_if<std::int64_t>(&v)) {
-      out += 'i' + std::to_string(*i);
+      out += 'i';
+      out.append(number, std::to_chars(number, number + sizeof number, *i).ptr);
     } else if (auto* r = std::get_if<double>(&v)) {
-      char buf[40];
-      std::snprintf(buf, sizeof buf, "r%.17g", *r);
-      out += buf;
+      const int n = std::snprintf(number, sizeof number, "r%.17g", *r);
+      out.append(number, static_cast<std::size_t>(n));
     } else {
       out += 's';
       Escaped(out, CellTextView(v));
     }
   }
-  return out.size() <= kPositionMax ? out : head;
+  if (out.size() > kPositionMax) out.resize(head);
+  return out;
 }
 
 bool DecodePosition(std::string_view text, PositionData* out) {
@@ -47,11 +51,11 @@ bool DecodePosition(std::string_view text, PositionData* out) {
   bool escape = false;
   auto flush = [&]() -> bool {
     if (cur.empty()) return false;
-    char tag = cur[0];
-    std::string body = cur.substr(1);
-    if (tag == 'i') out->vals.emplace_back(static_cast<std::int64_t>(std::strtoll(body.c_str(), nullptr, 10)));
-    else if (tag == 'r') out->vals.emplace_back(std::strtod(body.c_str(), nullptr));
-    else if (tag == 's') out->vals.emplace_back(body);
+    const char tag = cur[0];
+    const char* body = cur.c_str() + 1;
+    if (tag == 'i') out->vals.emplace_back(static_cast<std::int64_t>(std::strtoll(body, nullptr, 10)));
+    else if (tag == 'r') out->vals.emplace_back(std::strtod(body, nullptr));
+    else if (tag == 's') out->vals.emplace_back(std::in_place_type<std::string>, cur, 1);
     else return false;
     cur.clear();
     return true;

@@ -175,21 +175,31 @@ int BindCell(sqlite3_stmt* s, int i, const Cell& c) {
 }
 
 Cell ColumnCell(sqlite3_stmt* s, int col) {
+  Cell c;
+  ColumnInto(s, col, c);
+  return c;
+}
+
+void ColumnInto(sqlite3_stmt* s, int col, Cell& into) {
   // One look-up of the column's value serves its type, text and length (a connection is
   // used by one thread only, without mutexes, so the value needs no protection).
   sqlite3_value* v = sqlite3_column_value(s, col);
   switch (sqlite3_value_type(v)) {
-    case SQLITE_INTEGER: return static_cast<std::int64_t>(sqlite3_value_int64(v));
-    case SQLITE_FLOAT: return sqlite3_value_double(v);
+    case SQLITE_INTEGER: into = static_cast<std::int64_t>(sqlite3_value_int64(v)); return;
+    case SQLITE_FLOAT: into = sqlite3_value_double(v); return;
     case SQLITE_TEXT: {
       auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
-      return std::string(p, static_cast<std::size_t>(sqlite3_value_bytes(v)));
+      const auto n = static_cast<std::size_t>(sqlite3_value_bytes(v));
+      if (auto* text = std::get_if<std::string>(&into)) text->assign(p, n);
+      else into.emplace<std::string>(p, n);
+      return;
     }
     case SQLITE_BLOB: {
       auto* p = static_cast<const char*>(sqlite3_value_blob(v));
-      return BlobBytes{std::string(p ? p : "", static_cast<std::size_t>(sqlite3_value_bytes(v)))};
+      into = BlobBytes{std::string(p ? p : "", static_cast<std::size_t>(sqlite3_value_bytes(v)))};
+      return;
     }
-    default: return std::monostate{};
+    default: into = std::monostate{};
   }
 }
 

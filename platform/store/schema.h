@@ -50,6 +50,8 @@ std::string UpdateSql(const Declaration& d, const std::vector<bool>& changed, bo
 // Binds a cell at 1-based index i.
 int BindCell(sqlite3_stmt* s, int i, const Cell& c);
 Cell ColumnCell(sqlite3_stmt* s, int col);
+// The column's value into a cell, reusing the text the cell already holds.
+void ColumnInto(sqlite3_stmt* s, int col, Cell& into);
 // The record's fields as they are stored (texts without their trailing blanks).
 std::vector<Cell> StoredCells(const Declaration& d, const void* record);
 // Binds the fields (and shadows) from index 1, all or those marked in `only`, in the

@@ -77,7 +77,7 @@ class View {
   std::vector<Cell> readKey_;
   detail::ReadQueries* queries_ = nullptr;  // of the order and filter, found at the first read
   std::size_t budget_ = 0;                  // reads the read-ahead scope still allows
-  std::vector<detail::ReadRow> ahead_;      // rows read ahead, taken from next_ on
+  detail::RowBatch ahead_;                  // rows read ahead, taken from next_ on
   std::size_t next_ = 0;
   bool aheadForward_ = true;
   bool aheadEnded_ = false;  // the rows read ahead reach the end of the view

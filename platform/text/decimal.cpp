@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <iterator>
 
 #include "platform/text/text.h"
 
@@ -87,6 +89,16 @@ std::optional<Decimal> Decimal::FromText(std::string_view text) {
 Decimal Decimal::FromDouble(double value, int places) {
   if (!std::isfinite(value) || places < 0 || places > MaxDigits) return Overflowed();
   if (value == 0) return FromScaled(0, places);
+  // Amounts are mostly the double nearest a number of `places` decimals: scaled up, they
+  // lie close to a whole number. Below 10^12 the 15 significant digits taken below differ
+  // from the scaled value by less than 0.001, so they round to that same whole number.
+  constexpr double kScale[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+  if (places < static_cast<int>(std::size(kScale))) {
+    const double scaled = value * kScale[places];
+    const double whole = std::round(scaled);
+    if (std::fabs(scaled) < 1e12 && std::fabs(scaled - whole) < 0.25)
+      return FromScaled(static_cast<Int128>(static_cast<std::int64_t>(whole)), places);
+  }
   // 15 significant digits: d.dddddddddddddde+XX
   char buf[40];
   std::snprintf(buf, sizeof buf, "%.14e", value);
@@ -196,12 +208,18 @@ int Decimal::Compare(const Decimal& a, const Decimal& b) {
 
 std::string Decimal::ToString() const {
   if (overflow_) return "overflow";
-  std::string digits;
-  for (Int128 v = Abs(scaled_); v != 0; v /= 10) digits.insert(digits.begin(), char('0' + int(v % 10)));
-  if (digits.size() < static_cast<size_t>(places_) + 1)
-    digits.insert(0, static_cast<size_t>(places_) + 1 - digits.size(), '0');
-  if (places_ > 0) digits.insert(digits.size() - static_cast<size_t>(places_), 1, '.');
-  return scaled_ < 0 ? "-" + digits : digits;
+  // Digits from the last one backwards: at most MaxDigits of them, a point and a sign.
+  char buf[MaxDigits + 4];
+  char* end = buf + sizeof buf;
+  char* p = end;
+  Int128 v = Abs(scaled_);
+  for (int i = 0; v != 0 || i <= places_; ++i) {
+    if (i == places_ && places_ > 0) *--p = '.';
+    *--p = static_cast<char>('0' + static_cast<int>(v % 10));
+    v /= 10;
+  }
+  if (scaled_ < 0) *--p = '-';
+  return std::string(p, end);
 }
 
 double Decimal::ToDouble() const {

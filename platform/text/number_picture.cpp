@@ -8,15 +8,6 @@ namespace lrd::text::picture_detail {
 
 namespace {
 
-std::string Grouped(std::string_view digits, char grouping) {
-  std::string out;
-  for (size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += grouping;
-    out += digits[i];
-  }
-  return out;
-}
-
 // Digits before the separator: plain, or groups of three after a first of one to three.
 bool ReadWhole(std::string_view s, char grouping, std::string& digits) {
   size_t group = 0;
@@ -48,23 +39,34 @@ bool AllDigits(std::string_view s) {
 std::string FormatNumber(const Decimal& value, const Picture& p) {
   const Decimal v = value.Rescale(p.places);
   const auto width = static_cast<size_t>(p.width);
-  const std::string overflow(width, '#');
-  if (v.Overflow()) return overflow;
+  if (v.Overflow()) return std::string(width, '#');
   if (v.IsZero() && p.blankZero) return "";
   const std::string plain = v.ToString();  // "-1234.56"
   const bool negative = plain[0] == '-';
   const std::string_view unsigned_text = std::string_view(plain).substr(negative ? 1 : 0);
   const size_t dot = unsigned_text.find('.');
   const std::string_view whole = unsigned_text.substr(0, dot);
-  std::string tail;
-  if (dot != std::string_view::npos) tail = p.point + std::string(unsigned_text.substr(dot + 1));
-  const std::string sign = negative ? "-" : "";
+  // The sign, the whole part in groups of three when grouping, the point and the fraction.
+  auto compose = [&](char grouping) {
+    std::string text;
+    text.reserve(plain.size() + whole.size() / 3 + 1);
+    if (negative) text += '-';
+    for (size_t i = 0; i < whole.size(); ++i) {
+      if (grouping != 0 && i > 0 && (whole.size() - i) % 3 == 0) text += grouping;
+      text += whole[i];
+    }
+    if (dot != std::string_view::npos) {
+      text += p.point;
+      text += unsigned_text.substr(dot + 1);
+    }
+    return text;
+  };
   if (p.grouping != 0) {
-    std::string text = sign + Grouped(whole, p.grouping) + tail;
+    std::string text = compose(p.grouping);
     if (text.size() <= width) return text;
   }
-  std::string text = sign + std::string(whole) + tail;
-  return text.size() <= width ? text : overflow;
+  std::string text = compose(0);
+  return text.size() <= width ? text : std::string(width, '#');
 }
 
 std::optional<Value> ReadNumber(std::string_view typed, const Picture& p) {

@@ -141,6 +141,11 @@ TEST(ThumbStops, TextPositionsIgnoreCaseAndTrailingBlanks) {
   EXPECT_GT(middle, 1);
   EXPECT_LT(middle, 100);
   EXPECT_LE(t.PositionOf("Meler"), middle);
+  // A range of one key gives equal stops: the first of them is the key's place.
+  const ThumbStops one = ThumbStops::ForText(20, "Meier", "Meier");
+  EXPECT_EQ(one.PositionOf("MEIER"), 1);
+  EXPECT_EQ(one.PositionOf("Abel"), 1);
+  EXPECT_EQ(one.PositionOf("Meiez"), 100);
   const ThumbStops cut = ThumbStops::ForText(4, "ADAMS", "ZORNIG");
   EXPECT_EQ(cut.TextAt(1), "ADAM");
   EXPECT_EQ(cut.TextAt(100), "ZORN");

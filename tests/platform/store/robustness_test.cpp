@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -181,6 +182,16 @@ TEST(StoreForeignValues, AreCutOrClampedAndReadingMakesProgress) {
       ASSERT_TRUE(Next(Kontakte));
     }
     EXPECT_EQ(rows, 4) << key;
+  }
+  {
+    // Rows read ahead into the cells of earlier rows keep their own values, whatever
+    // type the row before held there.
+    View view(Kontakte);
+    ASSERT_TRUE(view.Open());
+    ReadAhead scope(view, 10);
+    std::vector<int> numbers;
+    while (view.Next()) numbers.push_back(KON.Nr);
+    EXPECT_EQ(numbers, (std::vector<int>{1, 0, 3, 4}));
   }
   KON.Name = "Name 1";
   SetOrderFrom(Kontakte, *Kontakte.key("KEYNAME"));

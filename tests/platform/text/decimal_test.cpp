@@ -72,6 +72,14 @@ TEST(Decimal, FromDoubleRoundsAtFifteenDigits) {
   EXPECT_EQ(Decimal::FromDouble(0.1 + 0.2, 2).ToString(), "0.30");
   EXPECT_EQ(Decimal::FromDouble(1234.5, 0).ToString(), "1235");
   EXPECT_EQ(Decimal::FromDouble(1e-20, 2).ToString(), "0.00");
+  // Near and far from a whole number of cents, and either side of 10^12 scaled.
+  EXPECT_EQ(Decimal::FromDouble(1.005, 2).ToString(), "1.01");
+  EXPECT_EQ(Decimal::FromDouble(2.4999999999999996, 0).ToString(), "3");
+  EXPECT_EQ(Decimal::FromDouble(0.123456, 2).ToString(), "0.12");
+  EXPECT_EQ(Decimal::FromDouble(-0.07, 2).ToString(), "-0.07");
+  EXPECT_EQ(Decimal::FromDouble(9999999999.99, 2).ToString(), "9999999999.99");
+  EXPECT_EQ(Decimal::FromDouble(12345678901.23, 2).ToString(), "12345678901.23");
+  EXPECT_EQ(Decimal::FromDouble(1e13 + 0.5, 0).ToString(), "10000000000001");
   EXPECT_DOUBLE_EQ(D("-12.25").ToDouble(), -12.25);
   EXPECT_EQ(D("-12.75").ToInt(), -12);
 }
