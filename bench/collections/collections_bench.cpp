@@ -48,6 +48,9 @@ using namespace lrd;
 constexpr int kSmall = 1000;
 constexpr int kLarge = 100000;
 constexpr int kAddresses = 50;  // the borrowers
+// Each first-page run is a whole process that also sums its total and closes, about
+// twenty times as long as what is measured: a fixed count keeps all rows within minutes.
+constexpr int kFirstPageRuns = 20;
 
 [[noreturn]] void Die(const char* what) {
   std::fprintf(stderr, "%s: %d %s\n", what, store::ErrorCode(), store::Error().c_str());
@@ -174,11 +177,20 @@ const Table kTables[] = {
     {"Werkzeug", ToolsCollection, StoreTools},
 };
 
+// The filled folders by table and size, removed when the benchmark ends.
+struct Folders {
+  std::map<std::pair<std::string, int>, std::filesystem::path> bySize;
+  ~Folders() {
+    std::error_code ignored;
+    for (const auto& [table, folder] : bySize) std::filesystem::remove_all(folder, ignored);
+  }
+};
+
 // One folder per table and size, filled once and closed as the program leaves it; the
 // folder becomes current.
 const std::filesystem::path& FolderOf(const std::string& name, void (*fill)(int), int rows) {
-  static std::map<std::pair<std::string, int>, std::filesystem::path> folders;
-  auto [it, fresh] = folders.try_emplace({name, rows});
+  static Folders folders;
+  auto [it, fresh] = folders.bySize.try_emplace({name, rows});
   if (fresh) {
     std::string tmpl = (std::filesystem::temp_directory_path() / "larido-bench-collections-XXXXXX").string();
     if (!mkdtemp(tmpl.data())) std::abort();
@@ -258,7 +270,7 @@ std::vector<bench::Goal> Register() {
     b->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
   };
   const auto manual = [](benchmark::internal::Benchmark* b) {
-    b->UseManualTime()->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
+    b->UseManualTime()->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond)->Iterations(kFirstPageRuns);
   };
   benchmark::RegisterBenchmark("BM_FirstPage/Adressen", FirstPage, std::string("Adressen"), StoreAddresses)->Apply(manual);
   for (const Table& t : kTables) {
@@ -266,8 +278,9 @@ std::vector<bench::Goal> Register() {
     benchmark::RegisterBenchmark(first.c_str(), FirstPage, std::string(t.name), t.fill)->Apply(manual);
     benchmark::RegisterBenchmark(moves.c_str(), Moves, t)->Apply(sizes);
     const std::string large = "/" + std::to_string(kLarge), small = "/" + std::to_string(kSmall);
+    const std::string runs = "/iterations:" + std::to_string(kFirstPageRuns) + "/manual_time";
     goals.push_back(bench::Ratio(std::string(t.name) + " browse, fresh process to first page, 100k vs 1k",
-                                 first + large + "/manual_time", first + small + "/manual_time", 1.2));
+                                 first + large + runs, first + small + runs, 1.2));
     goals.push_back(bench::Ratio(std::string(t.name) + " browse, page/scroll/locate/thumb, 100k vs 1k", moves + large,
                                  moves + small, 1.2));
   }

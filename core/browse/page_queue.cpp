@@ -14,16 +14,24 @@ RowMaker::RowMaker(const ListSettings& settings) : s_(settings) {
     joinLink_ = s_.file->field(s_.join->link);
     if (!joinKey_ || !joinLink_) fail("no join " + s_.join->key + " on " + s_.join->link);
   }
+  std::vector<std::size_t> joinedFields;
   auto add = [&](const std::string& name) {
-    if (const store::FieldDef* f = s_.file->field(name)) fields_.push_back({f, s_.file});
-    else if (const store::FieldDef* j = joined ? joined->field(name) : nullptr) fields_.push_back({j, joined});
-    else fail("no field " + name);
+    if (const store::FieldDef* f = s_.file->field(name)) {
+      fields_.push_back({f, s_.file});
+    } else if (const int j = joined ? joined->fieldIndex(name) : -1; j >= 0) {
+      fields_.push_back({&joined->fields()[static_cast<std::size_t>(j)], joined});
+      joinedFields.push_back(static_cast<std::size_t>(j));
+    } else {
+      fail("no field " + name);
+    }
   };
   for (const auto& c : s_.columns) {
     add(c.field);
     pictures_.push_back(c.picture.empty() ? std::nullopt : text::ParsePicture(c.picture));
   }
   for (const auto& h : s_.hiddenFields) add(h);
+  // Of the joined record only the fields the rows show or keep are read.
+  if (joined) joinRead_.emplace(*joined, *joinKey_, std::move(joinedFields));
 }
 
 void RowMaker::ReadJoined() const {
@@ -35,7 +43,7 @@ void RowMaker::ReadJoined() const {
   if (none && joinKey_->optional()) return;
   const store::FieldDef& part = joined.fields()[joinKey_->fieldIndex.at(0)];
   part.set(joined.buffer(), link);
-  if (!store::Get(joined, *joinKey_)) store::Clear(joined);
+  if (!joinRead_->Read()) store::Clear(joined);
 }
 
 PageRow RowMaker::FromBuffer(store::RecordIdentity identity) const {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/browse/list_settings.h"
+#include "platform/store/field_read.h"
 #include "platform/store/file.h"
 #include "platform/text/picture.h"
 #include "platform/text/value.h"
@@ -23,8 +24,8 @@ struct PageRow {
   std::int64_t version = 0;  // of the record as the row was read
 };
 
-// Builds rows from the thread's record buffer (and the joined record it reads for it)
-// and copies them back into the buffers.
+// Builds rows from the thread's record buffer (and the fields of the joined record it
+// reads for it) and copies them back into the buffers.
 class RowMaker {
  public:
   explicit RowMaker(const ListSettings& settings);
@@ -44,6 +45,7 @@ class RowMaker {
   std::vector<std::optional<text::Picture>> pictures_;  // per column, parsed once
   const store::KeyDef* joinKey_ = nullptr;
   const store::FieldDef* joinLink_ = nullptr;
+  std::optional<store::FieldRead> joinRead_;
 };
 
 class PageQueue {

@@ -35,8 +35,9 @@ struct CompiledFilter {
 };
 
 // SQL over the columns of `d`; other names take their bound values now (BindingScope).
+// With the order the rows are read in, written so that SQLite reads them in its index.
 // False with error 801 for an unknown name or function.
-bool CompileFilter(const FilterNode& tree, const Declaration& d, CompiledFilter* out);
+bool CompileFilter(const FilterNode& tree, const Declaration& d, CompiledFilter* out, const KeyDef* order = nullptr);
 
 // Evaluates over the bound names' current values (fields read from their buffers).
 // False with error 801 for an unknown name or function.

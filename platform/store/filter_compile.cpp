@@ -1,4 +1,8 @@
 // Filter trees to SQL (bound values only) and to a value in memory.
+#include <map>
+#include <set>
+#include <vector>
+
 #include "platform/store/binding.h"
 #include "platform/store/error.h"
 #include "platform/store/filter.h"
@@ -111,6 +115,59 @@ Cell ParamOf(const text::Value& v) {
   return std::int64_t{0};
 }
 
+// The field of `d` a name names, -1 when it names none of them.
+int FieldOf(const Declaration& d, const std::string& name) {
+  auto colon = name.find(':');
+  if (colon == std::string::npos || !SameName(name.substr(0, colon), d.prefix())) return -1;
+  return d.fieldIndex(name);
+}
+
+// The field a conjunct "field = value" (either way round) tests, -1 for any other conjunct.
+int EqualityField(const FilterNode& n, const Declaration& d) {
+  if (n.kind != FilterNode::Compare || n.text != "=") return -1;
+  auto field = [&](const FilterNode& a) { return a.kind == FilterNode::Name ? FieldOf(d, a.text) : -1; };
+  auto plain = [](const FilterNode& a) {
+    return a.kind == FilterNode::Name || a.kind == FilterNode::Number || a.kind == FilterNode::Text;
+  };
+  const int left = field(n.args[0]), right = field(n.args[1]);
+  if (left >= 0 && right < 0 && plain(n.args[1])) return left;
+  if (right >= 0 && left < 0 && plain(n.args[0])) return right;
+  return -1;
+}
+
+void Conjuncts(const FilterNode& n, std::vector<const FilterNode*>* out) {
+  if (n.kind != FilterNode::And) {
+    out->push_back(&n);
+    return;
+  }
+  for (const FilterNode& a : n.args) Conjuncts(a, out);
+}
+
+// The equality conjuncts to write as closed ranges for reading in `order`: those on a
+// key part after the leading parts that every row has one value of. SQLite takes such a
+// part for a constant of the order, yet cannot seek by it, and so sorts every row of the
+// range to give the first few instead of reading the index in order.
+std::set<const FilterNode*> RangeConjuncts(const FilterNode& tree, const Declaration& d, const KeyDef* order) {
+  std::set<const FilterNode*> out;
+  if (!order || order->parts.size() < 2) return out;  // a lone part has nothing before it
+  std::map<std::size_t, std::vector<const FilterNode*>> equal;  // by field
+  std::vector<const FilterNode*> conjuncts;
+  Conjuncts(tree, &conjuncts);
+  for (const FilterNode* c : conjuncts)
+    if (int f = EqualityField(*c, d); f >= 0) equal[static_cast<std::size_t>(f)].push_back(c);
+  // A part over a computed column (a case-blind key's) is not the field's own column.
+  auto plainEqual = [&](std::size_t part) {
+    const std::size_t f = order->fieldIndex.at(part);
+    return equal.count(f) && detail::KeyExpr(d, *order, part) == detail::Column(d.fields()[f]);
+  };
+  std::size_t part = 0;
+  while (part < order->parts.size() && plainEqual(part)) ++part;
+  for (; part < order->parts.size(); ++part)
+    if (plainEqual(part))
+      for (const FilterNode* c : equal[order->fieldIndex[part]]) out.insert(c);
+  return out;
+}
+
 // One compiled operand: either a value known now or SQL over the row.
 struct Part {
   bool isValue = true;
@@ -122,7 +179,7 @@ struct Part {
 
 class Compiler {
  public:
-  explicit Compiler(const Declaration& d) : d_(d) {}
+  Compiler(const Declaration& d, std::set<const FilterNode*> ranges) : d_(d), ranges_(std::move(ranges)) {}
 
   bool Compile(const FilterNode& n, Part* out) {
     switch (n.kind) {
@@ -150,11 +207,7 @@ class Compiler {
   }
 
  private:
-  int OwnField(const std::string& name) const {
-    auto colon = name.find(':');
-    if (colon == std::string::npos || !SameName(name.substr(0, colon), d_.prefix())) return -1;
-    return d_.fieldIndex(name);
-  }
+  int OwnField(const std::string& name) const { return FieldOf(d_, name); }
 
   // Each argument compiled; allValues when every one is a value known now.
   bool CompileArgs(const FilterNode& n, std::vector<Part>* args, bool* allValues) {
@@ -198,6 +251,11 @@ class Compiler {
     out->isValue = false;
     if (n.kind == FilterNode::Not) {
       out->sql = "(NOT " + args[0].sql + ")";
+    } else if (ranges_.count(&n)) {
+      out->sql = "(" + args[0].sql + " >= " + args[1].sql + " AND " + args[0].sql + " <= " + args[1].sql + ")";
+      for (int twice = 0; twice < 2; ++twice)
+        for (auto& a : args) out->params.insert(out->params.end(), a.params.begin(), a.params.end());
+      return true;
     } else {
       std::string op = n.kind == FilterNode::Compare ? n.text : n.kind == FilterNode::And ? "AND" : "OR";
       out->sql = "(" + args[0].sql + " " + op + " " + args[1].sql + ")";
@@ -207,14 +265,15 @@ class Compiler {
   }
 
   const Declaration& d_;
+  std::set<const FilterNode*> ranges_;  // "=" conjuncts written as closed ranges
 };
 
 }  // namespace
 
-bool CompileFilter(const FilterNode& tree, const Declaration& d, CompiledFilter* out) {
+bool CompileFilter(const FilterNode& tree, const Declaration& d, CompiledFilter* out, const KeyDef* order) {
   ClearError();
   Part p;
-  if (!Compiler(d).Compile(tree, &p)) return false;
+  if (!Compiler(d, RangeConjuncts(tree, d, order)).Compile(tree, &p)) return false;
   if (p.isValue) p.value = static_cast<int64_t>(Truth(p.value));
   Compiler::AsSql(p);
   out->sql = p.sql;

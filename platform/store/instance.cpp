@@ -153,16 +153,18 @@ ReadQueries& QueriesFor(Instance& in, const KeyDef* order, const std::string& ex
   return in.queries.try_emplace({order, extraWhere}, order, extraWhere).first->second;
 }
 
-const std::string& ReadQueries::Text(const Declaration& d, bool forward, bool anchored, std::size_t level) {
+const std::string& ReadQueries::Text(const Declaration& d, bool forward, bool anchored, std::size_t level,
+                                     bool rowValue) {
   std::vector<std::string>& texts = texts_[forward];
-  if (texts.empty()) texts.resize((order_ ? order_->parts.size() : 0) + 2);
-  std::string& text = texts[anchored ? level + 1 : 0];
+  const std::size_t parts = order_ ? order_->parts.size() : 0;
+  if (texts.empty()) texts.resize(parts + 3);
+  std::string& text = texts[!anchored ? 0 : rowValue ? parts + 2 : level + 1];
   if (text.empty()) {
     std::string where;
     auto add = [&](const std::string& c) {
       if (!c.empty()) where += (where.empty() ? " WHERE " : " AND ") + c;
     };
-    if (anchored) add(OneWay(order_) ? RowValueSeek(d, order_, forward) : SeekLevel(d, order_, forward, level));
+    if (anchored) add(rowValue ? RowValueSeek(d, order_, forward) : SeekLevel(d, order_, forward, level));
     if (order_) add(OptionalCondition(d, *order_));
     if (!extra_.empty()) add("(" + extra_ + ")");
     text = "SELECT " + SelectList(d) + KeySelect(d, order_) + " FROM " + Quote(d.table()) + where +
@@ -175,17 +177,20 @@ bool Seek(const Declaration& d, Instance& in, ReadQueries& q, const Anchor& anch
           const std::vector<Cell>& extraParams, std::size_t limit, RowBatch* rows) {
   const std::int64_t boundId = BoundId(anchor, forward);
   const std::size_t levels = q.order() ? q.order()->parts.size() : 0;
-  // Without an anchor one query from the start; with one, a single row-value range where
-  // the key runs one way, else the deepest level first, and a shallower level only for
-  // the rows the deeper ones did not have.
-  const std::size_t first = !anchor.set ? 1 : OneWay(q.order()) ? 1 : levels + 1;
+  // Without an anchor one query from the start. With one, a single record where the key
+  // runs one way is one row-value range; otherwise the deepest level comes first, and a
+  // shallower level only for the rows the deeper ones did not have. SQLite seeks a
+  // row-value range on the key's first part alone, so reading ahead by it inside a long
+  // run of equal keys would pass over the run's earlier records again at every read.
+  const bool rowValue = anchor.set && limit == 1 && OneWay(q.order());
+  const std::size_t first = !anchor.set || rowValue ? 1 : levels + 1;
   for (std::size_t level = first; limit > 0 && level-- > 0;) {
-    sqlite3_stmt* s = in.conn->Prepare(q.Text(d, forward, anchor.set, level));
+    sqlite3_stmt* s = in.conn->Prepare(q.Text(d, forward, anchor.set, level, rowValue));
     if (!s) return false;
     StmtGuard guard(s);
     int i = 1;
     if (anchor.set) {
-      const std::size_t lastBound = OneWay(q.order()) ? levels : level;
+      const std::size_t lastBound = rowValue ? levels : level;
       for (std::size_t k = 0; k <= lastBound; ++k) {
         if (k < levels) BindCell(s, i++, anchor.vals[k]);
         else sqlite3_bind_int64(s, i++, boundId);

@@ -59,13 +59,13 @@ class ReadQueries {
  public:
   ReadQueries(const KeyDef* order, std::string extraWhere) : order_(order), extra_(std::move(extraWhere)) {}
   const KeyDef* order() const { return order_; }
-  // `level` counts only when anchored.
-  const std::string& Text(const Declaration& d, bool forward, bool anchored, std::size_t level);
+  // `level` counts only when anchored and not read as one row-value range.
+  const std::string& Text(const Declaration& d, bool forward, bool anchored, std::size_t level, bool rowValue);
 
  private:
   const KeyDef* order_;
   std::string extra_;
-  std::vector<std::string> texts_[2];  // [forward]: 0 from the start, 1 + level
+  std::vector<std::string> texts_[2];  // [forward]: 0 from the start, 1 + level, then the row-value range
 };
 
 struct Instance {

@@ -47,7 +47,7 @@ bool View::Open() {
   ClearError();
   if (!OpenInstance(d_)) return false;
   compiled_ = {};
-  if (filter_ && !CompileFilter(*filter_, d_, &compiled_)) return false;
+  if (filter_ && !CompileFilter(*filter_, d_, &compiled_, order_)) return false;
   anchor_ = {};
   rowid_ = 0;
   queries_ = nullptr;

@@ -3,8 +3,10 @@
 // store's tests: two declarations over one table, text keys of every kind, a memo.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/store/declaration.h"
+#include "platform/store/file.h"
 #include "platform/text/decimal.h"
 #include "platform/text/str.h"
 
@@ -49,5 +51,28 @@ inline const store::Declaration Kontakte = KontakteDeclaration("Kontakte", "KON"
 
 // A second declaration of the same table, as a second current record.
 inline const store::Declaration Kontakte2 = KontakteDeclaration("Kontakte2", "KON2", [] { return &KON2; });
+
+// A contact as the tests write it.
+struct KontaktRow {
+  int nr;
+  const char* name;
+  const char* ort;
+  int typ;
+  std::int32_t datum;
+};
+
+// Adds the rows to the open Kontakte in order; false at the first one not added.
+inline bool AddKontakte(const std::vector<KontaktRow>& rows) {
+  for (const KontaktRow& r : rows) {
+    store::Clear(Kontakte);
+    KON.Nr = r.nr;
+    KON.Name = r.name;
+    KON.Ort = r.ort;
+    KON.Typ = static_cast<std::uint8_t>(r.typ);
+    KON.Datum = r.datum;
+    if (!store::Add(Kontakte)) return false;
+  }
+  return true;
+}
 
 }  // namespace lrd::db

@@ -6,6 +6,7 @@
 
 #include "platform/store/connection.h"
 #include "platform/store/error.h"
+#include "platform/store/field_read.h"
 #include "platform/store/field_access.h"
 #include "platform/store/file.h"
 #include "platform/store/names.h"
@@ -21,14 +22,6 @@ namespace {
 using db::KON;
 using db::Kontakte;
 
-struct Row {
-  int nr;
-  const char* name;
-  const char* ort;
-  int typ;
-  int datum;
-};
-
 class FileTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -41,17 +34,7 @@ class FileTest : public ::testing::Test {
     Rollback();
     if (IsOpen(Kontakte)) Close(Kontakte);
   }
-  void AddRows(const std::vector<Row>& rows) {
-    for (const auto& r : rows) {
-      Clear(Kontakte);
-      KON.Nr = r.nr;
-      KON.Name = r.name;
-      KON.Ort = r.ort;
-      KON.Typ = static_cast<std::uint8_t>(r.typ);
-      KON.Datum = r.datum;
-      ASSERT_TRUE(Add(Kontakte)) << Error();
-    }
-  }
+  void AddRows(const std::vector<db::KontaktRow>& rows) { ASSERT_TRUE(db::AddKontakte(rows)) << Error(); }
   // The numbers read in the key's order from its start, forward or backward.
   std::vector<int> ReadAll(const char* key, bool forward = true) {
     std::vector<int> nrs;
@@ -287,6 +270,34 @@ TEST_F(FileTest, Transactions) {
   other.join();
   ASSERT_TRUE(Commit());
   EXPECT_EQ(Records(Kontakte), 1);
+}
+
+// A field read fills only its fields and leaves the file's current record: a rewrite
+// after it still writes the record read before.
+TEST_F(FileTest, AFieldReadLeavesTheCurrentRecord) {
+  AddRows({{1, "A", "Bonn", 0, 0}, {2, "B", "Köln", 0, 0}});
+  KON.Nr = 1;
+  ASSERT_TRUE(Get(Kontakte, *Kontakte.key("KEYNR")));
+  const FieldRead name(Kontakte, *Kontakte.key("KEYNR"), {static_cast<std::size_t>(Kontakte.fieldIndex("KON:Name"))});
+  KON.Nr = 2;
+  KON.Ort = "kept";
+  ASSERT_TRUE(name.Read()) << Error();
+  EXPECT_EQ(KON.Name, "B");
+  EXPECT_EQ(KON.Ort, "kept");
+  KON.Nr = 9;
+  EXPECT_FALSE(name.Read());
+  EXPECT_EQ(ErrorCode(), 35);
+  EXPECT_EQ(KON.Name, "B");
+
+  KON.Nr = 1;
+  KON.Name = "A2";
+  ASSERT_TRUE(Put(Kontakte)) << Error();
+  KON.Nr = 2;
+  ASSERT_TRUE(Get(Kontakte, *Kontakte.key("KEYNR")));
+  EXPECT_EQ(KON.Name, "B");
+  KON.Nr = 1;
+  ASSERT_TRUE(Get(Kontakte, *Kontakte.key("KEYNR")));
+  EXPECT_EQ(KON.Name, "A2");
 }
 
 // The reads of a snapshot scope see the store as it was at its first read; the next

@@ -82,34 +82,17 @@ TEST(FilterParse, DeepNestingIsRefusedNotOverflowed) {
   EXPECT_NE(ParseFilter(usual), nullptr) << Error();
 }
 
-struct Row {
-  int nr;
-  const char* name;
-  const char* ort;
-  int typ;
-  text::Day datum;
-};
-
 class ViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
     text::SetTestClock(text::MakeDate(6, 15, 2024), 1);
     ASSERT_TRUE(Create(Kontakte));
     ASSERT_TRUE(Open(Kontakte));
-    const Row rows[] = {
+    ASSERT_TRUE(db::AddKontakte({
         {1, "Meier", "Köln", 1, text::MakeDate(1, 5, 2024)},  {2, "meier", "köln", 2, text::MakeDate(6, 1, 2024)},
         {3, "Ärger", "Bonn", 1, text::MakeDate(6, 2, 2023)},  {4, "Zahn", "", 6, text::MakeDate(6, 30, 2024)},
         {5, "x' OR '1'='1", "Bonn", 6, 0},
-    };
-    for (const auto& r : rows) {
-      Clear(Kontakte);
-      KON.Nr = r.nr;
-      KON.Name = r.name;
-      KON.Ort = r.ort;
-      KON.Typ = static_cast<std::uint8_t>(r.typ);
-      KON.Datum = r.datum;
-      ASSERT_TRUE(Add(Kontakte));
-    }
+    }));
   }
   void TearDown() override {
     Close(Kontakte);
@@ -162,6 +145,11 @@ TEST_F(ViewTest, FiltersSelectTheirRows) {
       {"(KON:Datum <= SelectedDate AND KON:Typ = 1) OR KON:Typ >= 6", "KEYNAME", {1, 5, 4, 3}},
       {"NOT (KON:Typ = 1) AND KON:Ort <> ''", "KEYNR", {2, 5}},
       {"KON:Typ < 2 OR KON:Typ > 5", "KEYTYPDATUM", {1, 3, 4, 5}},
+      // Equal values of a later key part, alone, either way round, and after the first.
+      {"KON:Datum = SelectedDate", "KEYTYPDATUM", {2}},
+      {"SelectedDate = KON:Datum AND KON:Ort <> ''", "KEYTYPDATUM", {2}},
+      {"KON:Typ = 6 AND KON:Datum = 0", "KEYTYPDATUM", {5}},
+      {"KON:Typ = 1 AND KON:Nr > 0", "KEYTYPDATUM", {1, 3}},
       {"KON:Name = Hostile", "KEYNR", {5}},
       {"KON:Name = 'x'' OR ''1''=''1'", "KEYNR", {5}},
       {"", "KEYNR", {1, 2, 3, 4, 5}},
