@@ -255,8 +255,12 @@ struct Raw {
     if (sqlite3_prepare_v2(s.raw, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) Die(sqlite3_errmsg(s.raw));
     return st;
   }
+  // Each column as its type gives it, as a hand-written reader takes it.
   static void ReadColumns(sqlite3_stmt* st) {
-    for (int c = 1; c < sqlite3_column_count(st); ++c) benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+    for (int c = 1; c < sqlite3_column_count(st); ++c) {
+      if (sqlite3_column_type(st, c) == SQLITE_TEXT) benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+      else benchmark::DoNotOptimize(sqlite3_column_int64(st, c));
+    }
   }
   // The rows of a statement, all columns read; the id of its first row (0 when none).
   static std::int64_t Run(sqlite3_stmt* st) {

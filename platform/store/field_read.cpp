@@ -13,11 +13,7 @@ FieldRead::FieldRead(const Declaration& d, const KeyDef& key, std::vector<std::s
     : d_(d), key_(key), fields_(std::move(fields)) {
   std::string columns;
   for (std::size_t f : fields_) columns += (columns.empty() ? "" : ", ") + Column(d.fields().at(f));
-  std::string where;
-  for (std::size_t i = 0; i < key.parts.size(); ++i) where += (i ? " AND " : "") + KeyExpr(d, key, i) + " = ?";
-  if (auto cond = OptionalCondition(d, key); !cond.empty()) where += " AND " + cond;
-  sql_ = "SELECT " + (columns.empty() ? std::string("1") : columns) + " FROM " + Quote(d.table()) + " WHERE " +
-         where + " ORDER BY \"_id\" LIMIT 1";
+  sql_ = KeyLookupSql(d, key, columns.empty() ? "1" : columns);
 }
 
 bool FieldRead::Read() const {

@@ -287,12 +287,7 @@ bool Get(const Declaration& d, const KeyDef& key) {
   Instance* in = OpenInstance(d);
   if (!in || FaultFires(Operation::Get, d.table())) return false;
   std::string& sql = in->getSql[&key];
-  if (sql.empty()) {
-    std::string where;
-    for (std::size_t i = 0; i < key.parts.size(); ++i) where += (i ? " AND " : "") + KeyExpr(d, key, i) + " = ?";
-    if (auto cond = OptionalCondition(d, key); !cond.empty()) where += " AND " + cond;
-    sql = "SELECT " + SelectList(d) + " FROM " + Quote(d.table()) + " WHERE " + where + " ORDER BY \"_id\" LIMIT 1";
-  }
+  if (sql.empty()) sql = KeyLookupSql(d, key, SelectList(d));
   sqlite3_stmt* s = in->conn->Prepare(sql);
   if (!s) return false;
   StmtGuard guard(s);

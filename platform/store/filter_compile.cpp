@@ -126,11 +126,12 @@ int FieldOf(const Declaration& d, const std::string& name) {
 int EqualityField(const FilterNode& n, const Declaration& d) {
   if (n.kind != FilterNode::Compare || n.text != "=") return -1;
   auto field = [&](const FilterNode& a) { return a.kind == FilterNode::Name ? FieldOf(d, a.text) : -1; };
-  auto value = [&](const FilterNode& a) {
-    return a.kind == FilterNode::Number || a.kind == FilterNode::Text || (a.kind == FilterNode::Name && field(a) < 0);
+  auto plain = [](const FilterNode& a) {
+    return a.kind == FilterNode::Name || a.kind == FilterNode::Number || a.kind == FilterNode::Text;
   };
-  if (field(n.args[0]) >= 0 && value(n.args[1])) return field(n.args[0]);
-  if (field(n.args[1]) >= 0 && value(n.args[0])) return field(n.args[1]);
+  const int left = field(n.args[0]), right = field(n.args[1]);
+  if (left >= 0 && right < 0 && plain(n.args[1])) return left;
+  if (right >= 0 && left < 0 && plain(n.args[0])) return right;
   return -1;
 }
 
@@ -148,7 +149,7 @@ void Conjuncts(const FilterNode& n, std::vector<const FilterNode*>* out) {
 // range to give the first few instead of reading the index in order.
 std::set<const FilterNode*> RangeConjuncts(const FilterNode& tree, const Declaration& d, const KeyDef* order) {
   std::set<const FilterNode*> out;
-  if (!order) return out;
+  if (!order || order->parts.size() < 2) return out;  // a lone part has nothing before it
   std::map<std::size_t, std::vector<const FilterNode*>> equal;  // by field
   std::vector<const FilterNode*> conjuncts;
   Conjuncts(tree, &conjuncts);

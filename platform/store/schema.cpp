@@ -129,6 +129,13 @@ std::string SelectList(const Declaration& d) {
   return s;
 }
 
+std::string KeyLookupSql(const Declaration& d, const KeyDef& k, const std::string& columns) {
+  std::string where;
+  for (std::size_t i = 0; i < k.parts.size(); ++i) where += (i ? " AND " : "") + KeyExpr(d, k, i) + " = ?";
+  if (auto cond = OptionalCondition(d, k); !cond.empty()) where += " AND " + cond;
+  return "SELECT " + columns + " FROM " + Quote(d.table()) + " WHERE " + where + " ORDER BY \"_id\" LIMIT 1";
+}
+
 static std::vector<std::string> WrittenColumns(const Declaration& d) {
   std::vector<std::string> cols;
   for (std::size_t i = 0; i < d.fields().size(); ++i) {

@@ -42,6 +42,9 @@ std::string IndexName(const Declaration& d, const KeyDef& k);
 std::vector<std::string> CreateStatements(const Declaration& d);
 // "_id, _version, <fields>" as selected by every read.
 std::string SelectList(const Declaration& d);
+// The read of the first record (in record order) whose key components equal the bound
+// values, selecting `columns`.
+std::string KeyLookupSql(const Declaration& d, const KeyDef& k, const std::string& columns);
 std::string InsertSql(const Declaration& d);
 // The rewrite of the fields marked in `changed` (each with its upper-cased twin): a
 // rewrite leaves the other columns, and so the keys over them, untouched.

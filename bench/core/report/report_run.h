@@ -1,7 +1,7 @@
 #pragma once
 // What the report benchmarks share: a store per size in a temporary folder (made once,
 // removed at the end), and a report run from its start to its preview, timed per page
-// with the resident memory it adds.
+// with the memory it adds.
 #include <benchmark/benchmark.h>
 
 #include <functional>
