@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QToolBar>
 
+#include "platform/qt/list_cells.h"
 #include "platform/qt/list_view.h"
 #include "platform/runtime/global_lock.h"
 #include "platform/ui/feedback.h"
@@ -101,7 +102,16 @@ TEST(FamilyInTheProgram, MembersAreTypedInFoundByTheirInitialAndDeletedByKey) {
     Type("01.06.2016");
     Press(Qt::Key_Return);  // the default button
     ASSERT_TRUE(WaitForClose(r, kMember));
-    EXPECT_EQ(table.rowCount(), 1);
+    ASSERT_EQ(table.rowCount(), 1);
+    // The number shows whole in its column: it always has all fifteen characters.
+    const int column = ColumnHeaded(table, "Sozialvers. Nr");
+    ASSERT_GE(column, 0);
+    const QTableWidgetItem* cell = table.item(0, column);
+    ASSERT_EQ(cell->text(), "00 120315 B 999");
+    EXPECT_LE(table.fontMetrics().horizontalAdvance(cell->text()),
+              qt::CellTextRect(QRect(0, 0, table.columnWidth(column), 20), Qt::Alignment(cell->textAlignment()),
+                               cell->data(qt::kIndentRole).toInt())
+                  .width());
 
     // The second by the Insert key on the list.
     table.setFocus(Qt::MouseFocusReason);
