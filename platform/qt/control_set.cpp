@@ -502,6 +502,8 @@ void ControlSet::Update(View& view, const ui::Control& c, const WindowSnapshot& 
       if (!typing || !before || before->value != c.value || before->text != c.text || before->rows != c.rows) {
         box->setCurrentIndex(c.value - 1);
         if (box->isEditable() && c.value == 0) box->setEditText(Q(c.text));
+        // A stored value the list does not hold still shows where it cannot be typed.
+        if (!box->isEditable()) box->setPlaceholderText(c.value == 0 ? Q(c.text) : QString());
         view.accepted = box->currentText();
       }
       break;
