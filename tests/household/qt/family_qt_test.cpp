@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -27,6 +28,8 @@ namespace {
 constexpr char kFamily[] = "FAMILIENDATEN$QUICKWINDOW";
 constexpr char kMembers[] = "BROWSEMITGLIEDER$QUICKWINDOW";
 constexpr char kMember[] = "UPDATEFAMILIENMITGLIEDER$QUICKWINDOW";
+constexpr char kContracts[] = "BROWSEVERSICHERUNGEN$QUICKWINDOW";
+constexpr char kContract[] = "UPDATEVERSICHERUNGEN$QUICKWINDOW";
 
 // The store as another station reads it, under the program's lock.
 template <class F>
@@ -144,6 +147,50 @@ TEST(FamilyInTheProgram, MembersAreTypedInFoundByTheirInitialAndDeletedByKey) {
     Click(ControlWidget(r, *family, "?OK"));
     ASSERT_TRUE(WaitForClose(r, kFamily));
     EXPECT_EQ(Stored(lrd::testing::StoredFamilies), std::vector<std::string>{"1|Familie|Ute|Beispiel||||"});
+  });
+  EXPECT_EQ(code, 0);
+}
+
+// An insurance contract typed field by field with the keyboard, its interval chosen by
+// arrow key, lands in the store as typed.
+TEST(FamilyInTheProgram, AContractTypedWithTheKeyboardIsStoredAsTyped) {
+  const int code = RunProgram([](qt::Renderer& r, qt::FrameView& frame) {
+    QAction* button = nullptr;
+    for (QAction* a : frame.Tools()->actions())
+      if (a->toolTip() == "Meine Familie") button = a;
+    ASSERT_TRUE(button);
+    Click(frame.Tools()->widgetForAction(button));
+    qt::WindowView* family = WaitForWindow(r, kFamily);
+    ASSERT_TRUE(family);
+    Click(ControlWidget(r, *family, "?Button5"));
+    qt::WindowView* contracts = WaitForWindow(r, kContracts);
+    ASSERT_TRUE(contracts);
+    Click(ControlWidget(r, *contracts, "?Insert"));
+    qt::WindowView* form = WaitForWindow(r, kContract);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(QApplication::focusWidget(), ControlWidget(r, *form, "?VER:Versicherungsart"));
+    for (const char* text : {"Hausrat", "Beispiel AG", "HR-000-1", "60000", "123,45"}) {
+      Type(text);
+      Press(Qt::Key_Tab);
+      ASSERT_TRUE(qt::testing::Settle());
+    }
+    EXPECT_EQ(Control<QLineEdit>(r, *form, "?VER:Beitrag")->text(), "123,45");
+    EXPECT_EQ(QApplication::focusWidget(), ControlWidget(r, *form, "?VER:Abrechnung:Radio1")) << "the checked interval";
+    Press(Qt::Key_Down);
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_TRUE(Control<QRadioButton>(r, *form, "?VER:Abrechnung:Radio2")->isChecked());
+    Press(Qt::Key_Tab);
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(QApplication::focusWidget(), ControlWidget(r, *form, "?VER:Ablauf"));
+    Type("31.12.2030");
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(WaitForClose(r, kContract));
+    EXPECT_EQ(Stored(lrd::testing::StoredInsurances), std::vector<std::string>{"1|Hausrat|HR-000-1|60000|123.45|2"});
+
+    Click(ControlWidget(r, *contracts, "?Close"));
+    ASSERT_TRUE(WaitForClose(r, kContracts));
+    Click(ControlWidget(r, *family, "?Cancel"));
+    ASSERT_TRUE(WaitForClose(r, kFamily));
   });
   EXPECT_EQ(code, 0);
 }
