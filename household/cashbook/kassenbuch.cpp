@@ -53,7 +53,7 @@ ui::WindowDef CashBookWindow() {
                .format = "47R(2)|M~Datum~C(0)@D05.@83L(2)|M~Kategorie~@s20@48D(18)|M~Betrag~C(0)@n-10.2@"
                          "87L(1)|M~Kurztext~C(0)@s20@24R(2)|M~Jahr~C(0)@N4@24R(2)|M~Monat~C(0)@n3@"
                          "16R(2)|M~Typ~C(0)@n3@"},
-              {.type = ControlType::String, .caption = "Ausgaben Total", .at = {296, 200, 60, 10}},
+              {.type = ControlType::String, .caption = "Augaben Total", .at = {296, 200, 60, 10}},
               {.type = ControlType::String, .caption = "Einnahmen Total", .at = {230, 200, 60, 10}},
               {.type = ControlType::Sheet,
                .use = "?CurrentTab",

@@ -73,8 +73,11 @@ std::vector<ui::ControlDef> Tabs() {
 }
 
 ui::WindowDef Window() {
-  return FormWindow(
+  ui::WindowDef w = FormWindow(
       {.label = "UPDATEKASSE$QUICKWINDOW", .caption = "Buchung", .width = 220, .height = 126, .tabs = Tabs()});
+  for (ui::ControlDef& c : w.controls)
+    if (c.use == "?OK") c.tip = "Daten apeichern";
+  return w;
 }
 
 const FormSpec& Spec() {
@@ -137,7 +140,7 @@ class BookingForm : public Form {
     ui::Window& w = Window();
     if (CurrentRequest == 3) {
       w[ok_].caption = "Löschen";
-      w[ok_].tip = "Daten speichern";  // the tip stays that of saving
+      w[ok_].tip = "Daten apeichern";
     }
   }
 
