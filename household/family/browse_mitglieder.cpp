@@ -45,7 +45,7 @@ void BrowseMitglieder() {
        .icon = "FAMILY1.ICO",
        .width = 400,
        .format = "52L(2)|M~Mitglied Nr~@n13@80L(2)|M~Name~@s20@42L(2)|M~Geburtstag~C(0)@D06.B@"
-                 "53L(2)|M~Sozialvers. Nr~C(0)@s15@91L(2)|M~Krankenkasse~@s30@28L(2)|M~Rentenversicherung~@s3@"
+                 "60L(2)|M~Sozialvers. Nr~C(0)@s15@91L(2)|M~Krankenkasse~@s30@28L(2)|M~Rentenversicherung~@s3@"
                  "44L(2)|M~Blutgruppe~@s4@52L(2)|M~Rhesusfaktor~@s7@100L(2)|M~Dioptrien Rechts~@s25@"
                  "80L(2)|M~Dioptrien Links~@s25@",
        .tabs = {{.type = ui::ControlType::Tab, .use = "?Tab:3", .caption = "Name"},

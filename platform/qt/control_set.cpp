@@ -68,6 +68,29 @@ bool TakesInput(ControlType type) {
   }
 }
 
+// Radios of an option box, in order.
+std::vector<const ui::Control*> RadiosOf(const std::vector<ui::Control>& controls, int option) {
+  std::vector<const ui::Control*> radios;
+  for (const ui::Control& c : controls)
+    if (c.parent == option && c.type == ControlType::Radio) radios.push_back(&c);
+  return radios;
+}
+
+// -1 for the arrow keys that go back, 1 for those that go on, 0 for any other key.
+int ArrowStep(const QKeyEvent& key) {
+  if (key.modifiers() & ~Qt::KeypadModifier) return 0;
+  switch (key.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+      return -1;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+      return 1;
+    default:
+      return 0;
+  }
+}
+
 // Tabs of a sheet, in order.
 std::vector<const ui::Control*> TabsOf(const std::vector<ui::Control>& controls, int sheet) {
   std::vector<const ui::Control*> tabs;
@@ -227,11 +250,26 @@ bool ControlSet::eventFilter(QObject* watched, QEvent* event) {
   else if (event->type() == QEvent::KeyPress)
     code = KeyCodeOf(*static_cast<QKeyEvent*>(event));
   if (code == ui::key::Enter && !c->Alerted(code)) return PressedReturn(*c);
+  if (c->type == ControlType::Radio && event->type() == QEvent::KeyPress && !c->Alerted(code))
+    if (const int step = ArrowStep(*static_cast<QKeyEvent*>(event))) return ChooseNextRadio(*c, step);
   if (code == 0 || !c->Alerted(code)) return false;
   std::string character;
   if (event->type() == QEvent::KeyPress && ui::IsPrintableKey(code))
     character = static_cast<QKeyEvent*>(event)->text().toStdString();
   link_.Post(id_, ui::ev::AlertKey, number, code, character);
+  return true;
+}
+
+bool ControlSet::ChooseNextRadio(const ui::Control& radio, int step) {
+  std::vector<const ui::Control*> radios;
+  for (const ui::Control* r : RadiosOf(current_, radio.parent))
+    if (r == &radio || (ShownIn(current_, r->number) && EnabledIn(current_, r->number))) radios.push_back(r);
+  const auto at = std::find(radios.begin(), radios.end(), &radio) - radios.begin();
+  const auto count = static_cast<std::ptrdiff_t>(radios.size());
+  auto* next = qobject_cast<QRadioButton*>(WidgetOf(radios[static_cast<std::size_t>((at + step + count) % count)]->number));
+  if (!next) return false;
+  next->setFocus(Qt::TabFocusReason);
+  next->click();  // the choice follows the focus, and the option box is told
   return true;
 }
 
@@ -502,6 +540,8 @@ void ControlSet::Update(View& view, const ui::Control& c, const WindowSnapshot& 
       if (!typing || !before || before->value != c.value || before->text != c.text || before->rows != c.rows) {
         box->setCurrentIndex(c.value - 1);
         if (box->isEditable() && c.value == 0) box->setEditText(Q(c.text));
+        // A stored value the list does not hold still shows where it cannot be typed.
+        if (!box->isEditable()) box->setPlaceholderText(c.value == 0 ? Q(c.text) : QString());
         view.accepted = box->currentText();
       }
       break;
@@ -517,6 +557,13 @@ void ControlSet::Update(View& view, const ui::Control& c, const WindowSnapshot& 
       radio->setText(Q(c.caption));
       const ui::Control* option = FindControl(s.controls, c.parent);
       radio->setChecked(option && option->value == c.value);
+      // An option box is one Tab stop, as on the desktop: its chosen radio (the first when
+      // none is chosen); the arrow keys move the choice between its radios.
+      const std::vector<const ui::Control*> radios = RadiosOf(s.controls, c.parent);
+      const bool chosen = std::any_of(radios.begin(), radios.end(),
+                                      [&](const ui::Control* r) { return option && option->value == r->value; });
+      const bool stop = chosen ? option->value == c.value : radios.front() == &c;
+      radio->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
       break;
     }
     case ControlType::Option:

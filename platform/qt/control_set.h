@@ -52,6 +52,9 @@ class ControlSet : public QObject {
   void MoveFocus();
   // Return that no one alerted: true when it was used up.
   bool PressedReturn(const ui::Control& c);
+  // An arrow key on a radio: the option box's previous (-1) or next (1) radio, round its
+  // end, takes the focus and the choice.
+  bool ChooseNextRadio(const ui::Control& radio, int step);
 
   QWidget* client_;
   WindowId id_;

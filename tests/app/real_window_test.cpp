@@ -27,6 +27,7 @@
 #include "platform/runtime/global_lock.h"
 #include "platform/store/file.h"
 #include "platform/testing/store_record.h"
+#include "platform/text/text.h"
 #include "platform/ui/observer.h"
 #include "platform/ui/window.h"
 #include "tests/app/program_harness.h"
@@ -208,6 +209,43 @@ void StoreAddresses(const std::vector<std::string>& names, const std::string& pl
     store::Add(db::Adressen);
   }
   store::Close(db::Adressen);
+}
+
+// A category the category file lacks and a salutation the drop list does not offer show
+// in the form as stored, and OK by the mouse saves them unchanged.
+TEST(RealWindow, UnlistedCategoryAndSalutationShowAndStayThroughOpenAndOk) {
+  {
+    runtime::LockScope lock;
+    lrd::testing::StoreRecord(db::Adressen, [] {
+      ADR.AdressNr = 1;
+      ADR.Name = "Abel";
+      ADR.Kategorie = "Alt";
+      ADR.Anrede = "Dr.";
+    });
+  }
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Adressen", kBrowse);
+    ASSERT_TRUE(browse);
+    Click(ControlWidget(r, *browse, "?Change"));
+    qt::WindowView* form = WaitForWindow(r, kForm);
+    ASSERT_TRUE(form);
+    auto* category = qobject_cast<QComboBox*>(ControlWidget(r, *form, "?ADR:Kategorie"));
+    auto* salutation = qobject_cast<QComboBox*>(ControlWidget(r, *form, "?ADR:Anrede"));
+    ASSERT_TRUE(category && salutation);
+    EXPECT_EQ(category->currentText().trimmed(), "Alt");
+    EXPECT_EQ(salutation->currentIndex(), -1);
+    EXPECT_EQ(salutation->placeholderText().trimmed(), "Dr.");
+    Click(ControlWidget(r, *form, "?ADR:Vorname"));
+    Type("Eva");
+    Click(ControlWidget(r, *form, "?OK"));
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf(kForm) == nullptr; }));
+  });
+  EXPECT_EQ(code, 0);
+  const std::vector<AdressenRecord> stored = StoredAddresses();
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(text::TrimRight(stored[0].Vorname.str()), "Eva");
+  EXPECT_EQ(text::TrimRight(stored[0].Kategorie.str()), "Alt");
+  EXPECT_EQ(text::TrimRight(stored[0].Anrede.str()), "Dr.");
 }
 
 // A five-digit postcode and a place of the field's full 30 characters show whole in the

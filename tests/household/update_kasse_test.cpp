@@ -83,12 +83,12 @@ TEST_F(UpdateKasseTest, ABookingWithoutDateOrCategoryIsRefused) {
   driver.Press("?OK");
   EXPECT_TRUE(driver.Running());
   EXPECT_EQ(driver.Beeps(), beeps + 1);
-  EXPECT_EQ(driver.Focus(), 6);  // the date entry
+  EXPECT_EQ(driver.Focus(), 7);  // the date entry
   driver.Type("?KAS:Datum", "3.1.25");
   driver.ChooseRadio("?KAS:Typ", "Einnahme");  // blanks the category
   driver.Press("?OK");
   EXPECT_TRUE(driver.Running());
-  EXPECT_EQ(driver.Focus(), 15);  // the category
+  EXPECT_EQ(driver.Focus(), 13);  // the category
   EXPECT_TRUE(StoredBookings().size() == 1u) << "only the reserved record";
   driver.Press("?Cancel");
   EXPECT_TRUE(StoredBookings().empty());

@@ -14,6 +14,9 @@
 #include <QTest>
 #include <QToolBar>
 
+#include <string>
+#include <vector>
+
 #include "platform/text/clock.h"
 #include "platform/text/day.h"
 #include "platform/ui/clipboard.h"
@@ -104,6 +107,43 @@ TEST(CashBookInTheProgram, ABookingWithACalculatedAmountCountsInItsMonth) {
     ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.WidgetOf(kBook) == nullptr; }));
   });
   text::UseSystemClock();
+  EXPECT_EQ(code, 0);
+}
+
+// The control of the form that holds Qt's focus now, by its use name; empty for none of them.
+std::string FocusedControl(qt::Renderer& r, qt::WindowView& form, const std::vector<std::string>& uses) {
+  QWidget* focus = QApplication::focusWidget();
+  for (const std::string& use : uses) {
+    QWidget* w = ControlWidget(r, form, use);
+    if (w && focus && (w == focus || w->isAncestorOf(focus))) return use;
+  }
+  return {};
+}
+
+TEST(CashBookInTheProgram, TabWalksTheBookingFormFromTopToBottom) {
+  const int code = RunProgram([](qt::Renderer& r, qt::FrameView& frame) {
+    qt::WindowView* book = OpenFromMenu(r, frame, "Lar&ido", "&Kassenbuch", kBook);
+    ASSERT_TRUE(book);
+    Click(Control<QPushButton>(r, *book, "?Insert"));
+    qt::WindowView* form = WaitForWindow(r, kForm);
+    ASSERT_TRUE(form);
+    // Each field with its button beside it, row by row as the form shows them.
+    const std::vector<std::string> order = {"?KAS:Datum",     "?DateLookup",  "?KAS:Betrag",
+                                            "?PopCalculator", "?KAS:Kategorie", "?KAS:Kurztext"};
+    Control<QLineEdit>(r, *form, "?KAS:Datum")->setFocus();
+    ASSERT_TRUE(qt::testing::Settle());
+    std::vector<std::string> walked{FocusedControl(r, *form, order)};
+    for (std::size_t i = 1; i < order.size(); ++i) {
+      Press(Qt::Key_Tab);
+      ASSERT_TRUE(qt::testing::Settle());
+      walked.push_back(FocusedControl(r, *form, order));
+    }
+    EXPECT_EQ(walked, order);
+    Click(Control<QPushButton>(r, *form, "?Cancel"));
+    ASSERT_TRUE(WaitForClose(r, kForm));
+    Click(Control<QPushButton>(r, *book, "?Close"));
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.WidgetOf(kBook) == nullptr; }));
+  });
   EXPECT_EQ(code, 0);
 }
 

@@ -8,11 +8,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
 
+#include "platform/qt/list_cells.h"
 #include "platform/qt/list_view.h"
 #include "platform/runtime/global_lock.h"
 #include "platform/ui/feedback.h"
@@ -26,6 +28,8 @@ namespace {
 constexpr char kFamily[] = "FAMILIENDATEN$QUICKWINDOW";
 constexpr char kMembers[] = "BROWSEMITGLIEDER$QUICKWINDOW";
 constexpr char kMember[] = "UPDATEFAMILIENMITGLIEDER$QUICKWINDOW";
+constexpr char kContracts[] = "BROWSEVERSICHERUNGEN$QUICKWINDOW";
+constexpr char kContract[] = "UPDATEVERSICHERUNGEN$QUICKWINDOW";
 
 // The store as another station reads it, under the program's lock.
 template <class F>
@@ -101,7 +105,16 @@ TEST(FamilyInTheProgram, MembersAreTypedInFoundByTheirInitialAndDeletedByKey) {
     Type("01.06.2016");
     Press(Qt::Key_Return);  // the default button
     ASSERT_TRUE(WaitForClose(r, kMember));
-    EXPECT_EQ(table.rowCount(), 1);
+    ASSERT_EQ(table.rowCount(), 1);
+    // The number shows whole in its column: it always has all fifteen characters.
+    const int column = ColumnHeaded(table, "Sozialvers. Nr");
+    ASSERT_GE(column, 0);
+    const QTableWidgetItem* cell = table.item(0, column);
+    ASSERT_EQ(cell->text(), "00 120315 B 999");
+    EXPECT_LE(table.fontMetrics().horizontalAdvance(cell->text()),
+              qt::CellTextRect(QRect(0, 0, table.columnWidth(column), 20), Qt::Alignment(cell->textAlignment()),
+                               cell->data(qt::kIndentRole).toInt())
+                  .width());
 
     // The second by the Insert key on the list.
     table.setFocus(Qt::MouseFocusReason);
@@ -134,6 +147,87 @@ TEST(FamilyInTheProgram, MembersAreTypedInFoundByTheirInitialAndDeletedByKey) {
     Click(ControlWidget(r, *family, "?OK"));
     ASSERT_TRUE(WaitForClose(r, kFamily));
     EXPECT_EQ(Stored(lrd::testing::StoredFamilies), std::vector<std::string>{"1|Familie|Ute|Beispiel||||"});
+  });
+  EXPECT_EQ(code, 0);
+}
+
+// An insurance contract typed field by field with the keyboard, its interval chosen by
+// arrow key, lands in the store as typed.
+TEST(FamilyInTheProgram, AContractTypedWithTheKeyboardIsStoredAsTyped) {
+  const int code = RunProgram([](qt::Renderer& r, qt::FrameView& frame) {
+    QAction* button = nullptr;
+    for (QAction* a : frame.Tools()->actions())
+      if (a->toolTip() == "Meine Familie") button = a;
+    ASSERT_TRUE(button);
+    Click(frame.Tools()->widgetForAction(button));
+    qt::WindowView* family = WaitForWindow(r, kFamily);
+    ASSERT_TRUE(family);
+    Click(ControlWidget(r, *family, "?Button5"));
+    qt::WindowView* contracts = WaitForWindow(r, kContracts);
+    ASSERT_TRUE(contracts);
+    Click(ControlWidget(r, *contracts, "?Insert"));
+    qt::WindowView* form = WaitForWindow(r, kContract);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(QApplication::focusWidget(), ControlWidget(r, *form, "?VER:Versicherungsart"));
+    for (const char* text : {"Hausrat", "Beispiel AG", "HR-000-1", "60000", "123,45"}) {
+      Type(text);
+      Press(Qt::Key_Tab);
+      ASSERT_TRUE(qt::testing::Settle());
+    }
+    EXPECT_EQ(Control<QLineEdit>(r, *form, "?VER:Beitrag")->text(), "123,45");
+    EXPECT_EQ(QApplication::focusWidget(), ControlWidget(r, *form, "?VER:Abrechnung:Radio1")) << "the checked interval";
+    Press(Qt::Key_Down);
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_TRUE(Control<QRadioButton>(r, *form, "?VER:Abrechnung:Radio2")->isChecked());
+    Press(Qt::Key_Tab);
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(QApplication::focusWidget(), ControlWidget(r, *form, "?VER:Ablauf"));
+    Type("31.12.2030");
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(WaitForClose(r, kContract));
+    EXPECT_EQ(Stored(lrd::testing::StoredInsurances), std::vector<std::string>{"1|Hausrat|HR-000-1|60000|123.45|2"});
+
+    Click(ControlWidget(r, *contracts, "?Close"));
+    ASSERT_TRUE(WaitForClose(r, kContracts));
+    Click(ControlWidget(r, *family, "?Cancel"));
+    ASSERT_TRUE(WaitForClose(r, kFamily));
+  });
+  EXPECT_EQ(code, 0);
+}
+
+TEST(FamilyInTheProgram, TabWalksTheChildhoodIllnessesDownTheList) {
+  const int code = RunProgram([](qt::Renderer& r, qt::FrameView& frame) {
+    QAction* button = nullptr;
+    for (QAction* a : frame.Tools()->actions())
+      if (a->toolTip() == "Meine Familie") button = a;
+    ASSERT_TRUE(button);
+    Click(frame.Tools()->widgetForAction(button));
+    qt::WindowView* family = WaitForWindow(r, kFamily);
+    ASSERT_TRUE(family);
+    Click(ControlWidget(r, *family, "?Button4"));
+    qt::WindowView* members = WaitForWindow(r, kMembers);
+    ASSERT_TRUE(members);
+    Click(ControlWidget(r, *members, "?Insert"));
+    qt::WindowView* form = WaitForWindow(r, kMember);
+    ASSERT_TRUE(form);
+    auto* sheet = Control<QTabBar>(r, *form, "?CurrentTab");
+    QTest::mouseClick(sheet, Qt::LeftButton, {}, sheet->tabRect(2).center());
+    ASSERT_TRUE(qt::testing::Settle());
+    const std::vector<std::string> screen = {"?FAM1:Diphterie", "?FAM1:Mumps",  "?FAM1:Windpocken", "?FAM1:Keuchhusten",
+                                             "?FAM1:Röteln",    "?FAM1:Masern", "?FAM1:Scharlach"};
+    ControlWidget(r, *form, screen.front())->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(qt::testing::Settle());
+    for (const std::string& illness : screen) {
+      EXPECT_EQ(QApplication::focusWidget(), ControlWidget(r, *form, illness)) << illness;
+      Press(Qt::Key_Tab);
+      ASSERT_TRUE(qt::testing::Settle());
+    }
+    Click(ControlWidget(r, *form, "?Cancel"));
+    ASSERT_TRUE(WaitForClose(r, kMember));
+    Click(ControlWidget(r, *members, "?Close"));
+    ASSERT_TRUE(WaitForClose(r, kMembers));
+    Click(ControlWidget(r, *family, "?Cancel"));
+    ASSERT_TRUE(WaitForClose(r, kFamily));
   });
   EXPECT_EQ(code, 0);
 }
