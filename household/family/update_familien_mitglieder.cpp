@@ -69,7 +69,6 @@ struct Disease {
   const char* use;
   const char* caption;
   std::uint8_t& had;
-  int line;
 };
 
 struct Vaccination {
@@ -91,14 +90,14 @@ void VaccinationRow(std::vector<ui::ControlDef>& c, const Vaccination& v, int y)
 }
 
 std::vector<ui::ControlDef> DiseasesTab() {
-  // In definition order; the lines are the order on the screen.
-  const std::array<Disease, 7> diseases = {{{"?FAM1:Keuchhusten", "Keuchhusten", FAM1.Keuchhusten, 3},
-                                            {"?FAM1:Diphterie", "Diphterie", FAM1.Diphterie, 0},
-                                            {"?FAM1:Masern", "Masern", FAM1.Masern, 5},
-                                            {"?FAM1:Röteln", "Röteln", FAM1.Röteln, 4},
-                                            {"?FAM1:Mumps", "Mumps", FAM1.Mumps, 1},
-                                            {"?FAM1:Scharlach", "Scharlach", FAM1.Scharlach, 6},
-                                            {"?FAM1:Windpocken", "Windpocken", FAM1.Windpocken, 2}}};
+  // In the order of the screen's lines, which is the order Tab walks them.
+  const std::array<Disease, 7> diseases = {{{"?FAM1:Diphterie", "Diphterie", FAM1.Diphterie},
+                                            {"?FAM1:Mumps", "Mumps", FAM1.Mumps},
+                                            {"?FAM1:Windpocken", "Windpocken", FAM1.Windpocken},
+                                            {"?FAM1:Keuchhusten", "Keuchhusten", FAM1.Keuchhusten},
+                                            {"?FAM1:Röteln", "Röteln", FAM1.Röteln},
+                                            {"?FAM1:Masern", "Masern", FAM1.Masern},
+                                            {"?FAM1:Scharlach", "Scharlach", FAM1.Scharlach}}};
   const std::array<Vaccination, 6> rows = {{
       {"?FAM1:ImpfungDiphterie", "Geimpft gegen Diphterie", "?FAM1:DiphterieAm", "?FAM1:ArztDiphterie",
        FAM1.ImpfungDiphterie, FAM1.DiphterieAm, FAM1.ArztDiphterie},
@@ -115,9 +114,9 @@ std::vector<ui::ControlDef> DiseasesTab() {
   }};
   std::vector<ui::ControlDef> c = {
       {.type = ControlType::Group, .caption = "Krankheiten", .at = {8, 38, 90, Line(7) - 34}}};
-  for (const Disease& d : diseases)
-    c.push_back({.type = ControlType::Check, .use = d.use, .caption = d.caption, .at = {14, Line(d.line), 80, 10},
-                 .bound = ui::Bind(d.had)});
+  for (std::size_t i = 0; i < diseases.size(); ++i)
+    c.push_back({.type = ControlType::Check, .use = diseases[i].use, .caption = diseases[i].caption,
+                 .at = {14, Line(static_cast<int>(i)), 80, 10}, .bound = ui::Bind(diseases[i].had)});
   std::vector<ui::ControlDef> vaccinations = {
       {.type = ControlType::String, .caption = "Geimpft", .at = {104, 38, 30, 10}},
       {.type = ControlType::String, .caption = "Am:", .at = {136, 38, 30, 10}},

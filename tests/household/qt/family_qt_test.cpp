@@ -195,5 +195,42 @@ TEST(FamilyInTheProgram, AContractTypedWithTheKeyboardIsStoredAsTyped) {
   EXPECT_EQ(code, 0);
 }
 
+TEST(FamilyInTheProgram, TabWalksTheChildhoodIllnessesDownTheList) {
+  const int code = RunProgram([](qt::Renderer& r, qt::FrameView& frame) {
+    QAction* button = nullptr;
+    for (QAction* a : frame.Tools()->actions())
+      if (a->toolTip() == "Meine Familie") button = a;
+    ASSERT_TRUE(button);
+    Click(frame.Tools()->widgetForAction(button));
+    qt::WindowView* family = WaitForWindow(r, kFamily);
+    ASSERT_TRUE(family);
+    Click(ControlWidget(r, *family, "?Button4"));
+    qt::WindowView* members = WaitForWindow(r, kMembers);
+    ASSERT_TRUE(members);
+    Click(ControlWidget(r, *members, "?Insert"));
+    qt::WindowView* form = WaitForWindow(r, kMember);
+    ASSERT_TRUE(form);
+    auto* sheet = Control<QTabBar>(r, *form, "?CurrentTab");
+    QTest::mouseClick(sheet, Qt::LeftButton, {}, sheet->tabRect(2).center());
+    ASSERT_TRUE(qt::testing::Settle());
+    const std::vector<std::string> screen = {"?FAM1:Diphterie", "?FAM1:Mumps",  "?FAM1:Windpocken", "?FAM1:Keuchhusten",
+                                             "?FAM1:Röteln",    "?FAM1:Masern", "?FAM1:Scharlach"};
+    ControlWidget(r, *form, screen.front())->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(qt::testing::Settle());
+    for (const std::string& illness : screen) {
+      EXPECT_EQ(QApplication::focusWidget(), ControlWidget(r, *form, illness)) << illness;
+      Press(Qt::Key_Tab);
+      ASSERT_TRUE(qt::testing::Settle());
+    }
+    Click(ControlWidget(r, *form, "?Cancel"));
+    ASSERT_TRUE(WaitForClose(r, kMember));
+    Click(ControlWidget(r, *members, "?Close"));
+    ASSERT_TRUE(WaitForClose(r, kMembers));
+    Click(ControlWidget(r, *family, "?Cancel"));
+    ASSERT_TRUE(WaitForClose(r, kFamily));
+  });
+  EXPECT_EQ(code, 0);
+}
+
 }  // namespace
 }  // namespace lrd::app::testing
