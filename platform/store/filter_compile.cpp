@@ -184,6 +184,7 @@ std::set<const FilterNode*> RangeConjuncts(const FilterNode& tree, const Declara
     if (&k == order || k.optional()) return false;
     std::size_t i = 0;
     while (i < k.parts.size() && plainFixed(k, i)) ++i;
+    if (i == 0) return false;  // no range of its own: SQLite would read it whole
     for (std::size_t part = 0; part < order->parts.size(); ++part) {
       if (plainFixed(*order, part)) continue;
       if (i == k.parts.size() || k.parts[i].descending != order->parts[part].descending ||
