@@ -180,8 +180,8 @@ BENCHMARK(BM_AppointmentPeriod)->Apply(Sizes);
 BENCHMARK(BM_EventPeriod)->Apply(Sizes);
 
 // The same rows by hand, as the list reads them on a date step: the selected entry by
-// its id, then from that entry's key on the new date's period in the tab's order (the
-// entry the list locates, then its page); where nothing of the period lies from there
+// its id, then from that entry's key on the new date's period in the tab's order (one
+// page, from the entry the list locates on); where nothing of the period lies from there
 // on, the period's last page backwards. The appointments come with their contact's name.
 // Every key leaves out all-zero rows, so the key's condition is part of each query.
 struct Order {
@@ -286,7 +286,7 @@ struct Raw {
       for (int k = 0; k < keys; ++k) sqlite3_bind_int64(forward, 10 + k, sqlite3_column_int64(byId, from + k));
     }
     sqlite3_reset(byId);
-    sqlite3_bind_int64(forward, 9, kPage + 1);
+    sqlite3_bind_int64(forward, 9, kPage);
     std::int64_t found = Run(forward);
     if (!found) {
       sqlite3_bind_int64(backward, 9, kPage);

@@ -95,8 +95,8 @@ void BM_CashBookMonth(benchmark::State& state) {
 }
 BENCHMARK(BM_CashBookMonth)->Apply(Sizes);
 
-// The same rows by hand: the selected booking by its id, the probe and the page of the
-// month from its first date, the two sums, then the last and first booking.
+// The same rows by hand: the selected booking by its id, the page of the month from its
+// first date, the two sums, then the last and first booking.
 struct Raw {
   explicit Raw(benchmark::State& state) : s(StoreOf(static_cast<int>(state.range(0)))) {}
   ~Raw() {
@@ -139,7 +139,6 @@ void BM_RawCashBookMonth(benchmark::State& state) {
     sqlite3_stmt* byId = r.Statement(kById);
     sqlite3_bind_int(byId, 1, 1);
     r.Run(byId);
-    r.Month(month, 1, kForward);
     r.Month(month, kPage, kForward);
     r.Month(month, 0, kSums);
     r.Month(month, 1, kBackward);

@@ -150,7 +150,7 @@ void BrowseList::ReadFailed() {
   window_->Post(ui::ev::CloseWindow);
 }
 
-int BrowseList::Fill(int count, bool forward, bool add) {
+int BrowseList::Fill(int count, bool forward) {
   if (!view_) OpenView();
   // Reading on starts beside the page's edge row, which is not read again.
   if (!page_.empty()) view_->ResetAfter((forward ? page_[page_.size()] : page_[1]).position);
@@ -167,11 +167,9 @@ int BrowseList::Fill(int count, bool forward, bool add) {
         else failed = true;
         break;
       }
-      if (add) {
-        if (page_.size() >= full) forward ? page_.DropFirst() : page_.DropLast();
-        PageRow row = rows_.FromBuffer(view_->Identity());
-        forward ? page_.Append(std::move(row)) : page_.Prepend(std::move(row));
-      }
+      if (page_.size() >= full) forward ? page_.DropFirst() : page_.DropLast();
+      PageRow row = rows_.FromBuffer(view_->Identity());
+      forward ? page_.Append(std::move(row)) : page_.Prepend(std::move(row));
       --count;
     }
   }
@@ -180,12 +178,11 @@ int BrowseList::Fill(int count, bool forward, bool add) {
   return count;
 }
 
-void BrowseList::Rebuild(RebuildFrom from) {
+bool BrowseList::Rebuild(RebuildFrom from) {
   WaitCursor wait;
   std::optional<std::string> anchor;
-  if (from == RebuildFrom::ViewPosition) {
-    anchor = view_->Position();
-    view_->ResetTo(*anchor);
+  if (from == RebuildFrom::Located) {
+    // The view stands where the page begins.
   } else if (!page_.empty()) {
     const std::size_t n = selected_ >= 1 && static_cast<std::size_t>(selected_) <= page_.size()
                               ? static_cast<std::size_t>(selected_) : page_.size();
@@ -196,8 +193,20 @@ void BrowseList::Rebuild(RebuildFrom from) {
     OpenView();
   }
   page_.clear();
-  const bool last = from == RebuildFrom::Last;
-  const int unread = Fill(VisibleRows(), !last);
+  bool last = from == RebuildFrom::Last;
+  int unread = Fill(VisibleRows(), !last);
+  if (from == RebuildFrom::Located) {
+    if (failed_) return false;
+    if (page_.empty()) {
+      // Nothing at or after the place: the last page, its last row selected.
+      last = true;
+      OpenView();
+      unread = Fill(VisibleRows(), false);
+    } else {
+      // The located record stays selected when the rest of the page is read before it.
+      anchor = page_[1].position;
+    }
+  }
   if (anchor && unread > 0 && !failed_) {
     if (page_.empty()) OpenView();
     Fill(unread, last);
@@ -218,6 +227,7 @@ void BrowseList::Rebuild(RebuildFrom from) {
   for (int c : {c_.locatorEntry[OrderIndex()], c_.change, c_.remove})
     if (c) (*window_)[c].enabled = rows;
   ShowPage();
+  return true;
 }
 
 void BrowseList::Locate(LocateBy by) {
@@ -232,10 +242,8 @@ void BrowseList::Locate(LocateBy by) {
   }
   if (!placed) view_->ResetFromBuffer();
   page_.clear();
-  const bool found = Fill(1, true, false) == 0;
-  if (failed_) return;
-  Rebuild(found ? RebuildFrom::ViewPosition : RebuildFrom::Last);
-  PostNewSelection();
+  // One read gives the located record and the page after it.
+  if (Rebuild(RebuildFrom::Located)) PostNewSelection();
 }
 
 void BrowseList::ResetCheck() {

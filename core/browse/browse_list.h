@@ -88,11 +88,11 @@ class BrowseList {
   void OpenView();
   void ViewFromStart();
   void OpenFiltered(const SortOrderSetting& o);
-  int Fill(int count, bool forward, bool add = true);
+  int Fill(int count, bool forward);
   // Where a page rebuild anchors itself.
   enum class RebuildFrom {
-    ViewPosition,  // the record the view just read
-    Selected,      // the selected row
+    Located,   // where the view was set: the page from the first record there, else the last page
+    Selected,  // the selected row
     First,
     Last,
   };
@@ -101,7 +101,8 @@ class BrowseList {
     KeyValues,   // the first record not less than the buffer's key values
     ExactPlace,  // the record in the buffer, where it now stands in the order
   };
-  void Rebuild(RebuildFrom from);
+  // False only when a located page could not be read (the list then closes).
+  bool Rebuild(RebuildFrom from);
   void Locate(LocateBy by);
   void ResetCheck();
   void ShowPage();

@@ -28,6 +28,7 @@ RowMaker::RowMaker(const ListSettings& settings) : s_(settings) {
   for (const auto& c : s_.columns) {
     add(c.field);
     pictures_.push_back(c.picture.empty() ? std::nullopt : text::ParsePicture(c.picture));
+    cellCount_ += 1 + (c.colours ? kColours : 0) + (c.icon ? 1 : 0);
   }
   for (const auto& h : s_.hiddenFields) add(h);
   // Of the joined record only the fields the rows show or keep are read.
@@ -53,7 +54,7 @@ PageRow RowMaker::FromBuffer(store::RecordIdentity identity) const {
   if (s_.join) ReadJoined();
   row.values.reserve(fields_.size());
   for (const Field& f : fields_) row.values.push_back(f.def->get(f.file->buffer()));
-  row.cells.reserve(s_.columns.size());
+  row.cells.reserve(cellCount_);
   for (std::size_t i = 0; i < s_.columns.size(); ++i) {
     const ListColumnSetting& c = s_.columns[i];
     row.cells.push_back(pictures_[i] ? text::Format(row.values[i], *pictures_[i]) : text::ToText(row.values[i]));

@@ -43,6 +43,8 @@ class RowMaker {
   const ListSettings& s_;
   std::vector<Field> fields_;  // columns, then hidden fields
   std::vector<std::optional<text::Picture>> pictures_;  // per column, parsed once
+  static constexpr std::size_t kColours = std::tuple_size_v<decltype(ListColumnSetting::colours())>;
+  std::size_t cellCount_ = 0;  // of a row: each column with its colours and icon
   const store::KeyDef* joinKey_ = nullptr;
   const store::FieldDef* joinLink_ = nullptr;
   std::optional<store::FieldRead> joinRead_;

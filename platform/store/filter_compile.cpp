@@ -122,12 +122,24 @@ int FieldOf(const Declaration& d, const std::string& name) {
   return d.fieldIndex(name);
 }
 
-// The field a conjunct "field = value" (either way round) tests, -1 for any other conjunct.
-int EqualityField(const FilterNode& n, const Declaration& d) {
+// A value known when the filter is compiled: a literal, a bound name, or a function of them.
+bool KnownValue(const FilterNode& a, const Declaration& d) {
+  if (a.kind == FilterNode::Number || a.kind == FilterNode::Text) return true;
+  if (a.kind == FilterNode::Name) return FieldOf(d, a.text) < 0;
+  if (a.kind != FilterNode::Call) return false;
+  for (const FilterNode& arg : a.args)
+    if (!KnownValue(arg, d)) return false;
+  return true;
+}
+
+// The field a conjunct "field = value" (either way round) tests, -1 for any other
+// conjunct; the value a name or a literal, or with `calls` any value known now.
+int EqualityField(const FilterNode& n, const Declaration& d, bool calls) {
   if (n.kind != FilterNode::Compare || n.text != "=") return -1;
   auto field = [&](const FilterNode& a) { return a.kind == FilterNode::Name ? FieldOf(d, a.text) : -1; };
-  auto plain = [](const FilterNode& a) {
-    return a.kind == FilterNode::Name || a.kind == FilterNode::Number || a.kind == FilterNode::Text;
+  auto plain = [&](const FilterNode& a) {
+    return calls ? KnownValue(a, d)
+                 : a.kind == FilterNode::Name || a.kind == FilterNode::Number || a.kind == FilterNode::Text;
   };
   const int left = field(n.args[0]), right = field(n.args[1]);
   if (left >= 0 && right < 0 && plain(n.args[1])) return left;
@@ -151,19 +163,42 @@ std::set<const FilterNode*> RangeConjuncts(const FilterNode& tree, const Declara
   std::set<const FilterNode*> out;
   if (!order || order->parts.size() < 2) return out;  // a lone part has nothing before it
   std::map<std::size_t, std::vector<const FilterNode*>> equal;  // by field
+  std::set<std::size_t> fixed;  // fields equal to any value known now, functions included
   std::vector<const FilterNode*> conjuncts;
   Conjuncts(tree, &conjuncts);
-  for (const FilterNode* c : conjuncts)
-    if (int f = EqualityField(*c, d); f >= 0) equal[static_cast<std::size_t>(f)].push_back(c);
+  for (const FilterNode* c : conjuncts) {
+    if (int f = EqualityField(*c, d, false); f >= 0) equal[static_cast<std::size_t>(f)].push_back(c);
+    if (int f = EqualityField(*c, d, true); f >= 0) fixed.insert(static_cast<std::size_t>(f));
+  }
   // A part over a computed column (a case-blind key's) is not the field's own column.
-  auto plainEqual = [&](std::size_t part) {
-    const std::size_t f = order->fieldIndex.at(part);
-    return equal.count(f) && detail::KeyExpr(d, *order, part) == detail::Column(d.fields()[f]);
+  auto plainPart = [&](const KeyDef& k, std::size_t part, bool isFixed) {
+    const std::size_t f = k.fieldIndex.at(part);
+    return (isFixed ? fixed.count(f) : equal.count(f)) && detail::KeyExpr(d, k, part) == detail::Column(d.fields()[f]);
   };
+  auto plainEqual = [&](const KeyDef& k, std::size_t part) { return plainPart(k, part, false); };
+  auto plainFixed = [&](const KeyDef& k, std::size_t part) { return plainPart(k, part, true); };
+  // Another key whose index holds every row, whose leading parts are equalities here and
+  // whose next parts are the order's other parts gives the rows in order without a sort
+  // (a month's bookings by date): there the equalities must stay equalities.
+  auto givesTheOrder = [&](const KeyDef& k) {
+    if (&k == order || k.optional()) return false;
+    std::size_t i = 0;
+    while (i < k.parts.size() && plainFixed(k, i)) ++i;
+    for (std::size_t part = 0; part < order->parts.size(); ++part) {
+      if (plainFixed(*order, part)) continue;
+      if (i == k.parts.size() || k.parts[i].descending != order->parts[part].descending ||
+          detail::KeyExpr(d, k, i) != detail::KeyExpr(d, *order, part))
+        return false;
+      ++i;
+    }
+    return true;
+  };
+  for (const KeyDef& k : d.keys())
+    if (givesTheOrder(k)) return out;
   std::size_t part = 0;
-  while (part < order->parts.size() && plainEqual(part)) ++part;
+  while (part < order->parts.size() && plainEqual(*order, part)) ++part;
   for (; part < order->parts.size(); ++part)
-    if (plainEqual(part))
+    if (plainEqual(*order, part))
       for (const FilterNode* c : equal[order->fieldIndex[part]]) out.insert(c);
   return out;
 }

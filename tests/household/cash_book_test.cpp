@@ -7,7 +7,11 @@
 #include <filesystem>
 
 #include "cash_store.h"
+#include "core/store/cash_files.h"
+#include "household/cashbook/cash_book_list.h"
 #include "household/cashbook/cash_categories.h"
+#include "platform/store/binding.h"
+#include "platform/store/filter.h"
 #include "platform/testing/driver.h"
 #include "platform/text/day.h"
 
@@ -192,6 +196,21 @@ TEST_F(CashBookTest, TheCalculatorChangesNothingInTheWindow) {
   EXPECT_EQ(driver.Title(), "Kassenbuch Januar");
   ExpectTotals("0.00", "50.00", "after the calculator");
   EXPECT_EQ(StoredBookings(), (Rows{"1|10.01.2025|1|2025|2|Strom|50.00|"}));
+}
+
+// The month's condition keeps its equalities in the date order: the month key's index
+// then gives the month's bookings in date order, where a range in place of an equality
+// would make SQLite sort the whole month for every page.
+TEST(CashBookMonthCondition, KeepsItsEqualitiesForTheMonthKey) {
+  store::BindingScope scope;
+  std::uint8_t month = 5;
+  scope.Bind("SelectedMonth", &month);
+  const ListSettings list = CashBookList([](const ListTotals&) {});
+  const auto tree = store::ParseFilter(list.orders.at(0).condition);
+  ASSERT_NE(tree, nullptr);
+  store::CompiledFilter compiled;
+  ASSERT_TRUE(store::CompileFilter(*tree, db::Kasse, &compiled, db::Kasse.key(list.orders.at(0).key)));
+  EXPECT_EQ(compiled.sql.find(">="), std::string::npos) << compiled.sql;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The list engine must cost the same on 1,000 and 1,000,000 addresses: a scroll step
-// reads one record, a page step one page, a typed locate and a thumb drag one probe and
-// one page, a rebuild that plus the two records of the thumb stops. Each is set against
+// reads one record, a page step one page, a typed locate and a thumb drag one page from
+// the located record on, a rebuild that plus the two records of the thumb stops. Each is set against
 // hand-written SQLite queries that read the same rows.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -174,7 +174,7 @@ void BM_ListPageDown(benchmark::State& state) {
 }
 BENCHMARK(BM_ListPageDown)->Apply(Sizes);
 
-// One typed letter: the list locates on it (a probe record and a page); the BackSpace
+// One typed letter: the list locates on it (a page from the record located); the BackSpace
 // after it, outside the timing, empties the locator again.
 void BM_ListLocateTyped(benchmark::State& state) {
   Bench b(state);
@@ -264,24 +264,22 @@ void BM_RawPageDown(benchmark::State& state) {
 }
 BENCHMARK(BM_RawPageDown)->Apply(Sizes);
 
-// A locate or a drag: the probe record, then a page from it.
+// A locate or a drag: a page from the first record at or after the key.
 void BM_RawLocate(benchmark::State& state) {
   Raw r(state);
   int i = 0;
   for (auto _ : state) {
     const std::string key(1, static_cast<char>('A' + (i++ * 7) % 26));
-    r.Read(kAfter, key, 0, 1);
     benchmark::DoNotOptimize(r.Read(kAfter, key, 0, kPage));
   }
 }
 BENCHMARK(BM_RawLocate)->Apply(Sizes);
 
-// A rebuild: the selected record, the probe and the page, then the last and first records.
+// A rebuild: the selected record and the page, then the last and first records.
 void BM_RawRebuild(benchmark::State& state) {
   Raw r(state);
   const std::string middle = "N";
   for (auto _ : state) {
-    r.Read(kAfter, middle, 0, 1);
     r.Read(kAfter, middle, 0, 1);
     r.Read(kAfter, middle, 0, kPage);
     r.Read(kBefore, "\xF4\x8F\xBF\xBF", 0, 1);
