@@ -140,6 +140,7 @@ TEST_F(TermineTest, SettingsAreSharedWithThePickerAndImmediateReturnEndsTheWindo
 }
 
 TEST_F(TermineTest, TheReportGetsThePeriodAsItWasAtItsStart) {
+  const runtime::Procedure report = runtime::FindProcedure("TERMINREPORT");
   runtime::RegisterProcedure("TERMINREPORT", [] {
     ++seen.starts;
     seen.tab = ReportTab;
@@ -172,7 +173,7 @@ TEST_F(TermineTest, TheReportGetsThePeriodAsItWasAtItsStart) {
   EXPECT_EQ(seen.year, 2025);
   EXPECT_EQ(seen.weekYear, 2025);
   driver.Press("?Close");
-  runtime::RegisterProcedure("TERMINREPORT", nullptr);
+  runtime::RegisterProcedure("TERMINREPORT", report);
 }
 
 }  // namespace

@@ -151,23 +151,48 @@ TEST(FamilyInTheProgram, MembersAreTypedInFoundByTheirInitialAndDeletedByKey) {
   EXPECT_EQ(code, 0);
 }
 
+// The family window, one of its lists and that list's form for a new record, opened by
+// the toolbar and the buttons; a null where one did not open.
+struct NewRecord {
+  qt::WindowView* family = nullptr;
+  qt::WindowView* list = nullptr;
+  qt::WindowView* form = nullptr;
+  const char* listLabel;
+  const char* formLabel;
+};
+
+NewRecord OpenNewRecord(qt::Renderer& r, qt::FrameView& frame, const char* listButton, const char* list,
+                        const char* form) {
+  NewRecord opened{.listLabel = list, .formLabel = form};
+  for (QAction* a : frame.Tools()->actions())
+    if (a->toolTip() == "Meine Familie") Click(frame.Tools()->widgetForAction(a));
+  if (!(opened.family = WaitForWindow(r, kFamily))) return opened;
+  Click(ControlWidget(r, *opened.family, listButton));
+  if (!(opened.list = WaitForWindow(r, list))) return opened;
+  Click(ControlWidget(r, *opened.list, "?Insert"));
+  opened.form = WaitForWindow(r, form);
+  return opened;
+}
+
+// Cancels the form where it is still open, closes the list and cancels the family window.
+void CloseAll(qt::Renderer& r, const NewRecord& opened) {
+  if (r.WidgetOf(opened.formLabel)) {
+    Click(ControlWidget(r, *opened.form, "?Cancel"));
+    ASSERT_TRUE(WaitForClose(r, opened.formLabel));
+  }
+  Click(ControlWidget(r, *opened.list, "?Close"));
+  ASSERT_TRUE(WaitForClose(r, opened.listLabel));
+  Click(ControlWidget(r, *opened.family, "?Cancel"));
+  ASSERT_TRUE(WaitForClose(r, kFamily));
+}
+
 // An insurance contract typed field by field with the keyboard, its interval chosen by
 // arrow key, lands in the store as typed.
 TEST(FamilyInTheProgram, AContractTypedWithTheKeyboardIsStoredAsTyped) {
   const int code = RunProgram([](qt::Renderer& r, qt::FrameView& frame) {
-    QAction* button = nullptr;
-    for (QAction* a : frame.Tools()->actions())
-      if (a->toolTip() == "Meine Familie") button = a;
-    ASSERT_TRUE(button);
-    Click(frame.Tools()->widgetForAction(button));
-    qt::WindowView* family = WaitForWindow(r, kFamily);
-    ASSERT_TRUE(family);
-    Click(ControlWidget(r, *family, "?Button5"));
-    qt::WindowView* contracts = WaitForWindow(r, kContracts);
-    ASSERT_TRUE(contracts);
-    Click(ControlWidget(r, *contracts, "?Insert"));
-    qt::WindowView* form = WaitForWindow(r, kContract);
-    ASSERT_TRUE(form);
+    const NewRecord opened = OpenNewRecord(r, frame, "?Button5", kContracts, kContract);
+    ASSERT_TRUE(opened.form);
+    qt::WindowView* form = opened.form;
     EXPECT_EQ(QApplication::focusWidget(), ControlWidget(r, *form, "?VER:Versicherungsart"));
     for (const char* text : {"Hausrat", "Beispiel AG", "HR-000-1", "60000", "123,45"}) {
       Type(text);
@@ -187,29 +212,16 @@ TEST(FamilyInTheProgram, AContractTypedWithTheKeyboardIsStoredAsTyped) {
     ASSERT_TRUE(WaitForClose(r, kContract));
     EXPECT_EQ(Stored(lrd::testing::StoredInsurances), std::vector<std::string>{"1|Hausrat|HR-000-1|60000|123.45|2"});
 
-    Click(ControlWidget(r, *contracts, "?Close"));
-    ASSERT_TRUE(WaitForClose(r, kContracts));
-    Click(ControlWidget(r, *family, "?Cancel"));
-    ASSERT_TRUE(WaitForClose(r, kFamily));
+    CloseAll(r, opened);
   });
   EXPECT_EQ(code, 0);
 }
 
 TEST(FamilyInTheProgram, TabWalksTheChildhoodIllnessesDownTheList) {
   const int code = RunProgram([](qt::Renderer& r, qt::FrameView& frame) {
-    QAction* button = nullptr;
-    for (QAction* a : frame.Tools()->actions())
-      if (a->toolTip() == "Meine Familie") button = a;
-    ASSERT_TRUE(button);
-    Click(frame.Tools()->widgetForAction(button));
-    qt::WindowView* family = WaitForWindow(r, kFamily);
-    ASSERT_TRUE(family);
-    Click(ControlWidget(r, *family, "?Button4"));
-    qt::WindowView* members = WaitForWindow(r, kMembers);
-    ASSERT_TRUE(members);
-    Click(ControlWidget(r, *members, "?Insert"));
-    qt::WindowView* form = WaitForWindow(r, kMember);
-    ASSERT_TRUE(form);
+    const NewRecord opened = OpenNewRecord(r, frame, "?Button4", kMembers, kMember);
+    ASSERT_TRUE(opened.form);
+    qt::WindowView* form = opened.form;
     auto* sheet = Control<QTabBar>(r, *form, "?CurrentTab");
     QTest::mouseClick(sheet, Qt::LeftButton, {}, sheet->tabRect(2).center());
     ASSERT_TRUE(qt::testing::Settle());
@@ -222,12 +234,7 @@ TEST(FamilyInTheProgram, TabWalksTheChildhoodIllnessesDownTheList) {
       Press(Qt::Key_Tab);
       ASSERT_TRUE(qt::testing::Settle());
     }
-    Click(ControlWidget(r, *form, "?Cancel"));
-    ASSERT_TRUE(WaitForClose(r, kMember));
-    Click(ControlWidget(r, *members, "?Close"));
-    ASSERT_TRUE(WaitForClose(r, kMembers));
-    Click(ControlWidget(r, *family, "?Cancel"));
-    ASSERT_TRUE(WaitForClose(r, kFamily));
+    CloseAll(r, opened);
   });
   EXPECT_EQ(code, 0);
 }
