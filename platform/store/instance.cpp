@@ -35,14 +35,17 @@ bool OneWay(const KeyDef* order) {
   return true;
 }
 
-std::string RowValueSeek(const Declaration& d, const KeyDef* order, bool forward) {
+// (k1, ..., kn, _id) > (...) after an anchor record; from a value alone (a locate),
+// (k1, ..., kn) >= (...), which SQLite seeks exactly, equal keys included.
+std::string RowValueSeek(const Declaration& d, const KeyDef* order, bool forward, bool fromValue) {
   const std::size_t parts = order ? order->parts.size() : 0;
+  const std::size_t last = fromValue ? parts - 1 : parts;
   std::string left = "(", right = "(";
-  for (std::size_t i = 0; i <= parts; ++i) {
+  for (std::size_t i = 0; i <= last; ++i) {
     left += (i ? ", " : "") + (i < parts ? KeyExpr(d, *order, i) : std::string("\"_id\""));
     right += (i ? ", ?" : "?") + std::to_string(i + 1);
   }
-  return left + ") " + (forward ? ">" : "<") + " " + right + ")";
+  return left + ") " + (forward ? ">" : "<") + (fromValue ? "=" : "") + " " + right + ")";
 }
 
 std::string OrderBy(const Declaration& d, const KeyDef* order, bool forward) {
@@ -154,17 +157,22 @@ ReadQueries& QueriesFor(Instance& in, const KeyDef* order, const std::string& ex
 }
 
 const std::string& ReadQueries::Text(const Declaration& d, bool forward, bool anchored, std::size_t level,
-                                     bool rowValue) {
+                                     SeekForm form) {
   std::vector<std::string>& texts = texts_[forward];
   const std::size_t parts = order_ ? order_->parts.size() : 0;
-  if (texts.empty()) texts.resize(parts + 3);
-  std::string& text = texts[!anchored ? 0 : rowValue ? parts + 2 : level + 1];
+  if (texts.empty()) texts.resize(parts + 4);
+  std::string& text = texts[!anchored                     ? 0
+                            : form == SeekForm::RowValue  ? parts + 2
+                            : form == SeekForm::FromValue ? parts + 3
+                                                          : level + 1];
   if (text.empty()) {
     std::string where;
     auto add = [&](const std::string& c) {
       if (!c.empty()) where += (where.empty() ? " WHERE " : " AND ") + c;
     };
-    if (anchored) add(rowValue ? RowValueSeek(d, order_, forward) : SeekLevel(d, order_, forward, level));
+    if (anchored)
+      add(form == SeekForm::Levels ? SeekLevel(d, order_, forward, level)
+                                   : RowValueSeek(d, order_, forward, form == SeekForm::FromValue));
     if (order_) add(OptionalCondition(d, *order_));
     if (!extra_.empty()) add("(" + extra_ + ")");
     text = "SELECT " + SelectList(d) + KeySelect(d, order_) + " FROM " + Quote(d.table()) + where +
@@ -177,23 +185,27 @@ bool Seek(const Declaration& d, Instance& in, ReadQueries& q, const Anchor& anch
           const std::vector<Cell>& extraParams, std::size_t limit, RowBatch* rows) {
   const std::int64_t boundId = BoundId(anchor, forward);
   const std::size_t levels = q.order() ? q.order()->parts.size() : 0;
-  // Without an anchor one query from the start. With one, a single record where the key
-  // runs one way is one row-value range; otherwise the deepest level comes first, and a
-  // shallower level only for the rows the deeper ones did not have. SQLite seeks a
-  // row-value range on the key's first part alone, so reading ahead by it inside a long
-  // run of equal keys would pass over the run's earlier records again at every read.
-  const bool rowValue = anchor.set && limit == 1 && OneWay(q.order());
-  const std::size_t first = !anchor.set || rowValue ? 1 : levels + 1;
+  // Without an anchor one query from the start. With one, where the key runs one way, a
+  // single record is one row-value range, and so is a read from a value alone (a locate),
+  // which takes in every record of the value. Otherwise the deepest level comes first, and
+  // a shallower level only for the rows the deeper ones did not have. SQLite seeks a
+  // row-value range after a record only as far as its key values, so reading ahead by it
+  // inside a long run of equal keys would pass over the run's earlier records again.
+  const bool oneWay = anchor.set && levels > 0 && OneWay(q.order());
+  const SeekForm form = oneWay && anchor.mode == Anchor::AtValue ? SeekForm::FromValue
+                        : oneWay && limit == 1                   ? SeekForm::RowValue
+                                                                 : SeekForm::Levels;
+  const std::size_t first = !anchor.set || form != SeekForm::Levels ? 1 : levels + 1;
   for (std::size_t level = first; limit > 0 && level-- > 0;) {
-    sqlite3_stmt* s = in.conn->Prepare(q.Text(d, forward, anchor.set, level, rowValue));
+    sqlite3_stmt* s = in.conn->Prepare(q.Text(d, forward, anchor.set, level, form));
     if (!s) return false;
     StmtGuard guard(s);
     int i = 1;
     if (anchor.set) {
-      const std::size_t lastBound = rowValue ? levels : level;
+      const std::size_t lastBound = form == SeekForm::Levels ? level : levels;
       for (std::size_t k = 0; k <= lastBound; ++k) {
         if (k < levels) BindCell(s, i++, anchor.vals[k]);
-        else sqlite3_bind_int64(s, i++, boundId);
+        else if (form != SeekForm::FromValue) sqlite3_bind_int64(s, i++, boundId);
       }
     }
     for (const auto& v : extraParams) BindCell(s, i++, v);

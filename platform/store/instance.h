@@ -52,6 +52,10 @@ class RowBatch {
   std::size_t size_ = 0;
 };
 
+// How an anchored read seeks: key level by key level, as one row-value range after a
+// record, or as one row-value range from a value alone.
+enum class SeekForm { Levels, RowValue, FromValue };
+
 // The SQL texts of reading on in one order under one extra condition, each built at its
 // first use: per direction the read from the start and the read at each seek level. The
 // row count is bound, so a single read and a page share one text.
@@ -60,12 +64,12 @@ class ReadQueries {
   ReadQueries(const KeyDef* order, std::string extraWhere) : order_(order), extra_(std::move(extraWhere)) {}
   const KeyDef* order() const { return order_; }
   // `level` counts only when anchored and not read as one row-value range.
-  const std::string& Text(const Declaration& d, bool forward, bool anchored, std::size_t level, bool rowValue);
+  const std::string& Text(const Declaration& d, bool forward, bool anchored, std::size_t level, SeekForm form);
 
  private:
   const KeyDef* order_;
   std::string extra_;
-  std::vector<std::string> texts_[2];  // [forward]: 0 from the start, 1 + level, then the row-value range
+  std::vector<std::string> texts_[2];  // [forward]: 0 from the start, 1 + level, then the two row-value ranges
 };
 
 struct Instance {
