@@ -188,19 +188,14 @@ struct Order {
   const char* key;       // "DATUM, VON, STATUS"
   const char* optional;  // the key's condition
   const char* filter;    // over ?1 date, ?2 week, ?3 month, ?4 year, ?5 MF, ?6 WF, ?7/?8 the week's bounds
-  // Where another key's index finds the period's rows faster (they are then sorted):
-  // the index and its condition.
-  const char* index = nullptr;
-  const char* indexOptional = nullptr;
 };
 
 constexpr Order kAppointmentOrders[] = {
     {"DATUM, VON, STATUS", "(DATUM <> 0 OR VON <> 0 OR STATUS <> 0)", "DATUM = ?1 AND STATUS = 1"},
     {"TWOCHE, DATUM, VON, STATUS", "(TWOCHE <> 0 OR DATUM <> 0 OR VON <> 0 OR STATUS <> 0)",
-     "WOCHE = ?2 AND DATUM >= ?7 AND DATUM <= ?8 AND STATUS = 1", "TERMIN_KEYTERMIN",
-     "(DATUM <> 0 OR VON <> 0 OR STATUS <> 0)"},
+     "WOCHE = ?2 AND DATUM >= ?7 AND DATUM <= ?8 AND STATUS = 1"},
     {"TMONAT, DATUM, VON, STATUS", "(TMONAT <> 0 OR DATUM <> 0 OR VON <> 0 OR STATUS <> 0)",
-     "MONAT = ?3 AND JAHR = ?4 AND STATUS = 1", "TERMIN_KEYJAHR", "(JAHR <> 0 OR DATUM <> 0 OR VON <> 0 OR STATUS <> 0)"},
+     "MONAT = ?3 AND JAHR = ?4 AND STATUS = 1"},
     {"JAHR, DATUM, VON, STATUS", "(JAHR <> 0 OR DATUM <> 0 OR VON <> 0 OR STATUS <> 0)", "JAHR = ?4 AND STATUS = 1"},
 };
 
@@ -217,12 +212,12 @@ constexpr Order kEventOrders[] = {
 
 struct Raw {
   Raw(benchmark::State& state, const Order& order, bool contacts) : s(StoreOf(static_cast<int>(state.range(1)))) {
-    const std::string table = std::string("TERMIN T") + (order.index ? std::string(" INDEXED BY ") + order.index : "");
+    // SQLite picks the index, as it does for the list's own statement.
+    const std::string table = "TERMIN T";
     const std::string select = contacts ? "SELECT T.*, A.NAME, A.ADRESSNR FROM " + table +
                                               " LEFT JOIN ADRESSEN A ON A.ADRESSNR = T.MITWEM AND A.ADRESSNR <> 0 WHERE "
                                         : "SELECT T.* FROM " + table + " WHERE ";
-    const std::string optional = order.index ? std::string(order.indexOptional) + " AND " + order.optional : order.optional;
-    const std::string period = optional + " AND (" + order.filter + ") ORDER BY ";
+    const std::string period = std::string(order.optional) + " AND (" + order.filter + ") ORDER BY ";
     keys = 1;
     for (const char* c = order.key; *c; ++c) keys += *c == ',';
     byId = Prepare("SELECT *, " + std::string(order.key) + " FROM TERMIN WHERE _id = ?1");
