@@ -1,6 +1,7 @@
 // Renaming a category carries the new text into every item of it inside one transaction,
 // rewriting only the changed column: the cost per item must stay the same from 1,000 to
-// 100,000 items. Each rename is checked to have committed exactly once.
+// 100,000 items. Each rename is checked to have committed exactly once, and the items to
+// stand under the new name at the end.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -42,6 +43,18 @@ int CountCommit(void*) {
   return 0;
 }
 
+// The addresses the store holds under a category, counted past the store's own reading.
+std::int64_t ItemsIn(const char* category) {
+  sqlite3* db = store::detail::Connection::For("LD.db")->db();
+  sqlite3_stmt* s = nullptr;
+  const std::string sql = "SELECT count(*) FROM \"" + db::Adressen.table() + "\" WHERE Kategorie = ?";
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) return -1;
+  sqlite3_bind_text(s, 1, category, -1, SQLITE_STATIC);
+  const std::int64_t n = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : -1;
+  sqlite3_finalize(s);
+  return n;
+}
+
 void RenameAddressCategory(benchmark::State& state) {
   TemporaryStore folder;
   const auto items = state.range(0);
@@ -80,6 +93,7 @@ void RenameAddressCategory(benchmark::State& state) {
     if (IntegrityUpdateAdressKategorie(1) != 0) state.SkipWithError("the rename failed");
     if (commits != 1) state.SkipWithError("the rename did not run as one transaction");
   }
+  if (ItemsIn(names[turn % 2]) != items) state.SkipWithError("the rename left items behind");
   state.counters["items"] = static_cast<double>(items);
   store::Close(db::AdressKategorie);
 }

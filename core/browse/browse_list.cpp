@@ -161,6 +161,7 @@ int BrowseList::Fill(int count, bool forward) {
     // one snapshot of the store.
     store::ReadSnapshot snapshot(*s_.file);
     store::ReadAhead ahead(*view_, count);
+    RowMaker::Page rows(rows_);
     while (count > 0) {
       if (!(forward ? view_->Next() : view_->Previous())) {
         if (store::ErrorCode() == store::kEndOfFile) RestoreLiveFilter();

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/store/error.h"
 #include "platform/text/text.h"
 
 namespace lrd {
@@ -32,6 +33,7 @@ RowMaker::RowMaker(const ListSettings& settings) : s_(settings) {
   }
   for (const auto& h : s_.hiddenFields) add(h);
   // Of the joined record only the fields the rows show or keep are read.
+  joinedFields_ = joinedFields;
   if (joined) joinRead_.emplace(*joined, *joinKey_, std::move(joinedFields));
 }
 
@@ -43,8 +45,25 @@ void RowMaker::ReadJoined() const {
   const bool none = joinLink_->IsText() ? text::IsBlank(text::ToText(link)) : text::ToInt(link) == 0;
   if (none && joinKey_->optional()) return;
   const store::FieldDef& part = joined.fields()[joinKey_->fieldIndex.at(0)];
-  part.set(joined.buffer(), link);
-  if (!joinRead_->Read()) store::Clear(joined);
+  void* buffer = joined.buffer();
+  if (joinedSeen_)
+    for (const Joined& j : *joinedSeen_)
+      if (j.link == link) {
+        // The buffer as the read left it: the link, and the fields read, or cleared.
+        if (!j.fields) return;
+        part.set(buffer, link);
+        for (std::size_t i = 0; i < joinedFields_.size(); ++i) joined.fields()[joinedFields_[i]].set(buffer, (*j.fields)[i]);
+        return;
+      }
+  part.set(buffer, link);
+  const bool found = joinRead_->Read();
+  if (!found) store::Clear(joined);
+  // A failed read is tried again for the next row.
+  if (!joinedSeen_ || (!found && store::ErrorCode() != store::kRecordNotFound)) return;
+  Joined& seen = joinedSeen_->emplace_back(Joined{link, std::nullopt});
+  if (!found) return;
+  seen.fields.emplace();
+  for (std::size_t f : joinedFields_) seen.fields->push_back(joined.fields()[f].get(buffer));
 }
 
 PageRow RowMaker::FromBuffer(store::RecordIdentity identity) const {

@@ -33,12 +33,30 @@ class RowMaker {
   PageRow FromBuffer(store::RecordIdentity identity) const;
   void IntoBuffer(const PageRow& row) const;
 
+  // For the rows of one page, read in one snapshot of the store: each joined record is
+  // read once, however many of the rows it is joined to.
+  class Page {
+   public:
+    explicit Page(const RowMaker& maker) : maker_(maker) { maker_.joinedSeen_.emplace(); }
+    ~Page() { maker_.joinedSeen_.reset(); }
+    Page(const Page&) = delete;
+    Page& operator=(const Page&) = delete;
+
+   private:
+    const RowMaker& maker_;
+  };
+
  private:
   struct Field {
     const store::FieldDef* def;
     const store::Declaration* file;  // the list's file or the joined one
   };
   void ReadJoined() const;
+  // A joined record as read for a page: its link, and the fields read when it was found.
+  struct Joined {
+    text::Value link;
+    std::optional<std::vector<text::Value>> fields;
+  };
 
   const ListSettings& s_;
   std::vector<Field> fields_;  // columns, then hidden fields
@@ -48,6 +66,8 @@ class RowMaker {
   const store::KeyDef* joinKey_ = nullptr;
   const store::FieldDef* joinLink_ = nullptr;
   std::optional<store::FieldRead> joinRead_;
+  std::vector<std::size_t> joinedFields_;  // of the joined record: the fields read
+  mutable std::optional<std::vector<Joined>> joinedSeen_;  // while a Page lasts
 };
 
 class PageQueue {

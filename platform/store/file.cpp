@@ -202,13 +202,11 @@ bool Add(const Declaration& d) {
   if (!s) return false;
   StmtGuard guard(s);
   std::vector<Cell> cells = StoredCells(d, d.buffer());
-  BindFields(d, s, cells);
+  const std::int64_t version = NewVersion();
+  sqlite3_bind_int64(s, BindFields(d, s, cells), version);
   int rc = sqlite3_step(s);
-  if (rc == SQLITE_ROW) {
-    in->version = sqlite3_column_int64(s, 0);
-    rc = sqlite3_step(s);
-  }
   if (rc != SQLITE_DONE) return SqlFail(rc, in->conn->db());
+  in->version = version;
   in->rowid = sqlite3_last_insert_rowid(in->conn->db());
   in->stored = std::move(cells);
   in->checkVersion = false;
@@ -244,18 +242,18 @@ bool Put(const Declaration& d) {
   sqlite3_stmt* s = in->conn->Prepare(UpdateSql(d, changed, in->checkVersion));
   if (!s) return false;
   StmtGuard guard(s);
+  const std::int64_t version = NewVersion();
   int i = BindFields(d, s, cells, &changed);
+  sqlite3_bind_int64(s, i++, version);
   sqlite3_bind_int64(s, i++, in->rowid);
   if (in->checkVersion) sqlite3_bind_int64(s, i, in->version);
   int rc = sqlite3_step(s);
-  if (rc == SQLITE_ROW) {
-    in->version = sqlite3_column_int64(s, 0);
-    rc = sqlite3_step(s);
-  } else if (rc == SQLITE_DONE) {
+  if (rc != SQLITE_DONE) return SqlFail(rc, in->conn->db());
+  if (sqlite3_changes(in->conn->db()) == 0) {
     SetError(in->checkVersion ? kChangedByAnotherStation : kEndOfFile);
     return false;
   }
-  if (rc != SQLITE_DONE) return SqlFail(rc, in->conn->db());
+  in->version = version;
   in->checkVersion = false;
   in->stored = std::move(cells);
   return true;

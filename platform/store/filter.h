@@ -32,12 +32,22 @@ std::unique_ptr<FilterNode> ParseFilter(std::string_view expression);
 struct CompiledFilter {
   std::string sql;  // with '?' for each value, in order
   std::vector<Cell> params;
+  // Where each value comes from: a node of the compiled tree, or the truth of a node
+  // (a filter that is a value alone).
+  struct Source {
+    const FilterNode* node;
+    bool truth;
+  };
+  std::vector<Source> sources;
 };
 
 // SQL over the columns of `d`; other names take their bound values now (BindingScope).
 // With the order the rows are read in, written so that SQLite reads them in its index.
 // False with error 801 for an unknown name or function.
 bool CompileFilter(const FilterNode& tree, const Declaration& d, CompiledFilter* out, const KeyDef* order = nullptr);
+// The values of a compiled filter again, as the bound names hold them now; the tree it
+// was compiled from must still exist. False with error 801 as CompileFilter.
+bool RebindFilter(CompiledFilter* filter);
 
 // Evaluates over the bound names' current values (fields read from their buffers).
 // False with error 801 for an unknown name or function.

@@ -1,6 +1,8 @@
 // Filter trees to SQL (bound values only) and to a value in memory.
 #include <map>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/store/binding.h"
@@ -204,42 +206,54 @@ std::set<const FilterNode*> RangeConjuncts(const FilterNode& tree, const Declara
   return out;
 }
 
-// One compiled operand: either a value known now or SQL over the row.
+// One compiled operand: either a value known when the filter opens (the node that gives
+// it) or SQL over the row. The SQL never depends on the values, so a filter compiled once
+// takes new values by evaluating its sources again.
 struct Part {
   bool isValue = true;
-  text::Value value;
+  const FilterNode* source = nullptr;
   std::string sql;
-  std::vector<Cell> params;
+  std::vector<CompiledFilter::Source> params;
   int field = -1;  // a plain column of this field
+  bool readsRow = false;  // needs a column the order's index does not hold
 };
 
 class Compiler {
  public:
-  Compiler(const Declaration& d, std::set<const FilterNode*> ranges) : d_(d), ranges_(std::move(ranges)) {}
+  Compiler(const Declaration& d, const KeyDef* order, std::set<const FilterNode*> ranges)
+      : d_(d), ranges_(std::move(ranges)) {
+    indexed_.insert("\"_id\"");
+    if (order)
+      for (std::size_t i = 0; i < order->parts.size(); ++i) indexed_.insert(detail::KeyExpr(d, *order, i));
+  }
 
   bool Compile(const FilterNode& n, Part* out) {
     switch (n.kind) {
       case FilterNode::Name: {
         int f = OwnField(n.text);
-        if (f < 0) return Evaluate(n, &out->value);
+        if (f < 0) {
+          out->source = &n;
+          return true;
+        }
         out->isValue = false;
         out->field = f;
         out->sql = detail::Column(d_.fields()[static_cast<std::size_t>(f)]);
+        out->readsRow = !indexed_.count(out->sql);
         return true;
       }
       case FilterNode::Number:
-      case FilterNode::Text: out->value = Literal(n); return true;
+      case FilterNode::Text: out->source = &n; return true;
       case FilterNode::Call: return CompileCall(n, out);
       default: return CompileOperator(n, out);
     }
   }
 
   // Values become bound parameters.
-  static void AsSql(Part& p) {
+  static void AsSql(Part& p, bool truth = false) {
     if (!p.isValue) return;
     p.isValue = false;
     p.sql = "?";
-    p.params = {ParamOf(p.value)};
+    p.params = {{p.source, truth}};
   }
 
  private:
@@ -260,9 +274,8 @@ class Compiler {
     bool allValues = true;
     if (!CompileArgs(n, &args, &allValues)) return false;
     if (allValues) {
-      std::vector<text::Value> vals;
-      for (auto& a : args) vals.push_back(a.value);
-      return CallValue(n, vals, &out->value);
+      out->source = &n;
+      return true;
     }
     if (args.size() != 1 || (n.text != "UPPER" && n.text != "YEAR" && n.text != "MONTH"))
       return Bad("no function " + n.text + " over fields");
@@ -271,7 +284,9 @@ class Compiler {
     out->params = a.params;
     if (n.text == "UPPER" && a.field >= 0 && detail::HasShadow(d_, static_cast<std::size_t>(a.field))) {
       out->sql = detail::ShadowColumn(d_.fields()[static_cast<std::size_t>(a.field)]);  // indexed
+      out->readsRow = !indexed_.count(out->sql);
     } else {
+      out->readsRow = a.readsRow;
       static const char* sqlName[] = {"lrd_upper(", "lrd_year(", "lrd_month("};
       out->sql = std::string(sqlName[n.text == "UPPER" ? 0 : n.text == "YEAR" ? 1 : 2]) + a.sql + ")";
     }
@@ -282,9 +297,16 @@ class Compiler {
     std::vector<Part> args;
     bool allValues = true;
     if (!CompileArgs(n, &args, &allValues)) return false;
-    if (allValues) return Evaluate(n, &out->value);
+    if (allValues) {
+      out->source = &n;
+      return true;
+    }
     for (auto& a : args) AsSql(a);
     out->isValue = false;
+    for (const auto& a : args) out->readsRow = out->readsRow || a.readsRow;
+    // What the index holds is tested first: SQLite reads the row itself only for the
+    // index entries that pass it (an event list's status before its week counters).
+    if (n.kind == FilterNode::And && args[0].readsRow && !args[1].readsRow) std::swap(args[0], args[1]);
     if (n.kind == FilterNode::Not) {
       out->sql = "(NOT " + args[0].sql + ")";
     } else if (ranges_.count(&n)) {
@@ -302,6 +324,7 @@ class Compiler {
 
   const Declaration& d_;
   std::set<const FilterNode*> ranges_;  // "=" conjuncts written as closed ranges
+  std::set<std::string> indexed_;       // the columns of the order's index
 };
 
 }  // namespace
@@ -309,11 +332,20 @@ class Compiler {
 bool CompileFilter(const FilterNode& tree, const Declaration& d, CompiledFilter* out, const KeyDef* order) {
   ClearError();
   Part p;
-  if (!Compiler(d, RangeConjuncts(tree, d, order)).Compile(tree, &p)) return false;
-  if (p.isValue) p.value = static_cast<int64_t>(Truth(p.value));
-  Compiler::AsSql(p);
+  if (!Compiler(d, order, RangeConjuncts(tree, d, order)).Compile(tree, &p)) return false;
+  Compiler::AsSql(p, true);  // a filter that is a value alone passes every row or none
   out->sql = p.sql;
-  out->params = std::move(p.params);
+  out->sources = std::move(p.params);
+  return RebindFilter(out);
+}
+
+bool RebindFilter(CompiledFilter* filter) {
+  filter->params.clear();
+  for (const CompiledFilter::Source& s : filter->sources) {
+    text::Value v;
+    if (!Evaluate(*s.node, &v)) return false;
+    filter->params.push_back(s.truth ? Cell{static_cast<int64_t>(Truth(v))} : ParamOf(v));
+  }
   return true;
 }
 

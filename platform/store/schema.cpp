@@ -145,18 +145,20 @@ static std::vector<std::string> WrittenColumns(const Declaration& d) {
   return cols;
 }
 
+std::int64_t NewVersion() {
+  std::int64_t v = 0;
+  sqlite3_randomness(sizeof v, &v);
+  return (v & 4611686018427387903) + 1;
+}
+
 std::string InsertSql(const Declaration& d) {
   auto cols = WrittenColumns(d);
   std::string names, marks;
   for (std::size_t i = 0; i < cols.size(); ++i) {
-    names += (i ? ", " : "") + cols[i];
-    marks += i ? ", ?" : "?";
+    names += cols[i] + ", ";
+    marks += "?, ";
   }
-  // A new record's version is drawn at random, so it is none that a deleted record of the
-  // same rowid had: a record identity never names a record that took another's place.
-  // Rewrites count up from it, far below the largest integer.
-  return "INSERT INTO " + Quote(d.table()) + " (\"_version\", " + names + ") VALUES ((random() & " +
-         "4611686018427387903) + 1, " + marks + ") RETURNING \"_version\"";
+  return "INSERT INTO " + Quote(d.table()) + " (" + names + "\"_version\") VALUES (" + marks + "?)";
 }
 
 std::string UpdateSql(const Declaration& d, const std::vector<bool>& changed, bool checkVersion) {
@@ -166,9 +168,9 @@ std::string UpdateSql(const Declaration& d, const std::vector<bool>& changed, bo
     s += Column(d.fields()[i]) + " = ?, ";
     if (HasShadow(d, i)) s += ShadowColumn(d.fields()[i]) + " = ?, ";
   }
-  s += "\"_version\" = \"_version\" + 1 WHERE \"_id\" = ?";
+  s += "\"_version\" = ? WHERE \"_id\" = ?";
   if (checkVersion) s += " AND \"_version\" = ?";
-  return s + " RETURNING \"_version\"";
+  return s;
 }
 
 int BindCell(sqlite3_stmt* s, int i, const Cell& c) {

@@ -45,9 +45,16 @@ std::string SelectList(const Declaration& d);
 // The read of the first record (in record order) whose key components equal the bound
 // values, selecting `columns`.
 std::string KeyLookupSql(const Declaration& d, const KeyDef& k, const std::string& columns);
+// A record's version for each insert and rewrite, drawn at random: a record identity
+// never names an earlier state of its record, nor a record that took another's place.
+// The writer draws it instead of reading it back with RETURNING, which would make every
+// write inside a transaction keep a statement journal of the pages it changes.
+std::int64_t NewVersion();
+// The insert of the fields (with their twins), then the version.
 std::string InsertSql(const Declaration& d);
-// The rewrite of the fields marked in `changed` (each with its upper-cased twin): a
-// rewrite leaves the other columns, and so the keys over them, untouched.
+// The rewrite of the fields marked in `changed` (each with its upper-cased twin) and of
+// the version, by rowid (and the version as read): a rewrite leaves the other columns,
+// and so the keys over them, untouched.
 std::string UpdateSql(const Declaration& d, const std::vector<bool>& changed, bool checkVersion);
 
 // Binds a cell at 1-based index i.

@@ -46,8 +46,16 @@ bool View::SetFilter(std::string_view expression) {
 bool View::Open() {
   ClearError();
   if (!OpenInstance(d_)) return false;
-  compiled_ = {};
-  if (filter_ && !CompileFilter(*filter_, d_, &compiled_, order_)) return false;
+  // A filter compiled for this order before only takes its values again.
+  const bool again = filter_ && compiledTree_ == filter_ && compiledOrder_ == order_;
+  if (filter_ && !(again ? RebindFilter(&compiled_) : CompileFilter(*filter_, d_, &compiled_, order_))) {
+    compiled_ = {};
+    compiledTree_.reset();
+    return false;
+  }
+  if (!filter_) compiled_ = {};
+  compiledTree_ = filter_;
+  compiledOrder_ = order_;
   anchor_ = {};
   rowid_ = 0;
   queries_ = nullptr;

@@ -71,6 +71,8 @@ class View {
   const KeyDef* order_ = nullptr;
   std::shared_ptr<const FilterNode> filter_;
   CompiledFilter compiled_;
+  std::shared_ptr<const FilterNode> compiledTree_;  // the tree compiled_ was compiled from, kept alive
+  const KeyDef* compiledOrder_ = nullptr;
   detail::Anchor anchor_;
   std::int64_t rowid_ = 0;                // the record last read
   std::int64_t version_ = 0;

@@ -160,6 +160,28 @@ TEST_F(ViewTest, FiltersSelectTheirRows) {
   EXPECT_EQ(Select(cases[0].filter, "KEYORT"), (std::vector<int>{3, 5}));
 }
 
+// A view opened again reads with the bound values as they are then, in its order then.
+TEST_F(ViewTest, OpenedAgainItTakesTheValuesAsTheyAreNow) {
+  BindingScope scope;
+  std::int32_t typ = 1;
+  scope.Bind("WantedTyp", &typ);
+  View v(Kontakte);
+  ASSERT_TRUE(v.SetFilter("KON:Typ = WantedTyp AND KON:Nr > 0"));
+  auto numbers = [&](const char* key) {
+    v.SetOrder(Kontakte.key(key));
+    EXPECT_TRUE(v.Open()) << Error();
+    std::vector<int> got;
+    while (v.Next()) got.push_back(KON.Nr);
+    return got;
+  };
+  EXPECT_EQ(numbers("KEYNR"), (std::vector<int>{1, 3}));
+  typ = 6;
+  EXPECT_EQ(numbers("KEYNR"), (std::vector<int>{4, 5}));
+  EXPECT_EQ(numbers("KEYTYPDATUM"), (std::vector<int>{4, 5}));  // the later date first
+  typ = 2;
+  EXPECT_EQ(numbers("KEYTYPDATUM"), (std::vector<int>{2}));
+}
+
 TEST_F(ViewTest, UnknownNamesAndScopeEnd) {
   View v(Kontakte);
   ASSERT_TRUE(v.SetFilter("KON:Nr = Later"));

@@ -1,6 +1,7 @@
 // A rewrite writes only the fields that differ from the record as read, so another
 // station's change to a field this one left alone is kept, and a rewrite of an unchanged
-// record still counts as a change of its version.
+// record still counts as a change of its version. Every write leaves the version the
+// writer holds equal to the stored one, inside a transaction as on its own.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -78,6 +79,58 @@ TEST(StoreRewrite, AnUnchangedRewriteStillBumpsTheVersionAWatcherChecks) {
   EXPECT_EQ(ErrorCode(), 89);
   ASSERT_TRUE(Close(db::Kontakte2));
   ASSERT_TRUE(Close(Kontakte));
+}
+
+TEST(StoreRewrite, EveryWriteHoldsTheVersionItStored) {
+  for (const bool inTransaction : {false, true}) {
+    SCOPED_TRACE(inTransaction ? "inside a transaction" : "on its own");
+    ASSERT_TRUE(Create(Kontakte));
+    ASSERT_TRUE(Open(Kontakte));
+    ASSERT_TRUE(Open(db::Kontakte2));
+    if (inTransaction) {
+      ASSERT_TRUE(Logout(1, {&Kontakte}));
+    }
+    Clear(Kontakte);
+    KON.Nr = 1;
+    KON.Name = "Weber";
+    ASSERT_TRUE(Add(Kontakte));
+    const RecordIdentity added = Identity(Kontakte);
+    EXPECT_TRUE(Reget(Kontakte, added)) << "the insert's version is the stored one";
+
+    // The second declaration reads the record watched before the first rewrites it.
+    ASSERT_TRUE(SetOrder(db::Kontakte2, *db::Kontakte2.key("KEYNR")));
+    Watch(db::Kontakte2);
+    ASSERT_TRUE(Next(db::Kontakte2));
+    KON.Name = "Wolf";
+    ASSERT_TRUE(Put(Kontakte)) << Error();
+    const RecordIdentity rewritten = Identity(Kontakte);
+    EXPECT_NE(rewritten.version, added.version);
+    EXPECT_TRUE(Reget(Kontakte, rewritten)) << "the rewrite's version is the stored one";
+    EXPECT_FALSE(Reget(Kontakte, added));
+    EXPECT_EQ(ErrorCode(), 35);
+    db::KON2.Name = "Lang";
+    EXPECT_FALSE(Put(db::Kontakte2)) << "read before the rewrite";
+    EXPECT_EQ(ErrorCode(), 89);
+
+    // Read again watched, its rewrite goes through; then it deletes the record, and the
+    // first declaration's rewrite finds nothing to write.
+    Watch(db::Kontakte2);
+    ASSERT_TRUE(Reget(db::Kontakte2, Position(db::Kontakte2)));
+    db::KON2.Name = "Lang";
+    ASSERT_TRUE(Put(db::Kontakte2)) << Error();
+    EXPECT_FALSE(Reget(Kontakte, rewritten));
+    ASSERT_TRUE(Reget(db::Kontakte2, Identity(db::Kontakte2)));
+    ASSERT_TRUE(Delete(db::Kontakte2)) << Error();
+    KON.Name = "Weber";
+    EXPECT_FALSE(Put(Kontakte));
+    EXPECT_EQ(ErrorCode(), 33);
+
+    if (inTransaction) {
+      ASSERT_TRUE(Commit());
+    }
+    ASSERT_TRUE(Close(db::Kontakte2));
+    ASSERT_TRUE(Close(Kontakte));
+  }
 }
 
 }  // namespace
