@@ -262,26 +262,21 @@ BENCHMARK(BM_ListRebuild)->Apply(Sizes);
 struct Raw {
   explicit Raw(benchmark::State& state) : rows(static_cast<int>(state.range(0))), s(StoreOf(rows)) {}
   ~Raw() {
-    for (auto& [sql, st] : statements) sqlite3_finalize(st);
+    for (auto& [sql, st] : statements) sqlite3_finalize(st.stmt);
   }
   // Reads the statement's rows, every column as a record read does, binding :key, :id
   // and :limit where it has them. The last row read is the walk's place.
   int Read(const char* sql, const std::string& key, std::int64_t id, int limit) {
-    sqlite3_stmt*& st = statements[sql];
-    if (!st && sqlite3_prepare_v2(s.raw, sql, -1, &st, nullptr) != SQLITE_OK) Die(sqlite3_errmsg(s.raw));
+    const Statement& q = Prepared(sql);
+    sqlite3_stmt* st = q.stmt;
     if (const int i = sqlite3_bind_parameter_index(st, ":key")) sqlite3_bind_text(st, i, key.c_str(), -1, SQLITE_TRANSIENT);
     if (const int i = sqlite3_bind_parameter_index(st, ":id")) sqlite3_bind_int64(st, i, id);
     if (const int i = sqlite3_bind_parameter_index(st, ":limit")) sqlite3_bind_int(st, i, limit);
-    const int columns = sqlite3_column_count(st);
     int n = 0;
     while (sqlite3_step(st) == SQLITE_ROW) {
-      for (int c = 0; c < columns; ++c) {
-        const unsigned char* text = sqlite3_column_text(st, c);
-        benchmark::DoNotOptimize(text);
-        const char* name = sqlite3_column_name(st, c);
-        if (name[0] == '_' && std::strcmp(name, "_nc_Name") == 0) place.key = reinterpret_cast<const char*>(text);
-        else if (name[0] == '_' && std::strcmp(name, "_id") == 0) place.id = sqlite3_column_int64(st, c);
-      }
+      for (int c = 0; c < q.columns; ++c) benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+      place.key = reinterpret_cast<const char*>(sqlite3_column_text(st, q.keyColumn));
+      place.id = sqlite3_column_int64(st, q.idColumn);
       ++n;
     }
     sqlite3_reset(st);
@@ -300,11 +295,29 @@ struct Raw {
 
   int rows;
   Store& s;
-  std::map<const char*, sqlite3_stmt*> statements;
+  struct Statement {
+    sqlite3_stmt* stmt = nullptr;
+    int columns = 0, keyColumn = 0, idColumn = 0;
+  };
+  std::map<const char*, Statement> statements;
   struct Place {
     std::string key;
     std::int64_t id = 0;
   } place;
+
+ private:
+  Statement& Prepared(const char* sql) {
+    Statement& st = statements[sql];
+    if (st.stmt) return st;
+    if (sqlite3_prepare_v2(s.raw, sql, -1, &st.stmt, nullptr) != SQLITE_OK) Die(sqlite3_errmsg(s.raw));
+    st.columns = sqlite3_column_count(st.stmt);
+    for (int c = 0; c < st.columns; ++c) {
+      const std::string name = sqlite3_column_name(st.stmt, c);
+      if (name == "_nc_Name") st.keyColumn = c;
+      if (name == "_id") st.idColumn = c;
+    }
+    return st;
+  }
 };
 
 constexpr const char* kById = "SELECT * FROM ADRESSEN WHERE _id = :id";
