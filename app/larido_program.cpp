@@ -1,5 +1,8 @@
 #include "app/larido_program.h"
 
+#include <QApplication>
+#include <optional>
+
 #include "app/application_setup.h"
 #include "app/frame_services_qt.h"
 #include "app/qt_program.h"
@@ -8,14 +11,38 @@
 #include "platform/qt/page_printer.h"
 
 namespace lrd::app {
+namespace {
+
+qt::RendererOptions Options() { return {.windowListMenu = std::string(kWindowListMenu)}; }
+
+void InstallServices(qt::Renderer& renderer) {
+  InstallFrameServices(renderer);
+  qt::InstallPagePrinter(true);
+}
+
+}  // namespace
+
+int RunLarido(int& argc, char** argv, std::function<void(QApplication&)> made) {
+  // Made after the program has started, ended after its windows' widgets.
+  std::optional<QApplication> app;
+  const StoreChangeNotice notice;
+  int code = 0;
+  {
+    QtProgram program(ProgramMain, Options(), InstallServices);
+    app.emplace(argc, argv);
+    SetUpApplication(*app);
+    if (made) made(*app);
+    code = program.Run(*app);
+  }
+  RemoveFrameServices();
+  return code;
+}
 
 int RunLarido(QApplication& app, std::function<void(qt::Renderer&)> started) {
   SetUpApplication(app);
   const StoreChangeNotice notice;
-  qt::RendererOptions options{.windowListMenu = std::string(kWindowListMenu)};
-  const int code = RunWithQt(app, ProgramMain, options, [&](qt::Renderer& renderer) {
-    InstallFrameServices(renderer);
-    qt::InstallPagePrinter(true);
+  const int code = RunWithQt(app, ProgramMain, Options(), [&](qt::Renderer& renderer) {
+    InstallServices(renderer);
     if (started) started(renderer);
   });
   RemoveFrameServices();

@@ -1,14 +1,12 @@
-#include <QApplication>
 #include <string>
 
 #include "app/larido_program.h"
 #include "tips/tip_globals.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
   // The tip library reads its "/EditTips" switch from the command line.
   std::string commandLine;
   for (int i = 0; i < argc; ++i) commandLine += std::string(i ? " " : "") + argv[i];
   lrd::SetTipCommandLine(commandLine);
-  return lrd::app::RunLarido(app);
+  return lrd::app::RunLarido(argc, argv);
 }

@@ -6,7 +6,5 @@
 #include "bench/app/first_paint.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  lrd::bench::ExitOnFirstPaint(app);
-  return lrd::app::RunLarido(app);
+  return lrd::app::RunLarido(argc, argv, [](QApplication& app) { lrd::bench::ExitOnFirstPaint(app); });
 }

@@ -8,6 +8,7 @@
 
 #include <limits>
 #include <memory>
+#include <utility>
 #include <string>
 
 #include "bench/goals/goals.h"
@@ -184,34 +185,42 @@ BENCHMARK(BM_EventPeriod)->Apply(Sizes);
 // page, from the entry the list locates on); where nothing of the period lies from there
 // on, the period's last page backwards. The appointments come with their contact's name.
 // Every key leaves out all-zero rows, so the key's condition is part of each query.
+// The status is bound as the list binds it, once for each test of it: SQLite takes a
+// test repeated in both branches of an OR, or a lone equality on the key's last part,
+// for a constant of the order and sorts each run of equal dates, which the list's
+// statement does not. The queries read by the plan SQLite chooses for the list's.
 struct Order {
   const char* key;       // "DATUM, VON, STATUS"
   const char* optional;  // the key's condition
-  const char* filter;    // over ?1 date, ?2 week, ?3 month, ?4 year, ?5 MF, ?6 WF, ?7/?8 the week's bounds
+  // Over ?1 date, ?2 week, ?3 month, ?4 year, ?5 MF, ?6 WF, ?7/?8 the week's bounds,
+  // ?20/?21 the status, ?22 the date again.
+  const char* filter;
 };
 
 constexpr Order kAppointmentOrders[] = {
-    {"DATUM, VON, STATUS", "(DATUM <> 0 OR VON <> 0 OR STATUS <> 0)", "DATUM = ?1 AND STATUS = 1"},
+    {"DATUM, VON, STATUS", "(DATUM <> 0 OR VON <> 0 OR STATUS <> 0)", "DATUM = ?1 AND STATUS >= ?20 AND STATUS <= ?21"},
     {"TWOCHE, DATUM, VON, STATUS", "(TWOCHE <> 0 OR DATUM <> 0 OR VON <> 0 OR STATUS <> 0)",
-     "WOCHE = ?2 AND DATUM >= ?7 AND DATUM <= ?8 AND STATUS = 1"},
+     "WOCHE = ?2 AND DATUM >= ?7 AND DATUM <= ?8 AND STATUS >= ?20 AND STATUS <= ?21"},
     {"TMONAT, DATUM, VON, STATUS", "(TMONAT <> 0 OR DATUM <> 0 OR VON <> 0 OR STATUS <> 0)",
-     "MONAT = ?3 AND JAHR = ?4 AND STATUS = 1"},
-    {"JAHR, DATUM, VON, STATUS", "(JAHR <> 0 OR DATUM <> 0 OR VON <> 0 OR STATUS <> 0)", "JAHR = ?4 AND STATUS = 1"},
+     "MONAT = ?3 AND JAHR = ?4 AND STATUS >= ?20 AND STATUS <= ?21"},
+    {"JAHR, DATUM, VON, STATUS", "(JAHR <> 0 OR DATUM <> 0 OR VON <> 0 OR STATUS <> 0)",
+     "JAHR = ?4 AND STATUS >= ?20 AND STATUS <= ?21"},
 };
 
 constexpr Order kEventOrders[] = {
     {"DATUM, DATUMBIS, STATUS", "(DATUM <> 0 OR DATUMBIS <> 0 OR STATUS <> 0)",
-     "STATUS = 0 AND (DATUM = ?1 OR (DATUM <= ?1 AND DATUMBIS >= ?1))"},
+     "(STATUS = ?20 AND DATUM = ?1) OR (STATUS = ?21 AND DATUM <= ?22 AND DATUMBIS >= ?22)"},
     {"DATUM, WOCHE, WOCHEBIS, STATUS", "(DATUM <> 0 OR WOCHE <> 0 OR WOCHEBIS <> 0 OR STATUS <> 0)",
-     "STATUS = 0 AND ((?6 >= TWOCHE AND ?6 <= TWOCHEBIS) OR ?6 = TWOCHE)"},
+     "(STATUS = ?20 AND ?6 >= TWOCHE AND ?6 <= TWOCHEBIS) OR (STATUS = ?21 AND ?6 = TWOCHE)"},
     {"DATUM, MONAT, MONATBIS, STATUS", "(DATUM <> 0 OR MONAT <> 0 OR MONATBIS <> 0 OR STATUS <> 0)",
-     "STATUS = 0 AND ((?5 >= TMONAT AND ?5 <= TMONATBIS) OR ?5 = TMONAT)"},
+     "(STATUS = ?20 AND ?5 >= TMONAT AND ?5 <= TMONATBIS) OR (STATUS = ?21 AND ?5 = TMONAT)"},
     {"DATUM, JAHR, JAHRBIS, STATUS", "(DATUM <> 0 OR JAHR <> 0 OR JAHRBIS <> 0 OR STATUS <> 0)",
-     "STATUS = 0 AND ((JAHR <= ?4 AND JAHRBIS >= ?4) OR JAHR = ?4)"},
+     "(STATUS = ?20 AND JAHR <= ?4 AND JAHRBIS >= ?4) OR (STATUS = ?21 AND JAHR = ?4)"},
 };
 
 struct Raw {
-  Raw(benchmark::State& state, const Order& order, bool contacts) : s(StoreOf(static_cast<int>(state.range(1)))) {
+  Raw(benchmark::State& state, const Order& order, bool contacts)
+      : s(StoreOf(static_cast<int>(state.range(1)))), status(contacts ? kAppointmentStatus : kEventStatus) {
     // SQLite picks the index, as it does for the list's own statement.
     const std::string table = "TERMIN T";
     const std::string select = contacts ? "SELECT T.*, A.NAME, A.ADRESSNR FROM " + table +
@@ -268,10 +277,13 @@ struct Raw {
     return first;
   }
   void Step(const Selection& sel) {
-    const std::int64_t values[] = {sel.date, sel.week, sel.month, sel.year, sel.mf, sel.wf, sel.date - 6, sel.date + 6};
+    const std::pair<int, std::int64_t> values[] = {{1, sel.date},      {2, sel.week},     {3, sel.month},
+                                                   {4, sel.year},      {5, sel.mf},       {6, sel.wf},
+                                                   {7, sel.date - 6},  {8, sel.date + 6}, {20, status},
+                                                   {21, status},       {22, sel.date}};
     for (sqlite3_stmt* page : {forward, backward})
-      for (int i = 0; i < 8; ++i)
-        if (sqlite3_bind_parameter_name(page, i + 1)) sqlite3_bind_int64(page, i + 1, values[i]);
+      for (const auto& [number, value] : values)
+        if (sqlite3_bind_parameter_name(page, number)) sqlite3_bind_int64(page, number, value);
     // Without a selected entry the period is read from its start.
     for (int k = 0; k < keys; ++k) sqlite3_bind_int64(forward, 10 + k, std::numeric_limits<std::int64_t>::min());
     sqlite3_bind_int64(byId, 1, selected);
@@ -290,6 +302,7 @@ struct Raw {
     selected = found;
   }
   bench::SizedStore& s;
+  const std::int64_t status;  // of the rows of the list
   int keys = 0;  // columns of the order's key
   sqlite3_stmt *byId = nullptr, *forward = nullptr, *backward = nullptr;
   std::int64_t selected = 0;  // none before the first step

@@ -11,7 +11,10 @@
 
 namespace lrd::qt {
 
-Renderer::Renderer(RendererOptions options) : options_(std::move(options)) { ui::AddObserver(this); }
+Renderer::Renderer(RendererOptions options)
+    : options_(std::move(options)), attached_(!options_.holdUntilAttached) {
+  ui::AddObserver(this);
+}
 
 Renderer::~Renderer() {
   ui::RemoveObserver(this);
@@ -20,9 +23,17 @@ Renderer::~Renderer() {
   views_.clear();
 }
 
-template <class F>
-void Renderer::OnGui(F&& f) {
-  QMetaObject::invokeMethod(this, std::forward<F>(f), Qt::QueuedConnection);
+void Renderer::Attach() {
+  std::lock_guard lock(heldMutex_);
+  for (std::function<void()>& f : held_) QMetaObject::invokeMethod(this, std::move(f), Qt::QueuedConnection);
+  held_.clear();
+  attached_ = true;
+}
+
+void Renderer::OnGui(std::function<void()> f) {
+  std::lock_guard lock(heldMutex_);
+  if (attached_) QMetaObject::invokeMethod(this, std::move(f), Qt::QueuedConnection);
+  else held_.push_back(std::move(f));
 }
 
 void Renderer::Opened(const ui::Window& w) {

@@ -7,11 +7,14 @@
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/qt/model_link.h"
 #include "platform/qt/snapshot.h"
@@ -29,6 +32,9 @@ struct RendererOptions {
   std::string windowListMenu;
   // False when someone else answers the modal requests (the scripted driver).
   bool showModals = true;
+  // True when the renderer is made before Qt's application object: what the program
+  // asks of the GUI is held until Attach.
+  bool holdUntilAttached = false;
 };
 
 class Renderer : public QObject, public ui::Observer, public ModelLink {
@@ -36,6 +42,10 @@ class Renderer : public QObject, public ui::Observer, public ModelLink {
   // On the GUI thread, before the program starts; registers itself with the model.
   explicit Renderer(RendererOptions options = {});
   ~Renderer() override;
+
+  // GUI thread, once the application object exists: what was held goes to Qt's loop in
+  // the order it came, and from now on everything goes there at once.
+  void Attach();
 
   // Observer (program threads).
   void Opened(const ui::Window& w) override;
@@ -70,10 +80,14 @@ class Renderer : public QObject, public ui::Observer, public ModelLink {
   // The frame's menu and toolbar are inert while a modal dialog or modal window is open.
   void UpdateInert();
   FrameView* Frame() const;
-  template <class F>
-  void OnGui(F&& f);
+  // Queues f for the GUI thread (held until Attach); from any thread.
+  void OnGui(std::function<void()> f);
 
   RendererOptions options_;
+  // Calls for the GUI thread made before Attach; guarded by heldMutex_.
+  std::mutex heldMutex_;
+  bool attached_;
+  std::vector<std::function<void()>> held_;
   // Open model windows; changed and read only under the global lock.
   std::set<WindowId> live_;
   // GUI thread.

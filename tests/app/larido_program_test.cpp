@@ -23,26 +23,12 @@
 #include "platform/runtime/threads.h"
 #include "platform/runtime/timer_clock.h"
 #include "platform/ui/window.h"
+#include "tests/app/frame_menus.h"
 #include "tests/platform/qt/qt_environment.h"
 #include "tests/platform/qt/qt_pump.h"
 
 namespace lrd::app {
 namespace {
-
-using Entries = std::vector<std::pair<QString, QStringList>>;
-
-// Menus as shown: each top-level menu with its entries ("-" for a separator, a
-// disabled entry in brackets).
-Entries MenusOf(QMainWindow& frame) {
-  Entries out;
-  for (QAction* menu : frame.menuBar()->actions()) {
-    QStringList items;
-    for (QAction* a : menu->menu()->actions())
-      items << (a->isSeparator() ? QString("-") : a->isEnabled() ? a->text() : "[" + a->text() + "]");
-    out.emplace_back(menu->text(), items);
-  }
-  return out;
-}
 
 int ThreadsNamed(const std::string& name) {
   int n = 0;
@@ -71,22 +57,10 @@ TEST(LaridoProgram, StartsShowsTheFrameTicksResizesAndEndsWithItsPlacementSaved)
     auto* frame = static_cast<qt::FrameView*>(renderer->ViewOf("Larido  1.0"));
     ASSERT_TRUE(frame);
 
-    const Entries expected = {
-        {"&Datei", {"&Drucker einrichten", "-", "B&eenden"}},
-        {"Lar&ido", {"Meine &Familie", "-", "&Adressen", "&Termine", "-", "&Musik", "&Videos", "&Bücher",
-                     "&Software", "&Werkzeuge / Maschinen", "-", "&Kassenbuch", "-", "Kategorien"}},
-        {"&Fenster", {"&Kacheln", "&Stapeln", "&Icons anordnen"}},
-        {"&Sonstiges", {"&Etikettenverwaltung", "-", "[&Verschenkdisketten erstellen]"}},
-        {"&Hilfe", {"&Inhalt", "&Suchen", "-", "&Hilfe über Hilfe"}},
-    };
-    EXPECT_EQ(MenusOf(*frame), expected) << "areas not yet built stay disabled";
+    EXPECT_EQ(testing::MenusOf(*frame), testing::ExpectedFrameMenus()) << "areas not yet built stay disabled";
     EXPECT_EQ(frame->menuBar()->actions()[0]->menu()->actions()[0]->statusTip(), "Setup Printer");
     EXPECT_EQ(frame->menuBar()->actions()[4]->statusTip(), "Windows Help");
-    QStringList tips;
-    for (QAction* a : frame->Tools()->actions()) tips << a->toolTip();
-    EXPECT_EQ(tips, QStringList({"Meine Familie", "Adressen", "Termine und Ereignisse", "Musik CD MC LP", "Videos",
-                                 "Bücher", "Software", "Werkzeuge & Maschinen", "Kassenbuch", "Kategorien",
-                                 "Larido beenden"}));
+    EXPECT_EQ(testing::ToolbarTipsOf(*frame), testing::ExpectedToolbarTips());
     EXPECT_TRUE(frame->Tools()->actions().back()->isEnabled());
 
     // A right click on a toolbar button offers its tip.

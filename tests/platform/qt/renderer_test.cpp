@@ -368,5 +368,38 @@ TEST_F(RendererTest, FocusIsOneTruthBetweenTheUserAndTheProgram) {
   EXPECT_TRUE(entry->hasFocus());
 }
 
+// Made before Qt's application object (the program as main() starts it), a renderer
+// holds what the program shows until it is attached, then shows it in the order it came:
+// the child lands in the frame's MDI area, not as a window of its own.
+TEST(HeldRenderer, ShowsNothingBeforeItIsAttachedThenEverythingInOrder) {
+  testing::TestApplication();
+  runtime::ResetRuntime();
+  seen = Seen{};
+  Renderer renderer(RendererOptions{.windowListMenu = "?Windows", .holdUntilAttached = true});
+  ASSERT_NE(runtime::Start(Frame, 25000, "Frame"), 0);
+  const auto childOpen = [] {
+    runtime::LockScope lock;
+    for (ui::Window* w : ui::OpenWindows())
+      if (w->title == "Child") return true;
+    return false;
+  };
+  ASSERT_TRUE(testing::PumpUntil(childOpen));
+  ASSERT_TRUE(testing::Settle());
+  EXPECT_EQ(renderer.WidgetOf("Test frame"), nullptr) << "nothing is shown before the renderer is attached";
+
+  renderer.Attach();
+  ASSERT_TRUE(testing::PumpUntil([&] { return renderer.WidgetOf("Child") != nullptr; }));
+  ASSERT_TRUE(testing::Settle());
+  auto* frame = static_cast<FrameView*>(renderer.ViewOf("Test frame"));
+  ASSERT_TRUE(frame);
+  EXPECT_TRUE(frame->isVisible());
+  ASSERT_EQ(frame->Area()->subWindowList().size(), 1);
+  EXPECT_EQ(frame->Area()->subWindowList()[0]->windowTitle(), "Child");
+
+  frame->close();
+  EXPECT_TRUE(testing::PumpUntil([] { return runtime::RunningThreads() == 0; }));
+  runtime::WaitForAllThreads(std::chrono::seconds(5));
+}
+
 }  // namespace
 }  // namespace lrd::qt
