@@ -343,14 +343,16 @@ void RawMoves(benchmark::State& state, const Table& t) {
     }
   }
   std::size_t step = 0;
+  double read = 0;
   for (auto _ : state) {
     for (sqlite3_stmt* st : plan[step]) {
-      while (sqlite3_step(st) == SQLITE_ROW)
+      for (; sqlite3_step(st) == SQLITE_ROW; ++read)
         for (int col = 0; col < sqlite3_column_count(st); ++col) benchmark::DoNotOptimize(sqlite3_column_text(st, col));
       sqlite3_reset(st);
     }
     step = (step + 1) % plan.size();
   }
+  state.counters["rows_per_step"] = read / static_cast<double>(state.iterations());
   for (auto& [sql, st] : prepared) sqlite3_finalize(st);
   sqlite3_close(db);
 }
