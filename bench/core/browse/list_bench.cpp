@@ -329,15 +329,15 @@ constexpr const char* kFrom = "SELECT * FROM ADRESSEN WHERE _nc_Name >= :key ORD
 constexpr const char* kLast = "SELECT * FROM ADRESSEN ORDER BY _nc_Name DESC, _id DESC LIMIT 1";
 constexpr const char* kFirst = "SELECT * FROM ADRESSEN ORDER BY _nc_Name, _id LIMIT 1";
 
-// The list's first page is the first kPage rows; a scroll then reads the row after it,
-// and at the end of the file the walk starts again there (outside the timing), as the
-// list's does.
-void BM_RawScrollDown(benchmark::State& state) {
+// The list's first page is the first kPage rows; each step reads the `step` rows after
+// the last one read, and at the end of the file the walk starts again after the first
+// page (outside the timing), as the list's does.
+void RawWalk(benchmark::State& state, int step) {
   Raw r(state);
   r.Restart(kPage);
   PageMisses misses(r.s.raw);
   for (auto _ : state) {
-    if (r.Walk(1) == 0) {
+    if (r.Walk(step) == 0) {
       state.PauseTiming();
       r.Restart(kPage);
       state.ResumeTiming();
@@ -345,21 +345,11 @@ void BM_RawScrollDown(benchmark::State& state) {
   }
   misses.Report(state);
 }
+
+void BM_RawScrollDown(benchmark::State& state) { RawWalk(state, 1); }
 BENCHMARK(BM_RawScrollDown)->Apply(Sizes);
 
-void BM_RawPageDown(benchmark::State& state) {
-  Raw r(state);
-  r.Restart(kPage);
-  PageMisses misses(r.s.raw);
-  for (auto _ : state) {
-    if (r.Walk(kPage) == 0) {
-      state.PauseTiming();
-      r.Restart(kPage);
-      state.ResumeTiming();
-    }
-  }
-  misses.Report(state);
-}
+void BM_RawPageDown(benchmark::State& state) { RawWalk(state, kPage); }
 BENCHMARK(BM_RawPageDown)->Apply(Sizes);
 
 // A typed locate: a page from the first record at or after the letter.
