@@ -47,11 +47,13 @@ void StartUntilPainted(benchmark::State& state, const char* program) {
 void BM_StartLaridoToFirstPaint(benchmark::State& state) { StartUntilPainted(state, START_LARIDO); }
 void BM_StartMinimalQtToFirstPaint(benchmark::State& state) { StartUntilPainted(state, START_MINIMAL_QT); }
 
-BENCHMARK(BM_StartMinimalQtToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_StartLaridoToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(20);
+// Many short repetitions, so that with random interleaving both programs meet the
+// machine's changing load alike (a repetition of twenty starts lasts about a second).
+BENCHMARK(BM_StartMinimalQtToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(12);
+BENCHMARK(BM_StartLaridoToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(12);
 
 const lrd::bench::Goals goals({lrd::bench::Ratio("start-up to the frame vs a minimal Qt window",
-                                                 "BM_StartLaridoToFirstPaint/iterations:20",
-                                                 "BM_StartMinimalQtToFirstPaint/iterations:20", 1.2)});
+                                                 "BM_StartLaridoToFirstPaint/iterations:5/repeats:12",
+                                                 "BM_StartMinimalQtToFirstPaint/iterations:5/repeats:12", 1.2)});
 
 }  // namespace

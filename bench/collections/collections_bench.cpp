@@ -1,21 +1,25 @@
 // A collection's browse must open and move as fast with 100,000 items as with 1,000: a
 // fresh process's first open up to its first page (reported beside the address
 // browse's), and a page down, a scroll step, a typed locate and a thumb drag on the open
-// list. Each collection is one row of the table below: its collection table and how its
-// items are stored.
+// list, beside the raw SQLite reads of the same rows. Each collection is one row of the
+// table below: its collection table and how its items are stored.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -245,6 +249,17 @@ void SetThumb(const std::string& label, int thumb) {
     if (w->Label() == label) (*w)[w->NumberOf("?Browse:1")].thumb = thumb;
 }
 
+// The moves of the i-th step as a person makes them on the open browse: a page down, a
+// scroll step, a typed letter and a thumb drag. Their state repeats every kMovePeriod steps.
+constexpr int kMovePeriod = 26 * 97;
+void Move(testing::Driver& driver, const collections::Collection& c, int i) {
+  driver.Post("PageDown", "?Browse:1");
+  driver.Post("ScrollDown", "?Browse:1");
+  driver.Key("?Browse:1", std::string(1, static_cast<char>('a' + i % 26)));
+  SetThumb(c.browse.label, 2 + (i * 37) % 97);
+  driver.Post("ScrollDrag", "?Browse:1");
+}
+
 // The open browse, driven by its events as a person moves through it.
 void Moves(benchmark::State& state, const Table& t) {
   FolderOf(t.name, t.fill, static_cast<int>(state.range(0)));
@@ -252,16 +267,92 @@ void Moves(benchmark::State& state, const Table& t) {
   testing::Driver driver;
   driver.Start([&c] { collections::RunCollectionBrowse(c); }, c.browse.procedure);
   int i = 0;
-  for (auto _ : state) {
-    driver.Post("PageDown", "?Browse:1");
-    driver.Post("ScrollDown", "?Browse:1");
-    driver.Key("?Browse:1", std::string(1, static_cast<char>('a' + i % 26)));
-    SetThumb(c.browse.label, 2 + (i * 37) % 97);
-    driver.Post("ScrollDrag", "?Browse:1");
-    ++i;
-  }
+  for (auto _ : state) Move(driver, c, i++);
   state.counters["page_rows"] = static_cast<double>(driver.Rows("?Browse:1").size());
   driver.CloseWindow();
+}
+
+// The SELECTs every connection opened while a capture is on runs, with their values in
+// place: what the browse read, step by step, for the raw twin to read again.
+struct Capture {
+  std::atomic<bool> on{false};
+  std::mutex guard;
+  std::vector<std::string> statements;
+};
+Capture capture;
+
+int Traced(unsigned, void*, void* statement, void*) {
+  auto* st = static_cast<sqlite3_stmt*>(statement);
+  if (!capture.on || std::strncmp(sqlite3_sql(st), "SELECT", 6) != 0) return 0;
+  char* sql = sqlite3_expanded_sql(st);
+  if (!sql) std::abort();
+  std::lock_guard lock(capture.guard);
+  capture.statements.emplace_back(sql);
+  sqlite3_free(sql);
+  return 0;
+}
+
+int TraceConnection(sqlite3* db, char**, const sqlite3_api_routines*) {
+  sqlite3_trace_v2(db, SQLITE_TRACE_STMT, Traced, nullptr);
+  return SQLITE_OK;
+}
+
+// The statements of each step of one period of moves on the browse, as its engine ran
+// them: run once per table and size, on a window of its own.
+const std::vector<std::vector<std::string>>& StepsOf(const Table& t, int rows) {
+  static std::map<std::pair<std::string, int>, std::vector<std::vector<std::string>>> captured;
+  auto [it, fresh] = captured.try_emplace({t.name, rows});
+  if (!fresh) return it->second;
+  const collections::Collection& c = t.collection();
+  auto* const entry = reinterpret_cast<void (*)()>(TraceConnection);
+  sqlite3_auto_extension(entry);
+  testing::Driver driver;
+  driver.Start([&c] { collections::RunCollectionBrowse(c); }, c.browse.procedure);
+  capture.on = true;
+  for (int i = 0; i < kMovePeriod; ++i) {
+    Move(driver, c, i);
+    std::lock_guard lock(capture.guard);
+    it->second.push_back(std::move(capture.statements));
+    capture.statements.clear();
+  }
+  capture.on = false;
+  driver.CloseWindow();
+  sqlite3_cancel_auto_extension(entry);
+  return it->second;
+}
+
+// The browse's own statements of each step read by hand on a connection of its own,
+// every column of every row as text: the same rows by the plans SQLite chose for them.
+void RawMoves(benchmark::State& state, const Table& t) {
+  const int rows = static_cast<int>(state.range(0));
+  FolderOf(t.name, t.fill, rows);
+  const auto& steps = StepsOf(t, rows);
+  sqlite3* db = nullptr;
+  // The page cache of the store's own connections (16 MB), so both keep the same pages.
+  if (sqlite3_open_v2("LD.db", &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
+      sqlite3_exec(db, "PRAGMA cache_size=-16384", nullptr, nullptr, nullptr) != SQLITE_OK)
+    Die("raw open");
+  std::map<std::string, sqlite3_stmt*> prepared;
+  std::vector<std::vector<sqlite3_stmt*>> plan;
+  for (const auto& step : steps) {
+    auto& statements = plan.emplace_back();
+    for (const std::string& sql : step) {
+      sqlite3_stmt*& st = prepared[sql];
+      if (!st && sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) Die(sqlite3_errmsg(db));
+      statements.push_back(st);
+    }
+  }
+  std::size_t step = 0;
+  for (auto _ : state) {
+    for (sqlite3_stmt* st : plan[step]) {
+      while (sqlite3_step(st) == SQLITE_ROW)
+        for (int col = 0; col < sqlite3_column_count(st); ++col) benchmark::DoNotOptimize(sqlite3_column_text(st, col));
+      sqlite3_reset(st);
+    }
+    step = (step + 1) % plan.size();
+  }
+  for (auto& [sql, st] : prepared) sqlite3_finalize(st);
+  sqlite3_close(db);
 }
 
 std::vector<bench::Goal> Register() {
@@ -274,15 +365,19 @@ std::vector<bench::Goal> Register() {
   };
   benchmark::RegisterBenchmark("BM_FirstPage/Adressen", FirstPage, std::string("Adressen"), StoreAddresses)->Apply(manual);
   for (const Table& t : kTables) {
-    const std::string first = std::string("BM_FirstPage/") + t.name, moves = std::string("BM_Moves/") + t.name;
+    const std::string first = std::string("BM_FirstPage/") + t.name, moves = std::string("BM_Moves/") + t.name,
+                      raw = std::string("BM_RawMoves/") + t.name;
     benchmark::RegisterBenchmark(first.c_str(), FirstPage, std::string(t.name), t.fill)->Apply(manual);
     benchmark::RegisterBenchmark(moves.c_str(), Moves, t)->Apply(sizes);
+    benchmark::RegisterBenchmark(raw.c_str(), RawMoves, t)->Apply(sizes);
     const std::string large = "/" + std::to_string(kLarge), small = "/" + std::to_string(kSmall);
     const std::string runs = "/iterations:" + std::to_string(kFirstPageRuns) + "/manual_time";
     goals.push_back(bench::Ratio(std::string(t.name) + " browse, fresh process to first page, 100k vs 1k",
                                  first + large + runs, first + small + runs, 1.2));
     goals.push_back(bench::Ratio(std::string(t.name) + " browse, page/scroll/locate/thumb, 100k vs 1k", moves + large,
                                  moves + small, 1.2));
+    goals.push_back(bench::Growth(std::string(t.name) + " browse moves, growth 1k->100k vs raw SQLite's", moves, raw,
+                                  small.substr(1), large.substr(1), 1.0));
   }
   return goals;
 }

@@ -70,6 +70,12 @@ Goal Ratio(std::string what, std::string a, std::string b, double limit) {
   return {std::move(what), {std::move(a)}, {std::move(b)}, limit};
 }
 
+Goal Note(std::string what, std::string a, std::string b) {
+  Goal g = Ratio(std::move(what), std::move(a), std::move(b), 0);
+  g.note = true;
+  return g;
+}
+
 Goal CounterRatio(std::string what, std::string counter, std::string a, std::string b, double limit) {
   Goal g = Ratio(std::move(what), std::move(a), std::move(b), limit);
   g.counter = std::move(counter);
@@ -100,10 +106,14 @@ int main(int argc, char** argv) {
     std::string missing;
     if (!lrd::bench::Product(collector, g.numerators, g.counter, &num, &missing) ||
         !lrd::bench::Product(collector, g.denominators, g.counter, &den, &missing)) {
-      std::printf("GOAL %-60s not measured (%s)\n", g.what.c_str(), missing.c_str());
+      std::printf("%s %-60s not measured (%s)\n", g.note ? "NOTE" : "GOAL", g.what.c_str(), missing.c_str());
       continue;
     }
     const double ratio = num / den * g.scale;
+    if (g.note) {
+      std::printf("NOTE %-60s %6.2f  (for comparison)\n", g.what.c_str(), ratio);
+      continue;
+    }
     const bool holds = ratio <= g.limit;
     std::printf("GOAL %-60s %6.2f <= %4.2f  %s\n", g.what.c_str(), ratio, g.limit, holds ? "holds" : "FAILS");
   }

@@ -17,6 +17,7 @@ struct Goal {
   double limit = 1.0;
   double scale = 1.0;  // the measured ratio is multiplied by it
   std::string counter;  // the benchmarks' counter compared instead of their times
+  bool note = false;    // printed for comparison only: no limit holds or fails
 };
 
 // Registers goals at static initialisation, beside the BENCHMARK registrations.
@@ -29,6 +30,9 @@ Goal Ratio(std::string what, std::string a, std::string b, double limit);
 
 // Counter `counter` of a over that of b <= limit (for example memory added).
 Goal CounterRatio(std::string what, std::string counter, std::string a, std::string b, double limit);
+
+// a / b printed beside the goals for comparison (for example raw SQLite's own growth).
+Goal Note(std::string what, std::string a, std::string b);
 
 // a's growth from small to large, against b's growth over the same sizes: the list
 // engine may grow no more than the raw queries that read the same rows.

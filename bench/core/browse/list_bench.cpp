@@ -1,12 +1,16 @@
 // The list engine must cost the same on 1,000 and 1,000,000 addresses: a scroll step
 // reads one record, a page step one page, a typed locate and a thumb drag one page from
 // the located record on, a rebuild that plus the two records of the thumb stops. Each is set against
-// hand-written SQLite queries that read the same rows.
+// hand-written SQLite queries that read the same rows (a scroll and a page walk on from
+// the last row read, as the list does), with as large a page cache. page_misses counts
+// the pages SQLite had to read from the file per operation; the notes give raw SQLite's
+// own growth for the same walk.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -15,7 +19,9 @@
 
 #include "bench/goals/goals.h"
 #include "core/browse/list_procedure.h"
+#include "core/keydist/thumb_stops.h"
 #include "core/store/address_files.h"
+#include "platform/store/connection.h"
 #include "platform/store/error.h"
 #include "platform/store/file.h"
 #include "platform/ui/events.h"
@@ -26,6 +32,11 @@ namespace {
 using namespace lrd;
 
 constexpr int kPage = 20;
+constexpr int kRebuildThumb = 50;  // where the rebuilt list stands
+constexpr int kStopsLength = 20;
+
+// The thumb stop of the i-th drag, spread over the stops between the first and the last.
+int ThumbAt(int i) { return 2 + (i * 37) % 97; }
 
 [[noreturn]] void Die(const char* what) {
   std::fprintf(stderr, "%s: %d %s %s\n", what, store::ErrorCode(), store::Error().c_str(), store::FileError().c_str());
@@ -45,6 +56,17 @@ long ResidentKb() {
   long pages = 0, resident = 0;
   statm >> pages >> resident;
   return resident * 4;
+}
+
+// The raw connection keeps as many pages as the store's own: both then miss the same pages.
+void SameCacheAsStore(sqlite3* raw) {
+  sqlite3_stmt* st = nullptr;
+  sqlite3* store = store::detail::Connection::For(db::Adressen.storePath())->db();
+  if (sqlite3_prepare_v2(store, "PRAGMA cache_size", -1, &st, nullptr) != SQLITE_OK || sqlite3_step(st) != SQLITE_ROW)
+    Die("cache size");
+  const std::string pragma = "PRAGMA cache_size=" + std::to_string(sqlite3_column_int(st, 0));
+  sqlite3_finalize(st);
+  if (sqlite3_exec(raw, pragma.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) Die(sqlite3_errmsg(raw));
 }
 
 struct Store {
@@ -81,6 +103,7 @@ Store& StoreOf(int rows) {
     }
     if (!store::Commit()) Die("commit");
     sqlite3_open("LD.db", &s.raw);
+    SameCacheAsStore(s.raw);
   } else if (current != rows) {
     std::filesystem::current_path(s.dir);
     if (!store::Open(db::Adressen)) Die("reopen");
@@ -97,7 +120,7 @@ ListSettings NameList() {
                       {.field = "ADR:Vorname", .picture = "@s20"},
                       {.field = "ADR:AdressNr", .picture = "@n7"}},
           .orders = {{.key = "ADR:KEYNAME", .locator = LocatorKind::Incremental, .stops = StopsKind::Text,
-                      .stopsLength = 20}}};
+                      .stopsLength = kStopsLength}}};
 }
 
 WindowSettings NameWindow() {
@@ -107,6 +130,22 @@ WindowSettings NameWindow() {
                                    .format = "80L@s20@80L@s20@30R@n7@"}}}};
 }
 
+// Pages SQLite had to read into its cache per iteration, counted on a connection.
+struct PageMisses {
+  explicit PageMisses(sqlite3* connection = nullptr) : db(connection) {
+    if (db) Take();
+  }
+  int Take() {
+    int now = 0, high = 0;
+    sqlite3_db_status(db, SQLITE_DBSTATUS_CACHE_MISS, &now, &high, 1);
+    return now;
+  }
+  void Report(benchmark::State& state) {
+    state.counters["page_misses"] = benchmark::Counter(Take(), benchmark::Counter::kAvgIterations);
+  }
+  sqlite3* db;
+};
+
 // The list as its window procedure holds it, driven by its events without a loop.
 struct Bench {
   explicit Bench(benchmark::State& state) : rows(static_cast<int>(state.range(0))), s(StoreOf(rows)) {
@@ -114,6 +153,7 @@ struct Bench {
     List().Attach();
     procedure->RunRefresh();
     rssBefore = ResidentKb();
+    misses = PageMisses(store::detail::Connection::For(db::Adressen.storePath())->db());
   }
   BrowseList& List() { return procedure->List(); }
   void Event(int code, int key = 0, std::string character = {}) {
@@ -124,12 +164,14 @@ struct Bench {
   void Finish(benchmark::State& state) {
     state.counters["page_rows"] = static_cast<double>(List().Page().size());
     state.counters["rss_growth_kb"] = static_cast<double>(ResidentKb() - rssBefore);
+    misses.Report(state);
   }
 
   int rows;
   Store& s;
   std::unique_ptr<ListProcedure> procedure;
   long rssBefore = 0;
+  PageMisses misses;
 };
 
 void Sizes(benchmark::internal::Benchmark* b) { b->Arg(1000)->Arg(1000000); }
@@ -196,7 +238,7 @@ void BM_ListThumbDrag(benchmark::State& state) {
   Bench b(state);
   int i = 0;
   for (auto _ : state) {
-    b.procedure->Window()[1].thumb = 2 + (i++ * 37) % 97;
+    b.procedure->Window()[1].thumb = ThumbAt(i++);
     b.Event(ui::ev::ScrollDrag);
     b.Settle();
   }
@@ -207,7 +249,7 @@ BENCHMARK(BM_ListThumbDrag)->Apply(Sizes);
 // The rebuild of GainFocus: re-read of the selected record, locate, and the thumb stops.
 void BM_ListRebuild(benchmark::State& state) {
   Bench b(state);
-  b.procedure->Window()[1].thumb = 50;
+  b.procedure->Window()[1].thumb = kRebuildThumb;
   b.Event(ui::ev::ScrollDrag);
   b.Settle();
   for (auto _ : state) {
@@ -219,72 +261,143 @@ void BM_ListRebuild(benchmark::State& state) {
 }
 BENCHMARK(BM_ListRebuild)->Apply(Sizes);
 
-// The same rows read by hand: prepared keyset queries on the name key.
+// The same rows read by hand: prepared keyset queries on the name key. A scroll and a
+// page walk on from the last row read, as the list does.
 struct Raw {
   explicit Raw(benchmark::State& state) : rows(static_cast<int>(state.range(0))), s(StoreOf(rows)) {}
   ~Raw() {
-    for (auto& [sql, st] : statements) sqlite3_finalize(st);
+    for (auto& [sql, st] : statements) sqlite3_finalize(st.stmt);
   }
-  // Reads up to `limit` rows after (or at) the key, every column as a record read does.
+  // Reads the statement's rows, every column as a record read does, binding :key, :id
+  // and :limit where it has them. The last row read is the walk's place.
   int Read(const char* sql, const std::string& key, std::int64_t id, int limit) {
-    sqlite3_stmt*& st = statements[sql];
-    if (!st && sqlite3_prepare_v2(s.raw, sql, -1, &st, nullptr) != SQLITE_OK) Die(sqlite3_errmsg(s.raw));
-    sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_int64(st, 2, id);
-    sqlite3_bind_int(st, 3, limit);
+    const Statement& q = Prepared(sql);
+    sqlite3_stmt* st = q.stmt;
+    if (const int i = sqlite3_bind_parameter_index(st, ":key")) sqlite3_bind_text(st, i, key.c_str(), -1, SQLITE_TRANSIENT);
+    if (const int i = sqlite3_bind_parameter_index(st, ":id")) sqlite3_bind_int64(st, i, id);
+    if (const int i = sqlite3_bind_parameter_index(st, ":limit")) sqlite3_bind_int(st, i, limit);
     int n = 0;
     while (sqlite3_step(st) == SQLITE_ROW) {
-      for (int c = 0; c < sqlite3_column_count(st); ++c) benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+      for (int c = 0; c < q.columns; ++c) benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+      place.key = reinterpret_cast<const char*>(sqlite3_column_text(st, q.keyColumn));
+      place.id = sqlite3_column_int64(st, q.idColumn);
       ++n;
     }
     sqlite3_reset(st);
     return n;
   }
+  // Up to `limit` rows on from the walk's place.
+  int Walk(int limit) { return Read(kAfter, place.key, place.id, limit); }
+  // The walk from the start again, past its first `skip` rows.
+  void Restart(int skip) {
+    place = {};
+    Walk(skip);
+  }
+
+  static constexpr const char* kAfter =
+      "SELECT * FROM ADRESSEN WHERE (_nc_Name, _id) > (:key, :id) ORDER BY _nc_Name, _id LIMIT :limit";
+
   int rows;
   Store& s;
-  std::map<const char*, sqlite3_stmt*> statements;
+  struct Statement {
+    sqlite3_stmt* stmt = nullptr;
+    int columns = 0, keyColumn = 0, idColumn = 0;
+  };
+  std::map<const char*, Statement> statements;
+  struct Place {
+    std::string key;
+    std::int64_t id = 0;
+  } place;
+
+ private:
+  Statement& Prepared(const char* sql) {
+    Statement& st = statements[sql];
+    if (st.stmt) return st;
+    if (sqlite3_prepare_v2(s.raw, sql, -1, &st.stmt, nullptr) != SQLITE_OK) Die(sqlite3_errmsg(s.raw));
+    st.columns = sqlite3_column_count(st.stmt);
+    for (int c = 0; c < st.columns; ++c) {
+      const std::string name = sqlite3_column_name(st.stmt, c);
+      if (name == "_nc_Name") st.keyColumn = c;
+      if (name == "_id") st.idColumn = c;
+    }
+    return st;
+  }
 };
 
-constexpr const char* kAfter =
-    "SELECT * FROM ADRESSEN WHERE (_nc_Name, _id) > (?1, ?2) ORDER BY _nc_Name, _id LIMIT ?3";
-constexpr const char* kBefore =
-    "SELECT * FROM ADRESSEN WHERE (_nc_Name, _id) < (?1, ?2) ORDER BY _nc_Name DESC, _id DESC LIMIT ?3";
+constexpr const char* kById = "SELECT * FROM ADRESSEN WHERE _id = :id";
+constexpr const char* kFrom = "SELECT * FROM ADRESSEN WHERE _nc_Name >= :key ORDER BY _nc_Name, _id LIMIT :limit";
+constexpr const char* kLast = "SELECT * FROM ADRESSEN ORDER BY _nc_Name DESC, _id DESC LIMIT 1";
+constexpr const char* kFirst = "SELECT * FROM ADRESSEN ORDER BY _nc_Name, _id LIMIT 1";
 
-void BM_RawScrollDown(benchmark::State& state) {
+// The list's first page is the first kPage rows; each step reads the `step` rows after
+// the last one read, and at the end of the file the walk starts again after the first
+// page (outside the timing), as the list's does.
+void RawWalk(benchmark::State& state, int step) {
   Raw r(state);
-  int i = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(r.Read(kAfter, NameOf(1 + (i++ * 7919) % r.rows), 0, 1));
+  r.Restart(kPage);
+  PageMisses misses(r.s.raw);
+  for (auto _ : state) {
+    if (r.Walk(step) == 0) {
+      state.PauseTiming();
+      r.Restart(kPage);
+      state.ResumeTiming();
+    }
+  }
+  misses.Report(state);
 }
+
+void BM_RawScrollDown(benchmark::State& state) { RawWalk(state, 1); }
 BENCHMARK(BM_RawScrollDown)->Apply(Sizes);
 
-void BM_RawPageDown(benchmark::State& state) {
-  Raw r(state);
-  int i = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(r.Read(kAfter, NameOf(1 + (i++ * 7919) % r.rows), 0, kPage));
-}
+void BM_RawPageDown(benchmark::State& state) { RawWalk(state, kPage); }
 BENCHMARK(BM_RawPageDown)->Apply(Sizes);
 
-// A locate or a drag: a page from the first record at or after the key.
+// A typed locate: a page from the first record at or after the letter.
 void BM_RawLocate(benchmark::State& state) {
   Raw r(state);
+  PageMisses misses(r.s.raw);
   int i = 0;
   for (auto _ : state) {
     const std::string key(1, static_cast<char>('A' + (i++ * 7) % 26));
-    benchmark::DoNotOptimize(r.Read(kAfter, key, 0, kPage));
+    benchmark::DoNotOptimize(r.Read(kFrom, key, 0, kPage));
   }
+  misses.Report(state);
 }
 BENCHMARK(BM_RawLocate)->Apply(Sizes);
 
-// A rebuild: the selected record and the page, then the last and first records.
+// The thumb stops the list makes from its first and last key.
+ThumbStops StopsOf(Raw& r) {
+  r.Read(kLast, {}, 0, 1);
+  const std::string high = r.place.key;
+  r.Read(kFirst, {}, 0, 1);
+  return ThumbStops::ForText(kStopsLength, r.place.key, high);
+}
+
+// A drag: a page from the first record at or after the stop the thumb was dropped on.
+void BM_RawThumbDrag(benchmark::State& state) {
+  Raw r(state);
+  const ThumbStops stops = StopsOf(r);
+  PageMisses misses(r.s.raw);
+  int i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(r.Read(kFrom, stops.TextAt(ThumbAt(i++)), 0, kPage));
+  misses.Report(state);
+}
+BENCHMARK(BM_RawThumbDrag)->Apply(Sizes);
+
+// A rebuild where the list's thumb put it: the selected record by its id, the page from
+// its key, then the last and the first record for the thumb stops.
 void BM_RawRebuild(benchmark::State& state) {
   Raw r(state);
-  const std::string middle = "N";
+  r.Read(kFrom, StopsOf(r).TextAt(kRebuildThumb), 0, 1);
+  const Raw::Place selected = r.place;
+  PageMisses misses(r.s.raw);
   for (auto _ : state) {
-    r.Read(kAfter, middle, 0, 1);
-    r.Read(kAfter, middle, 0, kPage);
-    r.Read(kBefore, "\xF4\x8F\xBF\xBF", 0, 1);
-    benchmark::DoNotOptimize(r.Read(kAfter, "", 0, 1));
+    r.Read(kById, {}, selected.id, 1);
+    r.Read(kFrom, selected.key, 0, kPage);
+    r.Read(kLast, {}, 0, 1);
+    benchmark::DoNotOptimize(r.Read(kFirst, {}, 0, 1));
   }
+  misses.Report(state);
 }
 BENCHMARK(BM_RawRebuild)->Apply(Sizes);
 
@@ -292,9 +405,12 @@ const bench::Goals goals({
     bench::Ratio("list scroll by a row, 1M vs 1k", "BM_ListScrollDown/1000000", "BM_ListScrollDown/1000", 1.2),
     bench::Ratio("list page down, 1M vs 1k", "BM_ListPageDown/1000000", "BM_ListPageDown/1000", 1.2),
     bench::Ratio("list rebuild, 1M vs 1k", "BM_ListRebuild/1000000", "BM_ListRebuild/1000", 1.2),
+    bench::Note("raw SQLite's scroll by a row, 1M vs 1k", "BM_RawScrollDown/1000000", "BM_RawScrollDown/1000"),
+    bench::Note("raw SQLite's page down, 1M vs 1k", "BM_RawPageDown/1000000", "BM_RawPageDown/1000"),
+    bench::Note("raw SQLite's rebuild, 1M vs 1k", "BM_RawRebuild/1000000", "BM_RawRebuild/1000"),
     bench::Growth("list locate, growth 1k->1M vs raw SQLite's", "BM_ListLocateTyped", "BM_RawLocate", "1000", "1000000",
                   1.0),
-    bench::Growth("list thumb drag, growth 1k->1M vs raw SQLite's", "BM_ListThumbDrag", "BM_RawLocate", "1000",
+    bench::Growth("list thumb drag, growth 1k->1M vs raw SQLite's", "BM_ListThumbDrag", "BM_RawThumbDrag", "1000",
                   "1000000", 1.0),
     bench::Ratio("list scroll vs raw SQLite, 1k", "BM_ListScrollDown/1000", "BM_RawScrollDown/1000", 1.5),
     bench::Ratio("list scroll vs raw SQLite, 1M", "BM_ListScrollDown/1000000", "BM_RawScrollDown/1000000", 1.5),
@@ -302,8 +418,8 @@ const bench::Goals goals({
     bench::Ratio("list page down vs raw SQLite, 1M", "BM_ListPageDown/1000000", "BM_RawPageDown/1000000", 1.5),
     bench::Ratio("list locate vs raw SQLite, 1k", "BM_ListLocateTyped/1000", "BM_RawLocate/1000", 1.5),
     bench::Ratio("list locate vs raw SQLite, 1M", "BM_ListLocateTyped/1000000", "BM_RawLocate/1000000", 1.5),
-    bench::Ratio("list thumb drag vs raw SQLite, 1k", "BM_ListThumbDrag/1000", "BM_RawLocate/1000", 1.5),
-    bench::Ratio("list thumb drag vs raw SQLite, 1M", "BM_ListThumbDrag/1000000", "BM_RawLocate/1000000", 1.5),
+    bench::Ratio("list thumb drag vs raw SQLite, 1k", "BM_ListThumbDrag/1000", "BM_RawThumbDrag/1000", 1.5),
+    bench::Ratio("list thumb drag vs raw SQLite, 1M", "BM_ListThumbDrag/1000000", "BM_RawThumbDrag/1000000", 1.5),
     bench::Ratio("list rebuild vs raw SQLite, 1k", "BM_ListRebuild/1000", "BM_RawRebuild/1000", 1.5),
     bench::Ratio("list rebuild vs raw SQLite, 1M", "BM_ListRebuild/1000000", "BM_RawRebuild/1000000", 1.5),
 });
