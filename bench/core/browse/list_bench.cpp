@@ -33,6 +33,10 @@ using namespace lrd;
 
 constexpr int kPage = 20;
 constexpr int kRebuildThumb = 50;  // where the rebuilt list stands
+constexpr int kStopsLength = 20;
+
+// The thumb stop of the i-th drag, spread over the stops between the first and the last.
+int ThumbAt(int i) { return 2 + (i * 37) % 97; }
 
 [[noreturn]] void Die(const char* what) {
   std::fprintf(stderr, "%s: %d %s %s\n", what, store::ErrorCode(), store::Error().c_str(), store::FileError().c_str());
@@ -116,7 +120,7 @@ ListSettings NameList() {
                       {.field = "ADR:Vorname", .picture = "@s20"},
                       {.field = "ADR:AdressNr", .picture = "@n7"}},
           .orders = {{.key = "ADR:KEYNAME", .locator = LocatorKind::Incremental, .stops = StopsKind::Text,
-                      .stopsLength = 20}}};
+                      .stopsLength = kStopsLength}}};
 }
 
 WindowSettings NameWindow() {
@@ -234,7 +238,7 @@ void BM_ListThumbDrag(benchmark::State& state) {
   Bench b(state);
   int i = 0;
   for (auto _ : state) {
-    b.procedure->Window()[1].thumb = 2 + (i++ * 37) % 97;
+    b.procedure->Window()[1].thumb = ThumbAt(i++);
     b.Event(ui::ev::ScrollDrag);
     b.Settle();
   }
@@ -325,15 +329,15 @@ constexpr const char* kFrom = "SELECT * FROM ADRESSEN WHERE _nc_Name >= :key ORD
 constexpr const char* kLast = "SELECT * FROM ADRESSEN ORDER BY _nc_Name DESC, _id DESC LIMIT 1";
 constexpr const char* kFirst = "SELECT * FROM ADRESSEN ORDER BY _nc_Name, _id LIMIT 1";
 
-// The list's first page is the first kPage rows; a scroll then reads the row after it,
-// and at the end of the file the walk starts again there (outside the timing), as the
-// list's does.
-void BM_RawScrollDown(benchmark::State& state) {
+// The list's first page is the first kPage rows; each step reads the `step` rows after
+// the last one read, and at the end of the file the walk starts again after the first
+// page (outside the timing), as the list's does.
+void RawWalk(benchmark::State& state, int step) {
   Raw r(state);
   r.Restart(kPage);
   PageMisses misses(r.s.raw);
   for (auto _ : state) {
-    if (r.Walk(1) == 0) {
+    if (r.Walk(step) == 0) {
       state.PauseTiming();
       r.Restart(kPage);
       state.ResumeTiming();
@@ -341,42 +345,50 @@ void BM_RawScrollDown(benchmark::State& state) {
   }
   misses.Report(state);
 }
+
+void BM_RawScrollDown(benchmark::State& state) { RawWalk(state, 1); }
 BENCHMARK(BM_RawScrollDown)->Apply(Sizes);
 
-void BM_RawPageDown(benchmark::State& state) {
-  Raw r(state);
-  r.Restart(kPage);
-  PageMisses misses(r.s.raw);
-  for (auto _ : state) {
-    if (r.Walk(kPage) == 0) {
-      state.PauseTiming();
-      r.Restart(kPage);
-      state.ResumeTiming();
-    }
-  }
-  misses.Report(state);
-}
+void BM_RawPageDown(benchmark::State& state) { RawWalk(state, kPage); }
 BENCHMARK(BM_RawPageDown)->Apply(Sizes);
 
-// A locate or a drag: a page from the first record at or after the key.
+// A typed locate: a page from the first record at or after the letter.
 void BM_RawLocate(benchmark::State& state) {
   Raw r(state);
+  PageMisses misses(r.s.raw);
   int i = 0;
   for (auto _ : state) {
     const std::string key(1, static_cast<char>('A' + (i++ * 7) % 26));
     benchmark::DoNotOptimize(r.Read(kFrom, key, 0, kPage));
   }
+  misses.Report(state);
 }
 BENCHMARK(BM_RawLocate)->Apply(Sizes);
+
+// The thumb stops the list makes from its first and last key.
+ThumbStops StopsOf(Raw& r) {
+  r.Read(kLast, {}, 0, 1);
+  const std::string high = r.place.key;
+  r.Read(kFirst, {}, 0, 1);
+  return ThumbStops::ForText(kStopsLength, r.place.key, high);
+}
+
+// A drag: a page from the first record at or after the stop the thumb was dropped on.
+void BM_RawThumbDrag(benchmark::State& state) {
+  Raw r(state);
+  const ThumbStops stops = StopsOf(r);
+  PageMisses misses(r.s.raw);
+  int i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(r.Read(kFrom, stops.TextAt(ThumbAt(i++)), 0, kPage));
+  misses.Report(state);
+}
+BENCHMARK(BM_RawThumbDrag)->Apply(Sizes);
 
 // A rebuild where the list's thumb put it: the selected record by its id, the page from
 // its key, then the last and the first record for the thumb stops.
 void BM_RawRebuild(benchmark::State& state) {
   Raw r(state);
-  r.Read(kLast, {}, 0, 1);
-  const std::string high = r.place.key;
-  r.Read(kFirst, {}, 0, 1);
-  r.Read(kFrom, ThumbStops::ForText(20, r.place.key, high).TextAt(kRebuildThumb), 0, 1);
+  r.Read(kFrom, StopsOf(r).TextAt(kRebuildThumb), 0, 1);
   const Raw::Place selected = r.place;
   PageMisses misses(r.s.raw);
   for (auto _ : state) {
@@ -398,7 +410,7 @@ const bench::Goals goals({
     bench::Note("raw SQLite's rebuild, 1M vs 1k", "BM_RawRebuild/1000000", "BM_RawRebuild/1000"),
     bench::Growth("list locate, growth 1k->1M vs raw SQLite's", "BM_ListLocateTyped", "BM_RawLocate", "1000", "1000000",
                   1.0),
-    bench::Growth("list thumb drag, growth 1k->1M vs raw SQLite's", "BM_ListThumbDrag", "BM_RawLocate", "1000",
+    bench::Growth("list thumb drag, growth 1k->1M vs raw SQLite's", "BM_ListThumbDrag", "BM_RawThumbDrag", "1000",
                   "1000000", 1.0),
     bench::Ratio("list scroll vs raw SQLite, 1k", "BM_ListScrollDown/1000", "BM_RawScrollDown/1000", 1.5),
     bench::Ratio("list scroll vs raw SQLite, 1M", "BM_ListScrollDown/1000000", "BM_RawScrollDown/1000000", 1.5),
@@ -406,8 +418,8 @@ const bench::Goals goals({
     bench::Ratio("list page down vs raw SQLite, 1M", "BM_ListPageDown/1000000", "BM_RawPageDown/1000000", 1.5),
     bench::Ratio("list locate vs raw SQLite, 1k", "BM_ListLocateTyped/1000", "BM_RawLocate/1000", 1.5),
     bench::Ratio("list locate vs raw SQLite, 1M", "BM_ListLocateTyped/1000000", "BM_RawLocate/1000000", 1.5),
-    bench::Ratio("list thumb drag vs raw SQLite, 1k", "BM_ListThumbDrag/1000", "BM_RawLocate/1000", 1.5),
-    bench::Ratio("list thumb drag vs raw SQLite, 1M", "BM_ListThumbDrag/1000000", "BM_RawLocate/1000000", 1.5),
+    bench::Ratio("list thumb drag vs raw SQLite, 1k", "BM_ListThumbDrag/1000", "BM_RawThumbDrag/1000", 1.5),
+    bench::Ratio("list thumb drag vs raw SQLite, 1M", "BM_ListThumbDrag/1000000", "BM_RawThumbDrag/1000000", 1.5),
     bench::Ratio("list rebuild vs raw SQLite, 1k", "BM_ListRebuild/1000", "BM_RawRebuild/1000", 1.5),
     bench::Ratio("list rebuild vs raw SQLite, 1M", "BM_ListRebuild/1000000", "BM_RawRebuild/1000000", 1.5),
 });

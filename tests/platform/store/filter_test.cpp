@@ -150,6 +150,8 @@ TEST_F(ViewTest, FiltersSelectTheirRows) {
       {"SelectedDate = KON:Datum AND KON:Ort <> ''", "KEYTYPDATUM", {2}},
       {"KON:Typ = 6 AND KON:Datum = 0", "KEYTYPDATUM", {5}},
       {"KON:Typ = 1 AND KON:Nr > 0", "KEYTYPDATUM", {1, 3}},
+      // A test of the row before one of the index's columns: both change places, values too.
+      {"KON:Ort <> Hostile AND KON:Typ = 6", "KEYTYPDATUM", {4, 5}},
       {"KON:Name = Hostile", "KEYNR", {5}},
       {"KON:Name = 'x'' OR ''1''=''1'", "KEYNR", {5}},
       {"", "KEYNR", {1, 2, 3, 4, 5}},
