@@ -1,9 +1,11 @@
 #include "app/larido_program.h"
 
 #include <QApplication>
+#include <QMetaObject>
 #include <optional>
 
 #include "app/application_setup.h"
+#include "app/font_warm_up.h"
 #include "app/frame_services_qt.h"
 #include "app/qt_program.h"
 #include "app/store_change_notice.h"
@@ -28,10 +30,13 @@ int RunLarido(int& argc, char** argv, std::function<void(QApplication&)> made) {
   const StoreChangeNotice notice;
   int code = 0;
   {
+    FontWarmUp fonts;
     QtProgram program(ProgramMain, Options(), InstallServices);
     app.emplace(argc, argv);
     SetUpApplication(*app);
     if (made) made(*app);
+    // The first thing the event loop does, before it builds the frame's widgets.
+    QMetaObject::invokeMethod(&*app, [&fonts] { fonts.Wait(); }, Qt::QueuedConnection);
     code = program.Run(*app);
   }
   RemoveFrameServices();
