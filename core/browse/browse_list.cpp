@@ -169,7 +169,8 @@ int BrowseList::Fill(int count, bool forward) {
         break;
       }
       if (page_.size() >= full) forward ? page_.DropFirst() : page_.DropLast();
-      PageRow row = rows_.FromBuffer(view_->Identity());
+      PageRow row = page_.Spare();
+      rows_.FromBuffer(view_->Identity(), row);
       forward ? page_.Append(std::move(row)) : page_.Prepend(std::move(row));
       --count;
     }
@@ -286,7 +287,7 @@ void BrowseList::Refresh() {
 
 void BrowseList::Close() {
   view_.reset();
-  page_.clear();
+  page_ = {};  // the rows kept for reuse go too
 }
 
 bool BrowseList::RereadSelected() {

@@ -1,5 +1,6 @@
 #include "core/browse/page_queue.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/store/error.h"
@@ -32,6 +33,7 @@ RowMaker::RowMaker(const ListSettings& settings) : s_(settings) {
     cellCount_ += 1 + (c.colours ? kColours : 0) + (c.icon ? 1 : 0);
   }
   for (const auto& h : s_.hiddenFields) add(h);
+  colourCells_.resize(s_.columns.size());
   // Of the joined record only the fields the rows show or keep are read.
   joinedFields_ = joinedFields;
   if (joined) joinRead_.emplace(*joined, *joinKey_, std::move(joinedFields));
@@ -66,27 +68,55 @@ void RowMaker::ReadJoined() const {
   for (std::size_t f : joinedFields_) seen.fields->push_back(joined.fields()[f].get(buffer));
 }
 
-PageRow RowMaker::FromBuffer(store::RecordIdentity identity) const {
-  PageRow row;
+void RowMaker::FromBuffer(store::RecordIdentity identity, PageRow& row) const {
   row.position = std::move(identity.position);
   row.version = identity.version;
   if (s_.join) ReadJoined();
-  row.values.reserve(fields_.size());
-  for (const Field& f : fields_) row.values.push_back(f.def->get(f.file->buffer()));
-  row.cells.reserve(cellCount_);
+  row.values.resize(fields_.size());
+  for (std::size_t i = 0; i < fields_.size(); ++i) row.values[i] = fields_[i].def->get(fields_[i].file->buffer());
+  row.cells.resize(cellCount_);
+  auto cell = row.cells.begin();
   for (std::size_t i = 0; i < s_.columns.size(); ++i) {
     const ListColumnSetting& c = s_.columns[i];
-    row.cells.push_back(pictures_[i] ? text::Format(row.values[i], *pictures_[i]) : text::ToText(row.values[i]));
-    if (c.colours)
-      for (std::int32_t colour : c.colours()) row.cells.push_back(std::to_string(colour));
-    if (c.icon) row.cells.push_back(std::to_string(c.icon()));
+    *cell++ = pictures_[i] ? text::Format(row.values[i], *pictures_[i]) : text::ToText(row.values[i]);
+    if (c.colours) cell = std::copy_n(colourCells_[i].Of(c.colours()).begin(), kColours, cell);
+    if (c.icon) *cell++ = std::to_string(c.icon());
   }
-  return row;
+}
+
+const std::array<std::string, RowMaker::kColours>& RowMaker::ColourCells::Of(const Colours& next) {
+  if (colours != next) {
+    colours = next;
+    for (std::size_t k = 0; k < kColours; ++k) cells[k] = std::to_string(next[k]);
+  }
+  return cells;
 }
 
 void RowMaker::IntoBuffer(const PageRow& row) const {
   for (std::size_t i = 0; i < fields_.size() && i < row.values.size(); ++i)
     fields_[i].def->set(fields_[i].file->buffer(), row.values[i]);
+}
+
+void PageQueue::clear() {
+  for (PageRow& row : rows_) spare_.push_back(std::move(row));
+  rows_.clear();
+}
+
+void PageQueue::DropFirst() {
+  spare_.push_back(std::move(rows_.front()));
+  rows_.pop_front();
+}
+
+void PageQueue::DropLast() {
+  spare_.push_back(std::move(rows_.back()));
+  rows_.pop_back();
+}
+
+PageRow PageQueue::Spare() {
+  if (spare_.empty()) return {};
+  PageRow row = std::move(spare_.back());
+  spare_.pop_back();
+  return row;
 }
 
 std::size_t PageQueue::Find(const std::string& position) const {

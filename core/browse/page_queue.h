@@ -2,6 +2,7 @@
 // the record's position string. Rows are told apart only by their positions.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -30,7 +31,9 @@ class RowMaker {
  public:
   explicit RowMaker(const ListSettings& settings);
 
-  PageRow FromBuffer(store::RecordIdentity identity) const;
+  // The row of the buffer's record, built into `row` (a row the page no longer shows:
+  // its strings and vectors are reused).
+  void FromBuffer(store::RecordIdentity identity, PageRow& row) const;
   void IntoBuffer(const PageRow& row) const;
 
   // For the rows of one page, read in one snapshot of the store: each joined record is
@@ -61,26 +64,37 @@ class RowMaker {
   const ListSettings& s_;
   std::vector<Field> fields_;  // columns, then hidden fields
   std::vector<std::optional<text::Picture>> pictures_;  // per column, parsed once
-  static constexpr std::size_t kColours = std::tuple_size_v<decltype(ListColumnSetting::colours())>;
+  using Colours = decltype(ListColumnSetting::colours());
+  static constexpr std::size_t kColours = std::tuple_size_v<Colours>;
+  // A column's colours as cells: most rows of a list share a few schemes, so the last
+  // scheme's texts are kept and copied while the next row has the same.
+  struct ColourCells {
+    std::optional<Colours> colours;
+    std::array<std::string, kColours> cells;
+    const std::array<std::string, kColours>& Of(const Colours& next);
+  };
   std::size_t cellCount_ = 0;  // of a row: each column with its colours and icon
   const store::KeyDef* joinKey_ = nullptr;
   const store::FieldDef* joinLink_ = nullptr;
   std::optional<store::FieldRead> joinRead_;
   std::vector<std::size_t> joinedFields_;  // of the joined record: the fields read
   mutable std::optional<std::vector<Joined>> joinedSeen_;  // while a Page lasts
+  mutable std::vector<ColourCells> colourCells_;  // per column
 };
 
 class PageQueue {
  public:
   std::size_t size() const { return rows_.size(); }
   bool empty() const { return rows_.empty(); }
-  void clear() { rows_.clear(); }
+  void clear();
   // Row n, 1-based.
   const PageRow& operator[](std::size_t n) const { return rows_.at(n - 1); }
   void Append(PageRow row) { rows_.push_back(std::move(row)); }
   void Prepend(PageRow row) { rows_.push_front(std::move(row)); }
-  void DropFirst() { rows_.pop_front(); }
-  void DropLast() { rows_.pop_back(); }
+  void DropFirst();
+  void DropLast();
+  // A row dropped or cleared before, to build the next row in (an empty one when none).
+  PageRow Spare();
   void Remove(std::size_t n) { rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(n - 1)); }
   // The row (1-based) with that position, 0 when none.
   std::size_t Find(const std::string& position) const;
@@ -89,6 +103,7 @@ class PageQueue {
 
  private:
   std::deque<PageRow> rows_;  // a scroll drops a row at one end and adds one at the other
+  std::vector<PageRow> spare_;  // rows no longer shown, never more than a page's
 };
 
 }  // namespace lrd
