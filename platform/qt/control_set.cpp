@@ -101,7 +101,11 @@ std::vector<const ui::Control*> TabsOf(const std::vector<ui::Control>& controls,
 
 void SetTextKeepingUserEdits(QLineEdit* edit, const std::string& now, const ui::Control* before) {
   if (before && before->text == now && edit->isModified()) return;  // the user's typing stays
-  if (edit->text() != Q(now)) edit->setText(Q(now));
+  if (edit->text() != Q(now)) {
+    edit->setText(Q(now));
+    // An entry the user is not in shows a text wider than itself from its start.
+    if (!edit->hasFocus()) edit->setCursorPosition(0);
+  }
   edit->setModified(false);
 }
 

@@ -11,7 +11,9 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "core/store/address_files.h"
 #include "platform/qt/list_view.h"
+#include "platform/testing/store_record.h"
 #include "tests/app/program_harness.h"
 #include "tests/platform/qt/qt_pump.h"
 
@@ -69,6 +71,39 @@ TEST(SoftwareInTheProgram, ThreePackagesEnteredInOneRunOfTheFormAreListedAndFoun
     ASSERT_TRUE(qt::testing::Settle());
     EXPECT_EQ(table->currentRow(), 1);
     EXPECT_EQ(qobject_cast<QLineEdit*>(ControlWidget(r, *browse, "?SW:Bezeichnung"))->text(), "sp");
+    Click(ControlWidget(r, *browse, "?Close"));
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.WidgetOf(kSoftware) == nullptr; }));
+  });
+  EXPECT_EQ(code, 0);
+}
+
+TEST(SoftwareInTheProgram, ADistributorsFirmTooWideForItsFieldShowsFromItsStart) {
+  lrd::testing::StoreRecord(db::Adressen, [] {
+    ADR.AdressNr = 1;
+    ADR.Name = "Softline";
+    ADR.Firma = "Softline Vertrieb GmbH";
+  });
+  const int code = RunProgram([](qt::Renderer& r, qt::FrameView& frame) {
+    ToolbarButton(frame, "Software")->trigger();
+    qt::WindowView* browse = WaitForWindow(r, kSoftware);
+    ASSERT_TRUE(browse);
+    Click(ControlWidget(r, *browse, "?Insert"));
+    qt::WindowView* form = WaitForWindow(r, kPackage);
+    ASSERT_TRUE(form);
+    Click(ControlWidget(r, *form, "?CallLookup"));
+    qt::WindowView* select = WaitForWindow(r, "SELECTADRESS$QUICKWINDOW");
+    ASSERT_TRUE(select);
+    Click(ControlWidget(r, *select, "?Select"));
+    ASSERT_TRUE(WaitForClose(r, "SELECTADRESS$QUICKWINDOW"));
+
+    auto* firm = Control<QLineEdit>(r, *form, "?ADR:Firma");
+    ASSERT_TRUE(firm);
+    ASSERT_EQ(firm->text(), "Softline Vertrieb GmbH");
+    ASSERT_GT(firm->fontMetrics().horizontalAdvance(firm->text()), firm->width()) << "the case needs a narrow field";
+    EXPECT_EQ(firm->cursorPosition(), 0);
+    EXPECT_LT(firm->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), firm->width() / 4) << "the firm's first letters are the ones in view";
+    Click(ControlWidget(r, *form, "?Cancel"));
+    ASSERT_TRUE(WaitForClose(r, kPackage));
     Click(ControlWidget(r, *browse, "?Close"));
     ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.WidgetOf(kSoftware) == nullptr; }));
   });

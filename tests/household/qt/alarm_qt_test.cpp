@@ -5,12 +5,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QToolBar>
 
 #include "household/calendar/alarm_check.h"
+#include "platform/qt/pictures.h"
 #include "platform/runtime/timer_clock.h"
 #include "platform/text/clock.h"
 #include "platform/text/day.h"
@@ -32,7 +35,15 @@ TEST(AlarmInTheProgram, TheTimerTickRingsInAWindowInFrontThatTheUserAnswers) {
   text::SetTestClock(today, text::MakeTime(10, 30, 5));
   const int code = RunProgram([](qt::Renderer& r, qt::FrameView& frame) {
     frame.Tools()->actions()[2]->trigger();  // the calendar window, active in the frame
-    ASSERT_TRUE(WaitForWindow(r, kTermine));
+    qt::WindowView* termine = WaitForWindow(r, kTermine);
+    ASSERT_TRUE(termine);
+    QTableWidget* list = ListTable(r, *termine, "?List");
+    ASSERT_TRUE(list && list->rowCount() == 1);
+    const int subject = ColumnHeaded(*list, "Betreff");
+    // The icon a row shows, as a person sees it.
+    const auto shown = [&] { return list->item(0, subject)->icon().pixmap(16).toImage(); };
+    const QImage doneIcon = qt::IconOf("mark3.ico").pixmap(16).toImage();
+    EXPECT_NE(shown(), doneIcon);
 
     runtime::AdvanceTimerClock(4500);
     qt::WindowView* alarm = WaitForWindow(r, kAlarm);
@@ -51,6 +62,9 @@ TEST(AlarmInTheProgram, TheTimerTickRingsInAWindowInFrontThatTheUserAnswers) {
     EXPECT_TRUE(done->isChecked());
     Click(Control<QPushButton>(r, *alarm, "?OK"));
     ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.WidgetOf(kAlarm) == nullptr; }));
+    ASSERT_TRUE(qt::testing::Settle());
+    ASSERT_EQ(list, ListTable(r, *termine, "?List"));
+    EXPECT_EQ(shown(), doneIcon) << "the calendar window's row shows it done";
 
     // A second tick of the minute rings no more.
     runtime::AdvanceTimerClock(4500);
