@@ -1,10 +1,12 @@
 #include "platform/qt/list_view.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QWheelEvent>
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <utility>
@@ -29,6 +31,7 @@ struct Column {
   Qt::Alignment alignment = Qt::AlignLeft;
   int indent = 0;  // pixels
   bool rightBorder = false;
+  QChar decimalPoint;  // set on a decimal-aligned column: its indent places this character
 };
 
 Qt::Alignment AlignmentOf(text::Align a) {
@@ -39,6 +42,15 @@ Qt::Alignment AlignmentOf(text::Align a) {
     case text::Align::Left: break;
   }
   return Qt::AlignLeft;
+}
+
+// A decimal-aligned column's indent is where its decimal point sits from the right edge:
+// the places after the point fill that room, so the amount's digits before it keep the
+// column's width.
+int DecimalIndent(const Column& col, const QString& text, const QFontMetrics& metrics) {
+  const qsizetype point = text.lastIndexOf(col.decimalPoint);
+  if (point < 0) return col.indent;
+  return std::max(0, col.indent - metrics.horizontalAdvance(text.mid(point)));
 }
 
 const std::string* Entry(const std::vector<std::string>& row, int field) {
@@ -150,9 +162,13 @@ void ListView::Apply(const ui::Control& c, const DialogUnits& units) {
   const std::optional<text::ListFormat> format = text::ParseListFormat(c.format);
   std::vector<Column> columns;
   if (format) {
-    for (const text::ListColumn& f : format->columns)
+    for (const text::ListColumn& f : format->columns) {
       columns.push_back(
           {f.valueField, f.colourField, f.iconField, AlignmentOf(f.align), units.X(f.indent), f.rightBorder});
+      // A picture with "`" writes a decimal comma.
+      if (f.align == text::Align::Decimal)
+        columns.back().decimalPoint = f.picture.find('`') == std::string::npos ? QChar('.') : QChar(',');
+    }
   } else {
     size_t cells = 0;
     for (const auto& row : c.rows) cells = std::max(cells, row.size());
@@ -197,7 +213,8 @@ void ListView::Apply(const ui::Control& c, const DialogUnits& units) {
       // Pictures pad their text; the column's alignment places it.
       auto* item = new QTableWidgetItem(value ? QString::fromStdString(*value).trimmed() : QString());
       item->setTextAlignment(col.alignment | Qt::AlignVCenter);
-      item->setData(kIndentRole, col.indent);
+      item->setData(kIndentRole,
+                    col.decimalPoint.isNull() ? col.indent : DecimalIndent(col, item->text(), table_->fontMetrics()));
       if (col.rightBorder) item->setData(kRightBorderRole, true);
       if (col.colourField >= 0) {
         SetColour(item, Qt::ForegroundRole, ColourOf(row, col.colourField));

@@ -11,16 +11,19 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
 
 #include <string>
 #include <vector>
 
+#include "platform/qt/list_cells.h"
 #include "platform/text/clock.h"
 #include "platform/text/day.h"
 #include "platform/ui/clipboard.h"
 #include "tests/app/program_harness.h"
+#include "tests/household/cash_store.h"
 #include "tests/platform/qt/qt_pump.h"
 
 namespace lrd::app::testing {
@@ -103,6 +106,40 @@ TEST(CashBookInTheProgram, ABookingWithACalculatedAmountCountsInItsMonth) {
     ASSERT_TRUE(qt::testing::Settle());
     EXPECT_EQ(expense->text(), "25.00");
 
+    Click(Control<QPushButton>(r, *book, "?Close"));
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.WidgetOf(kBook) == nullptr; }));
+  });
+  text::UseSystemClock();
+  EXPECT_EQ(code, 0);
+}
+
+TEST(CashBookInTheProgram, AmountsOfEveryWidthShowWholeWithTheirDecimalPointsInOneLine) {
+  const text::Day day = text::MakeDate(1, 10, 2025);
+  text::SetTestClock(day, 1);
+  const char* amounts[] = {"0.20", "2500.10", "12345.67", "-99999.99"};
+  int number = 0;
+  for (const char* amount : amounts) lrd::testing::StoreBooking({.number = ++number, .date = day, .amount = amount});
+  const int code = RunProgram([](qt::Renderer& r, qt::FrameView& frame) {
+    qt::WindowView* book = OpenFromMenu(r, frame, "Lar&ido", "&Kassenbuch", kBook);
+    ASSERT_TRUE(book);
+    QTableWidget* list = ListTable(r, *book);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->rowCount(), 4);
+    const int column = ColumnHeaded(*list, "Betrag");
+    const QFontMetrics metrics = list->fontMetrics();
+    std::vector<int> points;
+    for (int row = 0; row < list->rowCount(); ++row) {
+      const QTableWidgetItem* item = list->item(row, column);
+      const QString shown = item->text();
+      // Where the cell's text goes, as the list draws it.
+      const QRect cell = list->visualItemRect(item);
+      const QRect room = qt::CellTextRect(cell, Qt::Alignment(item->textAlignment()), item->data(qt::kIndentRole).toInt());
+      EXPECT_LE(metrics.horizontalAdvance(shown), room.width()) << shown.toStdString() << " is cut";
+      EXPECT_LE(room.right(), cell.right());
+      points.push_back(room.right() - metrics.horizontalAdvance(shown.mid(shown.lastIndexOf('.'))));
+    }
+    EXPECT_EQ(list->item(2, column)->text(), "12,345.67");
+    for (int x : points) EXPECT_EQ(x, points.front()) << "the decimal points stand one under the other";
     Click(Control<QPushButton>(r, *book, "?Close"));
     ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.WidgetOf(kBook) == nullptr; }));
   });
