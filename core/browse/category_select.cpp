@@ -32,7 +32,7 @@ ui::WindowDef SelectWindow(const CategorySelectSetting& k) {
               {.type = ControlType::Button, .use = "?Select", .caption = k.selectCaption,
                .at = {4, h - 18, selectWidth, 14}, .tip = "Kategorie wählen", .icon = k.icons ? "SELECT.ICO" : ""},
               {.type = ControlType::Button, .use = "?Close", .at = {w - 4 - closeWidth, h - 18, closeWidth, 14},
-               .tip = "Aktion abbrechen", .icon = k.icons ? "EXIT.ICO" : ""},
+               .tip = "Aktion abbrechen", .icon = "EXIT.ICO"},
           }};
 }
 

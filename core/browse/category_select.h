@@ -24,7 +24,7 @@ struct CategorySelectSetting {
   int width = 140, height = 150;
   std::string tab;  // the list on the one tab of a sheet with this caption; empty: no sheet
   std::string selectCaption = "&Selektieren";  // empty: the icon alone, on a narrow button
-  bool icons = true;  // Select and Close show their icons; without, Close is narrower
+  bool icons = true;  // Select shows its icon beside its caption; without, Close is narrower
   bool hideSelectOutsideSelectMode = false;
   bool resizer = true;
 };

@@ -67,6 +67,15 @@ constexpr KeyButton kButtons[] = {
 };
 constexpr int kButtonCount = static_cast<int>(std::size(kButtons));
 
+// The keys that press button n: its own key and, for a digit, the digit of the main row
+// too, as its mnemonic does in a desktop dialog (a keyboard without a keypad still works).
+std::vector<int> KeysOf(int n) {
+  std::vector<int> keys;
+  if (kButtons[n - 1].key) keys.push_back(kButtons[n - 1].key);
+  if (n < static_cast<int>(CalcKey::Point)) keys.push_back('0' + n - 1);
+  return keys;
+}
+
 constexpr int kLeft = 4, kTop = 36, kWidth = 26, kHeight = 16, kGap = 3;
 
 ui::WindowDef CalculatorWindow(std::string caption) {
@@ -104,8 +113,8 @@ class CalculatorProcedure : public WindowProcedure {
   void AfterWindowOpens() override {
     // The keys work wherever the focus is in the window.
     for (ui::Control& c : Window().Controls())
-      for (const KeyButton& b : kButtons)
-        if (b.key) c.alertKeys.insert(b.key);
+      for (int n = 1; n <= kButtonCount; ++n)
+        for (int k : KeysOf(n)) c.alertKeys.insert(k);
     Show();
   }
 
@@ -114,7 +123,8 @@ class CalculatorProcedure : public WindowProcedure {
     if (e.code == ui::ev::Accepted && e.control >= 1 && e.control <= kButtonCount) button = e.control;
     if (e.code == ui::ev::AlertKey)
       for (int n = 1; n <= kButtonCount; ++n)
-        if (kButtons[n - 1].key == e.keyCode) button = n;
+        for (int k : KeysOf(n))
+          if (k == e.keyCode) button = n;
     if (!button) return;
     const auto pressed = static_cast<CalcKey>(button);
     if (pressed == CalcKey::Close) {

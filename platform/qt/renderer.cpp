@@ -134,13 +134,13 @@ void Renderer::UpdateInert() {
 
 void Renderer::Tile() {
   OnGui([this] {
-    if (FrameView* frame = Frame()) frame->Area()->tileSubWindows();
+    if (FrameView* frame = Frame()) frame->Tile();
   });
 }
 
 void Renderer::Cascade() {
   OnGui([this] {
-    if (FrameView* frame = Frame()) frame->Area()->cascadeSubWindows();
+    if (FrameView* frame = Frame()) frame->Cascade();
   });
 }
 

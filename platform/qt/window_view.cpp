@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QWindowStateChangeEvent>
+#include <cmath>
 
 #include "platform/qt/on_screen.h"
 #include "platform/qt/pictures.h"
@@ -246,6 +247,50 @@ void FrameView::ArrangeIcons() {
       sub->move(x, bottom - sub->height());
       x += sub->width();
     }
+}
+
+QList<QMdiSubWindow*> FrameView::ArrangedWindows() const {
+  QList<QMdiSubWindow*> out;
+  for (QMdiSubWindow* sub : area_->subWindowList(QMdiArea::StackingOrder))
+    if (!sub->property("lrdOsDisabled").toBool() && !sub->isHidden() && !sub->isMinimized()) out.push_back(sub);
+  return out;
+}
+
+// The area's own tiling would give the background picture a tile of its own.
+void FrameView::Tile() {
+  const QList<QMdiSubWindow*> windows = ArrangedWindows();
+  const int n = static_cast<int>(windows.size());
+  if (n == 0) return;
+  const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
+  const int rows = (n + columns - 1) / columns;
+  const QSize area = area_->viewport()->size();
+  for (int k = 0; k < n; ++k) {
+    const int row = k / columns;
+    const int across = row == rows - 1 ? n - row * columns : columns;  // the last row shares its width
+    const int w = area.width() / across, h = area.height() / rows;
+    if (windows[k]->isMaximized()) windows[k]->showNormal();
+    windows[k]->setGeometry((k - row * columns) * w, row * h, w, h);
+  }
+}
+
+// Each window keeps its size (the area's own cascade shrinks a window without a minimum
+// size to its title bar), one title bar lower and further right than the one below it,
+// starting again at the top once a title bar would leave the area.
+void FrameView::Cascade() {
+  const QSize area = area_->viewport()->size();
+  int k = 0;
+  for (QMdiSubWindow* sub : ArrangedWindows()) {
+    if (sub->isMaximized()) sub->showNormal();
+    const int step = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+    QPoint at(k * step, k * step);
+    if (at.x() + 2 * step > area.width() || at.y() + 2 * step > area.height()) {  // its title bar stays in view
+      k = 0;
+      at = QPoint();
+    }
+    sub->move(at);
+    sub->raise();
+    ++k;
+  }
 }
 
 void FrameView::ReportClient() {

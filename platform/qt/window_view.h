@@ -87,6 +87,9 @@ class FrameView : public QMainWindow, public WindowView {
   QAction* ActionOf(int number) const;
   QToolBar* Tools() const { return tools_; }
   void ArrangeIcons();
+  // Tile and cascade the windows a person works in; the background picture stays put.
+  void Tile();
+  void Cascade();
 
  protected:
   void ApplyWindow(const WindowSnapshot& s, bool first) override;
@@ -101,6 +104,8 @@ class FrameView : public QMainWindow, public WindowView {
   void BuildMenus(const WindowSnapshot& s);
   void BuildToolbar(const WindowSnapshot& s);
   void FillWindowList(QMenu* menu);
+  // The shown windows that are not iconised and not the background picture, bottom first.
+  QList<QMdiSubWindow*> ArrangedWindows() const;
   // The MDI area's size goes into the model (children centre in it) with Sized.
   void ReportClient();
 

@@ -165,6 +165,20 @@ TEST_P(CategorySelectQt, TheCategoryPickedByKeyboardOrMouseIsTheOneTheBrowseFilt
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualItemRect(table->item(row, 0)).center());
     ASSERT_TRUE(WaitForClose(r, c.select));
     EXPECT_EQ(Categories(*items), QStringList({"Arbeit"}));
+
+    // The close button shows what it is, and leaving by it keeps the highlighted category.
+    table = OpenSelect(r, *browse, c);
+    ASSERT_TRUE(table);
+    auto* close = Control<QPushButton>(r, *r.ViewOf(c.select), "?Close");
+    ASSERT_TRUE(close);
+    EXPECT_TRUE(!close->text().isEmpty() || !close->icon().isNull()) << "a blank button";
+    table->setFocus(Qt::MouseFocusReason);
+    Type("f");
+    ASSERT_TRUE(qt::testing::Settle());
+    ASSERT_EQ(Highlighted(*table), "Familie");
+    Click(close);
+    ASSERT_TRUE(WaitForClose(r, c.select));
+    EXPECT_EQ(Categories(*items), QStringList({"Familie"}));
     frame.close();
   });
   text::UseSystemClock();

@@ -82,6 +82,20 @@ void ChooseInWindowMenu(qt::FrameView& frame, qt::ChildView& window) {
   QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
 }
 
+// Chooses an entry of one of the frame's menus by mouse.
+void ChooseInMenu(qt::FrameView& frame, const QString& menuCaption, const QString& entryCaption) {
+  QAction* top = nullptr;
+  for (QAction* a : frame.menuBar()->actions())
+    if (a->text() == menuCaption) top = a;
+  ASSERT_TRUE(top);
+  QMenu* menu = top->menu();
+  QTest::mouseClick(frame.menuBar(), Qt::LeftButton, Qt::NoModifier, frame.menuBar()->actionGeometry(top).center());
+  ASSERT_TRUE(qt::testing::PumpUntil([&] { return menu->isVisible(); }));
+  QAction* entry = MenuEntry(frame, menuCaption, entryCaption);
+  ASSERT_TRUE(entry);
+  QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+}
+
 // Opens the address browse twice from the menu; true once both show and the program settled.
 bool OpenTwoBrowses(qt::Renderer& r, qt::FrameView& frame) {
   QAction* entry = MenuEntry(frame, "Lar&ido", "&Adressen");
@@ -475,6 +489,54 @@ TEST(RealWindow, TwoBrowsesOneMadeSmallerSwitchTwentyTimesThroughTheWindowMenuAn
     }
     // Each switch is a LoseFocus and a GainFocus with the refreshes they cause.
     EXPECT_LT(events.Count(), 20 * 12);
+  });
+  EXPECT_EQ(code, 0);
+}
+
+TEST(RealWindow, TileAndCascadeArrangeTheWindowsAtTheirSizesAndLeaveTheBackgroundPictureWhereItIs) {
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    ASSERT_TRUE(OpenTwoBrowses(r, frame));
+    std::vector<qt::ChildView*> browses = ChildrenLabelled(frame, kBrowse);
+    QWidget* background = r.WidgetOf("APPFRAME:BACKGROUND$BACKWINDOW");
+    ASSERT_TRUE(background);
+    // The picture stays centred in the area (whose scroll bars come and go with the windows).
+    const auto centred = [&] {
+      const QPoint off = background->geometry().center() - frame.Area()->viewport()->rect().center();
+      return std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1;
+    };
+    const QRect area(QPoint(), frame.Area()->viewport()->size());
+
+    ChooseInMenu(frame, "&Fenster", "&Kacheln");
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_TRUE(centred());
+    for (qt::ChildView* b : browses) EXPECT_TRUE(area.contains(b->geometry())) << "inside the area";
+    EXPECT_FALSE(browses[0]->geometry().intersects(browses[1]->geometry())) << "side by side";
+    EXPECT_GE(browses[0]->width() + browses[1]->width(), area.width() - 1) << "the two share the area";
+
+    // The family window has a size of its own; the browses have none and keep theirs too.
+    QAction* family = MenuEntry(frame, "Lar&ido", "Meine &Familie");
+    ASSERT_TRUE(family);
+    family->trigger();
+    ASSERT_TRUE(WaitForWindow(r, "FAMILIENDATEN$QUICKWINDOW"));
+    std::vector<QMdiSubWindow*> windows(browses.begin(), browses.end());
+    windows.push_back(qobject_cast<QMdiSubWindow*>(r.WidgetOf("FAMILIENDATEN$QUICKWINDOW")));
+    ASSERT_TRUE(windows.back());
+    std::vector<QSize> sizes;
+    for (QMdiSubWindow* w : windows) sizes.push_back(w->size());
+    ChooseInMenu(frame, "&Fenster", "&Stapeln");
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_TRUE(centred());
+    for (std::size_t k = 0; k < windows.size(); ++k) EXPECT_EQ(windows[k]->size(), sizes[k]) << "window " << k;
+    std::vector<QPoint> corners;
+    for (QMdiSubWindow* w : frame.Area()->subWindowList(QMdiArea::StackingOrder))
+      if (w != background) corners.push_back(w->pos());
+    ASSERT_EQ(corners.size(), 3u);
+    EXPECT_EQ(corners[0], QPoint(0, 0));
+    for (std::size_t k = 1; k < corners.size(); ++k) {
+      EXPECT_GT(corners[k].x(), corners[k - 1].x()) << "each one further right";
+      EXPECT_GT(corners[k].y(), corners[k - 1].y()) << "and lower";
+    }
+    EXPECT_EQ(frame.Area()->activeSubWindow(), windows.back()) << "the window in front stays the active one";
   });
   EXPECT_EQ(code, 0);
 }
