@@ -41,6 +41,17 @@ BrowseList::BrowseList(ListSettings settings, WindowProcedure& procedure)
     if (o.locator != LocatorKind::None) LocatorField(o);
     c_.locatorEntry.push_back(ControlNamed(o.locatorEntry));
   }
+  readFields_ = rows_.OwnFields();
+  auto read = [&](const std::string& name) {
+    if (const int f = name.empty() ? -1 : s_.file->fieldIndex(name); f >= 0) readFields_.push_back(static_cast<std::size_t>(f));
+  };
+  for (std::size_t i = 0; i < s_.orders.size(); ++i) {
+    readFields_.insert(readFields_.end(), keys_[i]->fieldIndex.begin(), keys_[i]->fieldIndex.end());
+    if (locatorFields_[i]) readFields_.push_back(static_cast<std::size_t>(locatorFields_[i] - s_.file->fields().data()));
+    if (const auto& f = s_.orders[i].filter) read(f->keyField);
+  }
+  if (s_.lentTab) read(s_.lentTab->lendingField);
+  if (s_.childList) read(s_.childList->linkField);
   c_.list = ControlNamed(s_.list);
   if (!c_.list) throw std::invalid_argument("list of " + s_.file->label() + " without its list control");
   c_.sheet = ControlNamed(s_.sheet);
@@ -129,7 +140,10 @@ void BrowseList::ViewFromStart() {
   }
   const SortOrderSetting& o = Order();
   // The view is kept: the rows it read ahead before lend their strings to the next read.
-  if (!view_) view_ = std::make_unique<store::View>(*s_.file);
+  if (!view_) {
+    view_ = std::make_unique<store::View>(*s_.file);
+    view_->SetFields(readFields_);
+  }
   view_->SetOrder(&KeyOf(o));
   OpenFiltered(o);
   viewOpened_ = true;

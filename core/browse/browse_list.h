@@ -155,6 +155,9 @@ class BrowseList {
   bool totalsDue_ = false;  // kTotalsDue posted and not yet handled
   bool failed_ = false;
   int thumb_ = 0;
+  // The fields a page reads of each record: those its rows are built from and those the
+  // list itself reads or sets in the buffer (keys, locators, links).
+  std::vector<std::size_t> readFields_;
   std::vector<const store::KeyDef*> keys_;             // per order
   std::vector<const store::FieldDef*> locatorFields_;  // per order; nullptr: no such field
   std::vector<text::Value> resetCopy_;  // per order

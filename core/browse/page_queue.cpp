@@ -39,15 +39,32 @@ RowMaker::RowMaker(const ListSettings& settings) : s_(settings) {
   if (joined) joinRead_.emplace(*joined, *joinKey_, std::move(joinedFields));
 }
 
+std::vector<std::size_t> RowMaker::OwnFields() const {
+  const store::FieldDef* first = s_.file->fields().data();
+  std::vector<std::size_t> own;
+  for (const Field& f : fields_)
+    if (f.file == s_.file) own.push_back(static_cast<std::size_t>(f.def - first));
+  if (joinLink_) own.push_back(static_cast<std::size_t>(joinLink_ - first));
+  return own;
+}
+
 void RowMaker::ReadJoined() const {
   const store::Declaration& joined = *s_.join->file;
-  store::Clear(joined);
+  const store::FieldDef& part = joined.fields()[joinKey_->fieldIndex.at(0)];
+  void* buffer = joined.buffer();
+  // Within a page nothing else writes the joined buffer: after its first row only what
+  // the rows write needs clearing.
+  if (joinedSeen_ && joinedCleared_) {
+    part.clear(buffer);
+    for (std::size_t f : joinedFields_) joined.fields()[f].clear(buffer);
+  } else {
+    store::Clear(joined);
+    joinedCleared_ = joinedSeen_.has_value();
+  }
   const text::Value link = joinLink_->get(s_.file->buffer());
   // An optional key holds no record under a zero or blank value: nothing to read.
   const bool none = joinLink_->IsText() ? text::IsBlank(text::ToText(link)) : text::ToInt(link) == 0;
   if (none && joinKey_->optional()) return;
-  const store::FieldDef& part = joined.fields()[joinKey_->fieldIndex.at(0)];
-  void* buffer = joined.buffer();
   if (joinedSeen_)
     for (const Joined& j : *joinedSeen_)
       if (j.link == link) {
@@ -59,7 +76,7 @@ void RowMaker::ReadJoined() const {
       }
   part.set(buffer, link);
   const bool found = joinRead_->Read();
-  if (!found) store::Clear(joined);
+  if (!found) part.clear(buffer);
   // A failed read is tried again for the next row.
   if (!joinedSeen_ || (!found && store::ErrorCode() != store::kRecordNotFound)) return;
   Joined& seen = joinedSeen_->emplace_back(Joined{link, std::nullopt});

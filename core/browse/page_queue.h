@@ -35,12 +35,18 @@ class RowMaker {
   // its strings and vectors are reused).
   void FromBuffer(store::RecordIdentity identity, PageRow& row) const;
   void IntoBuffer(const PageRow& row) const;
+  // The fields of the list's file a row is built from: its columns, hidden fields and the
+  // join's link (indexes into the file's fields).
+  std::vector<std::size_t> OwnFields() const;
 
   // For the rows of one page, read in one snapshot of the store: each joined record is
   // read once, however many of the rows it is joined to.
   class Page {
    public:
-    explicit Page(const RowMaker& maker) : maker_(maker) { maker_.joinedSeen_.emplace(); }
+    explicit Page(const RowMaker& maker) : maker_(maker) {
+      maker_.joinedSeen_.emplace();
+      maker_.joinedCleared_ = false;
+    }
     ~Page() { maker_.joinedSeen_.reset(); }
     Page(const Page&) = delete;
     Page& operator=(const Page&) = delete;
@@ -79,6 +85,8 @@ class RowMaker {
   std::optional<store::FieldRead> joinRead_;
   std::vector<std::size_t> joinedFields_;  // of the joined record: the fields read
   mutable std::optional<std::vector<Joined>> joinedSeen_;  // while a Page lasts
+  // The joined buffer was cleared for the page: a row only writes its link and the fields read.
+  mutable bool joinedCleared_ = false;
   mutable std::vector<ColourCells> colourCells_;  // per column
 };
 

@@ -64,25 +64,39 @@ std::string KeySelect(const Declaration& d, const KeyDef* order) {
   return s;
 }
 
-void CaptureRow(const Declaration& d, sqlite3_stmt* s, const KeyDef* order, ReadRow& row) {
+// "_id", "_version" and the columns of the fields read.
+std::string ReadSelect(const Declaration& d, const FieldList& fields) {
+  if (fields.empty()) return SelectList(d);
+  std::string s = "\"_id\", \"_version\"";
+  for (std::size_t f : fields) s += ", " + Column(d.fields()[f]);
+  return s;
+}
+
+void CaptureRow(const Declaration& d, sqlite3_stmt* s, const KeyDef* order, const FieldList& fields, ReadRow& row) {
   row.rowid = sqlite3_column_int64(s, 0);
   row.version = sqlite3_column_int64(s, 1);
   row.memoBytes = 0;
-  const std::size_t fields = d.fields().size();
-  row.cells.resize(fields);
-  for (std::size_t f = 0; f < fields; ++f) {
-    const int col = static_cast<int>(f) + 2;
-    ColumnInto(s, col, row.cells[f]);
-    if (d.fields()[f].IsMemo()) row.memoBytes += sqlite3_column_bytes(s, col);
+  const std::size_t read = fields.empty() ? d.fields().size() : fields.size();
+  row.cells.resize(read);
+  for (std::size_t i = 0; i < read; ++i) {
+    const int col = static_cast<int>(i) + 2;
+    ColumnInto(s, col, row.cells[i]);
+    if (d.fields()[fields.empty() ? i : fields[i]].IsMemo()) row.memoBytes += sqlite3_column_bytes(s, col);
   }
   const std::size_t parts = order ? order->parts.size() : 0;
   row.keys.resize(parts);
-  for (std::size_t i = 0; i < parts; ++i) ColumnInto(s, static_cast<int>(fields + 2 + i), row.keys[i]);
+  for (std::size_t i = 0; i < parts; ++i) ColumnInto(s, static_cast<int>(read + 2 + i), row.keys[i]);
 }
 
-// The row into the buffer as the current record.
-void Apply(const Declaration& d, Instance& in, ReadRow& row) {
+// The row into the buffer: as the current record when it holds every field.
+void Apply(const Declaration& d, Instance& in, ReadRow& row, const FieldList& fields) {
   void* record = d.buffer();
+  if (!fields.empty()) {
+    for (std::size_t i = 0; i < fields.size(); ++i) d.fields()[fields[i]].write(record, row.cells[i]);
+    in.rowid = 0;
+    in.checkVersion = false;
+    return;
+  }
   for (std::size_t f = 0; f < d.fields().size(); ++f) d.fields()[f].write(record, row.cells[f]);
   in.rowid = row.rowid;
   in.version = row.version;
@@ -148,12 +162,12 @@ bool ReadById(const Declaration& d, Instance& in, const KeyDef* order, std::int6
     return false;
   }
   if (rc != SQLITE_ROW) return SqlFail(rc, in.conn->db());
-  CaptureRow(d, s, order, *row);
+  CaptureRow(d, s, order, {}, *row);
   return true;
 }
 
-ReadQueries& QueriesFor(Instance& in, const KeyDef* order, const std::string& extraWhere) {
-  return in.queries.try_emplace({order, extraWhere}, order, extraWhere).first->second;
+ReadQueries& QueriesFor(Instance& in, const KeyDef* order, const std::string& extraWhere, const FieldList& fields) {
+  return in.queries.try_emplace({order, extraWhere, fields}, order, extraWhere, fields).first->second;
 }
 
 const std::string& ReadQueries::Text(const Declaration& d, bool forward, bool anchored, std::size_t level,
@@ -175,7 +189,7 @@ const std::string& ReadQueries::Text(const Declaration& d, bool forward, bool an
                                    : RowValueSeek(d, order_, forward, form == SeekForm::FromValue));
     if (order_) add(OptionalCondition(d, *order_));
     if (!extra_.empty()) add("(" + extra_ + ")");
-    text = "SELECT " + SelectList(d) + KeySelect(d, order_) + " FROM " + Quote(d.table()) + where +
+    text = "SELECT " + ReadSelect(d, fields_) + KeySelect(d, order_) + " FROM " + Quote(d.table()) + where +
            OrderBy(d, order_, forward) + " LIMIT ?";
   }
   return text;
@@ -212,7 +226,7 @@ bool Seek(const Declaration& d, Instance& in, ReadQueries& q, const Anchor& anch
     sqlite3_bind_int64(s, i, static_cast<sqlite3_int64>(limit));
     int rc = SQLITE_DONE;
     while (limit > 0 && (rc = sqlite3_step(s)) == SQLITE_ROW) {
-      CaptureRow(d, s, q.order(), rows->Add());
+      CaptureRow(d, s, q.order(), q.fields(), rows->Add());
       --limit;
     }
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) return SqlFail(rc, in.conn->db());
@@ -220,22 +234,24 @@ bool Seek(const Declaration& d, Instance& in, ReadQueries& q, const Anchor& anch
   return true;
 }
 
-void TakeRow(const Declaration& d, Instance& in, const KeyDef* order, ReadRow& row, Anchor& anchor) {
-  Apply(d, in, row);
+void TakeRow(const Declaration& d, Instance& in, const KeyDef* order, ReadRow& row, Anchor& anchor,
+             const FieldList& fields) {
+  Apply(d, in, row, fields);
   // Reading on starts from the row as stored: a value the buffer had to cut or clamp
   // would put the row after itself and return it again.
   anchor.set = true;
   anchor.vals.swap(row.keys);
-  anchor.id = in.rowid;
+  anchor.id = row.rowid;
   anchor.mode = Anchor::After;
+  if (!fields.empty()) return;
   in.readOrder = order;
   in.readKey = anchor.vals;
 }
 
 void TakeRow(const Declaration& d, Instance& in, sqlite3_stmt* s) {
   ReadRow row;
-  CaptureRow(d, s, nullptr, row);
-  Apply(d, in, row);
+  CaptureRow(d, s, nullptr, {}, row);
+  Apply(d, in, row, {});
 }
 
 bool Step(const Declaration& d, Instance& in, const KeyDef* order, Anchor& anchor, bool forward) {

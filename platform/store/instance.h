@@ -3,6 +3,7 @@
 // of sequential reading. Internal to the store.
 #include <cstdint>
 #include <map>
+#include <tuple>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,12 +26,16 @@ struct Anchor {
 // The row id that, with the anchor's key values, bounds a read in one direction exclusively.
 std::int64_t BoundId(const Anchor& a, bool forward);
 
+// The fields a read takes, as indexes into the declaration's fields in ascending order;
+// empty: every field.
+using FieldList = std::vector<std::size_t>;
+
 // A row as read, before it is taken into the buffer.
 struct ReadRow {
   std::int64_t rowid = 0;
   std::int64_t version = 0;
   std::int64_t memoBytes = 0;
-  std::vector<Cell> cells;  // the declaration's fields
+  std::vector<Cell> cells;  // the fields read, in the order of their list
   std::vector<Cell> keys;   // the read order's key values, as the index holds them
 };
 
@@ -56,19 +61,23 @@ class RowBatch {
 // record, or as one row-value range from a value alone.
 enum class SeekForm { Levels, RowValue, FromValue };
 
-// The SQL texts of reading on in one order under one extra condition, each built at its
-// first use: per direction the read from the start and the read at each seek level. The
-// row count is bound, so a single read and a page share one text.
+// The SQL texts of reading on in one order under one extra condition, selecting one list
+// of fields, each built at its first use: per direction the read from the start and the
+// read at each seek level. The row count is bound, so a single read and a page share one
+// text.
 class ReadQueries {
  public:
-  ReadQueries(const KeyDef* order, std::string extraWhere) : order_(order), extra_(std::move(extraWhere)) {}
+  ReadQueries(const KeyDef* order, std::string extraWhere, FieldList fields)
+      : order_(order), extra_(std::move(extraWhere)), fields_(std::move(fields)) {}
   const KeyDef* order() const { return order_; }
+  const FieldList& fields() const { return fields_; }
   // `level` counts only when anchored and not read as one row-value range.
   const std::string& Text(const Declaration& d, bool forward, bool anchored, std::size_t level, SeekForm form);
 
  private:
   const KeyDef* order_;
   std::string extra_;
+  FieldList fields_;
   std::vector<std::string> texts_[2];  // [forward]: 0 from the start, 1 + level, then the two row-value ranges
 };
 
@@ -87,8 +96,8 @@ struct Instance {
   std::int64_t lastBytes = 0;
   int recoverMs = 0;  // a pending "Recover=" wait for the next open
   bool scanning = false;  // "QUICKSCAN=on" was sent while open
-  // Read texts by order and extra condition; entries stay, so references to them do.
-  std::map<std::pair<const KeyDef*, std::string>, ReadQueries> queries;
+  // Read texts by order, extra condition and fields; entries stay, so references to them do.
+  std::map<std::tuple<const KeyDef*, std::string, FieldList>, ReadQueries> queries;
   std::map<const KeyDef*, std::string> byIdSql;  // reads of one row by rowid, per order
   std::map<const KeyDef*, std::string> getSql;   // reads of one row by key value, per key
 };
@@ -100,17 +109,20 @@ Instance* OpenInstance(const Declaration& d);
 
 // Reads the row of a rowid with its key values in `order` (35 when it is gone).
 bool ReadById(const Declaration& d, Instance& in, const KeyDef* order, std::int64_t rowid, ReadRow* row);
-// The instance's read texts for an order (nullptr: record order) and extra condition.
-ReadQueries& QueriesFor(Instance& in, const KeyDef* order, const std::string& extraWhere);
+// The instance's read texts for an order (nullptr: record order), extra condition and fields.
+ReadQueries& QueriesFor(Instance& in, const KeyDef* order, const std::string& extraWhere, const FieldList& fields = {});
 
 // Appends up to `limit` rows after the anchor (forward) or before it, in the texts' order,
 // with the extra condition's bound values; each statement is reset before it returns.
 // False with the error set when a query fails (rows read before it are kept).
 bool Seek(const Declaration& d, Instance& in, ReadQueries& q, const Anchor& anchor, bool forward,
           const std::vector<Cell>& extraParams, std::size_t limit, RowBatch* rows);
-// Takes a row as the current record, read in `order`, and moves the anchor after it; the
-// row is left with the cells it replaced, for reuse.
-void TakeRow(const Declaration& d, Instance& in, const KeyDef* order, ReadRow& row, Anchor& anchor);
+// Takes a row read with every field as the current record, read in `order`, and moves
+// the anchor after it; the row is left with the cells it replaced, for reuse. A row of
+// some fields only writes those into the buffer and leaves no current record, so no
+// rewrite or delete can act on a record the buffer holds only in part.
+void TakeRow(const Declaration& d, Instance& in, const KeyDef* order, ReadRow& row, Anchor& anchor,
+             const FieldList& fields = {});
 
 // Reads the row after the anchor (forward) or before it into the buffer, in `order`.
 // End: false with error 33.

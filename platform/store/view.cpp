@@ -43,6 +43,14 @@ bool View::SetFilter(std::string_view expression) {
   return filter_ != nullptr;
 }
 
+void View::SetFields(std::vector<std::size_t> fields) {
+  std::sort(fields.begin(), fields.end());
+  fields.erase(std::unique(fields.begin(), fields.end()), fields.end());
+  fields_ = std::move(fields);
+  queries_ = nullptr;
+  Drop();
+}
+
 bool View::Open() {
   ClearError();
   if (!OpenInstance(d_)) return false;
@@ -101,7 +109,7 @@ bool View::Read(bool forward) {
       return false;
     }
     Drop();
-    if (!queries_) queries_ = &QueriesFor(*in, order_, compiled_.sql);
+    if (!queries_) queries_ = &QueriesFor(*in, order_, compiled_.sql, fields_);
     aheadForward_ = forward;
     const bool ok = Seek(d_, *in, *queries_, anchor_, forward, compiled_.params, limit, &ahead_);
     if (ahead_.empty()) {
@@ -111,9 +119,10 @@ bool View::Read(bool forward) {
     aheadEnded_ = ok && ahead_.size() < limit;
     ClearError();  // a failure after some rows shows at the read that needs the query again
   }
-  TakeRow(d_, *in, order_, ahead_[next_++], anchor_);
-  rowid_ = in->rowid;
-  version_ = in->version;
+  ReadRow& row = ahead_[next_++];
+  TakeRow(d_, *in, order_, row, anchor_, fields_);
+  rowid_ = row.rowid;
+  version_ = row.version;
   readKey_ = anchor_.vals;
   return true;
 }

@@ -30,6 +30,10 @@ class View {
   }
   // Parses the expression (an empty one selects every record); error 801 when it does not.
   bool SetFilter(std::string_view expression);
+  // The reads take only these fields (indexes into d.fields()) into the buffer, the other
+  // fields keep what they held; empty: every field. A record read so is never the
+  // current record: a rewrite or delete needs a full read of it first (Reget).
+  void SetFields(std::vector<std::size_t> fields);
   // Takes the bound values of the filter as they are now and starts from the beginning.
   // The file must be open on this thread (37 otherwise).
   bool Open();
@@ -73,11 +77,12 @@ class View {
   CompiledFilter compiled_;
   std::shared_ptr<const FilterNode> compiledTree_;  // the tree compiled_ was compiled from, kept alive
   const KeyDef* compiledOrder_ = nullptr;
+  detail::FieldList fields_;
   detail::Anchor anchor_;
   std::int64_t rowid_ = 0;                // the record last read
   std::int64_t version_ = 0;
   std::vector<Cell> readKey_;
-  detail::ReadQueries* queries_ = nullptr;  // of the order and filter, found at the first read
+  detail::ReadQueries* queries_ = nullptr;  // of the order, filter and fields, found at the first read
   std::size_t budget_ = 0;                  // reads the read-ahead scope still allows
   detail::RowBatch ahead_;                  // rows read ahead, taken from next_ on
   std::size_t next_ = 0;

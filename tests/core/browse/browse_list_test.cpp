@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/store/address_files.h"
+#include "platform/store/file.h"
 #include "platform/testing/driver.h"
 #include "tests/core/browse/test_browse.h"
 
@@ -162,6 +163,24 @@ TEST_F(BrowseListTest, AFormAnswerPlacesThePage) {
   driver.Press("?Delete");  // cancelled: the page stays around the selection
   EXPECT_EQ(SelectedName(), "Iser");
   EXPECT_EQ(Names().size(), 4u);
+}
+
+// A page reads only what its rows need, but the form works on the whole record, and its
+// rewrite keeps every field the list does not show.
+TEST_F(BrowseListTest, AChangeFormGetsTheWholeRecordAndKeepsWhatTheListDoesNotShow) {
+  Open(kTen);
+  driver.ChooseRow(kList, 3);
+  const std::string chosen = SelectedName();
+  Form().name = "Zander";
+  driver.Press("?Change");
+  EXPECT_EQ(Form().strasse, "Weg " + chosen);
+  ASSERT_TRUE(store::Open(db::Adressen));
+  store::Clear(db::Adressen);
+  ADR.Name = "Zander";
+  ASSERT_TRUE(store::Get(db::Adressen, *db::Adressen.key("ADR:KEYNAME")));
+  EXPECT_EQ(ADR.Strasse.str(), "Weg " + chosen);
+  EXPECT_EQ(store::Records(db::Adressen), 10);
+  store::Close(db::Adressen);
 }
 
 TEST_F(BrowseListTest, GainFocusMovesTheSelectedRecordToTheTop) {

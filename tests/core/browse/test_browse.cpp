@@ -27,6 +27,7 @@ void ScriptedForm() {
     ADR.AdressNr = 100 + static_cast<int>(f.calls.size());
     store::Add(db::Adressen);
   } else if (request == 2) {
+    f.strasse = ADR.Strasse.str();
     ADR.Name = f.name;
     store::Put(db::Adressen);
   } else {
@@ -126,6 +127,7 @@ void AddAddresses(const std::vector<std::string>& names, const std::vector<std::
     store::Clear(db::Adressen);
     ADR.AdressNr = static_cast<int>(i) + 1;
     ADR.Name = names[i];
+    ADR.Strasse = "Weg " + names[i];
     if (i % 2 == 0) ADR.Ort = "Ort" + names[i];
     if (i < categories.size()) ADR.Kategorie = categories[i];
     store::Add(db::Adressen);

@@ -17,12 +17,13 @@ struct FormScript {
   std::string name;        // the name an insert or change saves
   std::vector<int> calls;  // RequestCode of every call
   std::string kategorie;   // the category an insert found in the buffer
+  std::string strasse;     // the street (no column of the list) a change found in the buffer
   std::string pick;        // the category the category button picks
 };
 FormScript& Form();
 
 // Creates the address tables and adds addresses "Name" with numbers 1.. in order;
-// the town is set for odd numbers only.
+// the town is set for odd numbers only, the street ("Weg Name", shown by no column) for all.
 void AddAddresses(const std::vector<std::string>& names, const std::vector<std::string>& categories = {});
 void AddCategories(const std::vector<std::string>& names);
 

@@ -64,10 +64,12 @@ class ReadAheadTest : public ::testing::Test {
   }
 
   // Runs the moves ('N' next, 'P' previous) on a fresh view, reading `ahead` records
-  // ahead for the whole run (0: single reads).
-  std::vector<Seen> Run(const char* key, const char* filter, Start start, const std::string& moves, int ahead) {
+  // ahead for the whole run (0: single reads), of the fields given (none: all of them).
+  std::vector<Seen> Run(const char* key, const char* filter, Start start, const std::string& moves, int ahead,
+                        const std::vector<std::size_t>& fields = {}) {
     View v(Kontakte);
     v.SetOrder(key ? Kontakte.key(key) : nullptr);
+    v.SetFields(fields);
     EXPECT_TRUE(v.SetFilter(filter));
     EXPECT_TRUE(v.Open()) << Error();
     if (start.kind == Start::AtPosition) {
@@ -112,6 +114,83 @@ TEST_F(ReadAheadTest, ReadsAheadAsSingleReadsRead) {
                 << (key ? key : "record order") << " / " << filter << " / start " << start.kind << " / " << m
                 << " / ahead " << ahead;
         }
+}
+
+// A view of some fields reads the records a full view reads, in the same order and at the
+// same positions; the fields it does not read keep what the buffer held, and no record
+// becomes current.
+TEST_F(ReadAheadTest, AViewOfSomeFieldsReadsTheRecordsAFullViewReads) {
+  const std::vector<std::size_t> some = {static_cast<std::size_t>(Kontakte.fieldIndex("Notizen")),
+                                         static_cast<std::size_t>(Kontakte.fieldIndex("Nr")),
+                                         static_cast<std::size_t>(Kontakte.fieldIndex("Name"))};
+  const char* keys[] = {nullptr, "KEYNAME", "KEYORT", "KEYTYPDATUM"};
+  const char* filters[] = {"", "KON:Typ <> 2"};
+  const Start starts[] = {{Start::Beginning}, {Start::AtPosition, 4}};
+  for (const char* key : keys)
+    for (const char* filter : filters)
+      for (const Start& start : starts)
+        for (int ahead : {0, 3}) {
+          const std::vector<Seen> full = Run(key, filter, start, "NNNNPPNNNNNNNNN", ahead);
+          KON.Ort = "unread";
+          KON.Typ = 9;
+          KON.Datum = 999;
+          const std::vector<Seen> part = Run(key, filter, start, "NNNNPPNNNNNNNNN", ahead, some);
+          ASSERT_EQ(part.size(), full.size());
+          for (std::size_t i = 0; i < full.size(); ++i) {
+            const std::string where = std::string(key ? key : "record order") + " / " + filter + " / read " +
+                                      std::to_string(i) + " / ahead " + std::to_string(ahead);
+            EXPECT_EQ(part[i].error, full[i].error) << where;
+            if (full[i].error) continue;
+            EXPECT_EQ(part[i].nr, full[i].nr) << where;
+            EXPECT_EQ(part[i].name, full[i].name) << where;
+            EXPECT_EQ(part[i].notes, full[i].notes) << where;
+            EXPECT_EQ(part[i].viewPosition, full[i].viewPosition) << where;
+            EXPECT_EQ(part[i].ort, "unread") << where;
+            EXPECT_EQ(part[i].typ, 9) << where;
+            EXPECT_EQ(part[i].datum, 999) << where;
+            EXPECT_EQ(part[i].filePosition, "") << where;
+          }
+        }
+}
+
+// A record read in part must never be what a rewrite or delete acts on: neither the
+// record read, nor the one current before, is changed until a full read makes one current.
+TEST_F(ReadAheadTest, ARewriteOrDeleteAfterAReadOfSomeFieldsChangesNothing) {
+  KON.Nr = 2;
+  ASSERT_TRUE(Get(Kontakte, *Kontakte.key("KEYNR")));  // a record current before the view's read
+  View v(Kontakte);
+  v.SetOrder(Kontakte.key("KEYNR"));
+  v.SetFields({static_cast<std::size_t>(Kontakte.fieldIndex("Nr")), static_cast<std::size_t>(Kontakte.fieldIndex("Name"))});
+  ASSERT_TRUE(v.Open());
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(v.Next());
+  ASSERT_EQ(KON.Nr, 5);
+  const RecordIdentity fifth = v.Identity();
+  KON.Name = "Geändert";
+  EXPECT_FALSE(Put(Kontakte));
+  EXPECT_EQ(ErrorCode(), kEndOfFile);
+  EXPECT_FALSE(Delete(Kontakte));
+  EXPECT_EQ(ErrorCode(), kEndOfFile);
+  for (int nr : {2, 5}) {
+    Clear(Kontakte);
+    KON.Nr = nr;
+    ASSERT_TRUE(Get(Kontakte, *Kontakte.key("KEYNR")));
+    EXPECT_EQ(std::string(KON.Name.view()), nr == 2 ? "meier" : "Zorn");
+    EXPECT_EQ(KON.Notizen, std::string(static_cast<std::size_t>(nr), 'n'));
+    EXPECT_EQ(KON.Typ, nr % 3);
+  }
+  // Read whole by its identity, the record is current again, and a rewrite changes only
+  // the field edited.
+  Clear(Kontakte);
+  ASSERT_TRUE(Reget(Kontakte, fifth));
+  KON.Name = "Geändert";
+  ASSERT_TRUE(Put(Kontakte)) << Error();
+  Clear(Kontakte);
+  KON.Nr = 5;
+  ASSERT_TRUE(Get(Kontakte, *Kontakte.key("KEYNR")));
+  EXPECT_EQ(std::string(KON.Name.view()), "Geändert");
+  EXPECT_EQ(KON.Notizen, "nnnnn");
+  EXPECT_EQ(std::string(KON.Ort.view()), "Bonn");
+  EXPECT_EQ(KON.Datum, 100);
 }
 
 // Another connection deletes and adds records between two page reads; the second page
