@@ -90,7 +90,9 @@ void RowMaker::FromBuffer(store::RecordIdentity identity, PageRow& row) const {
   row.version = identity.version;
   if (s_.join) ReadJoined();
   row.values.resize(fields_.size());
-  for (std::size_t i = 0; i < fields_.size(); ++i) row.values[i] = fields_[i].def->get(fields_[i].file->buffer());
+  const void* own = s_.file->buffer();
+  const void* joined = s_.join ? s_.join->file->buffer() : nullptr;
+  for (std::size_t i = 0; i < fields_.size(); ++i) row.values[i] = fields_[i].def->get(fields_[i].file == s_.file ? own : joined);
   row.cells.resize(cellCount_);
   auto cell = row.cells.begin();
   for (std::size_t i = 0; i < s_.columns.size(); ++i) {
