@@ -129,4 +129,9 @@ bool View::Read(bool forward) {
 
 std::string View::Position() const { return rowid_ ? EncodePosition(rowid_, readKey_) : std::string(); }
 
+void View::PositionInto(std::string& out) const {
+  if (rowid_) EncodePosition(rowid_, readKey_, out);
+  else out.clear();
+}
+
 }  // namespace lrd::store
