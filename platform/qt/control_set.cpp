@@ -175,6 +175,13 @@ void ControlSet::AcceptComboText(int number) {
 void ControlSet::MoveFocus() {
   QWidget* w = WidgetOf(focus_);
   if (!w || !w->isVisible() || !w->isEnabled()) return;
+  // A radio of an option box takes the focus as the box does: on its one Tab stop, the
+  // chosen radio, so the next Tab leaves the box.
+  if (const ui::Control* c = FindControl(current_, focus_); c && c->type == ControlType::Radio)
+    for (const ui::Control* r : RadiosOf(current_, c->parent))
+      if (QWidget* stop = WidgetOf(r->number); stop && stop->focusPolicy() == Qt::StrongFocus && stop->isVisible() &&
+                                                stop->isEnabled())
+        w = stop;
   focusPending_ = false;
   if (w->hasFocus()) return;
   // The field it leaves still takes what the user typed there.

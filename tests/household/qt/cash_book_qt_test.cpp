@@ -164,6 +164,16 @@ TEST(CashBookInTheProgram, TabWalksTheBookingFormFromTopToBottom) {
     Click(Control<QPushButton>(r, *book, "?Insert"));
     qt::WindowView* form = WaitForWindow(r, kForm);
     ASSERT_TRUE(form);
+    // The type's option box is one stop: the form opens on its chosen type, and one Tab
+    // leaves the box, one Shift+Tab comes back to that type.
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(FocusedControl(r, *form, {"?KAS:Typ:Radio1", "?KAS:Typ:Radio2"}), "?KAS:Typ:Radio2");
+    Press(Qt::Key_Tab);
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(FocusedControl(r, *form, {"?KAS:Typ:Radio1", "?KAS:Typ:Radio2", "?KAS:Datum"}), "?KAS:Datum");
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(FocusedControl(r, *form, {"?KAS:Typ:Radio1", "?KAS:Typ:Radio2", "?KAS:Datum"}), "?KAS:Typ:Radio2");
     // Each field with its button beside it, row by row as the form shows them.
     const std::vector<std::string> order = {"?KAS:Datum",     "?DateLookup",  "?KAS:Betrag",
                                             "?PopCalculator", "?KAS:Kategorie", "?KAS:Kurztext"};
