@@ -184,7 +184,9 @@ int BrowseList::Fill(int count, bool forward) {
       }
       if (page_.size() >= full) forward ? page_.DropFirst() : page_.DropLast();
       PageRow row = page_.Spare();
-      rows_.FromBuffer(view_->Identity(), row);
+      view_->PositionInto(row.position);
+      row.version = view_->Version();
+      rows_.FromBuffer(row);
       forward ? page_.Append(std::move(row)) : page_.Prepend(std::move(row));
       --count;
     }
@@ -331,7 +333,7 @@ void BrowseList::CopySelectedIntoBuffer() {
 
 void BrowseList::ShowPage() {
   ui::Control& list = List();
-  page_.CellsInto(list.rows);
+  page_.ShowIn(list.rows);
   list.value = selected_;
 }
 

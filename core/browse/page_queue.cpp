@@ -85,12 +85,12 @@ void RowMaker::ReadJoined() const {
   for (std::size_t f : joinedFields_) seen.fields->push_back(joined.fields()[f].get(buffer));
 }
 
-void RowMaker::FromBuffer(store::RecordIdentity identity, PageRow& row) const {
-  row.position = std::move(identity.position);
-  row.version = identity.version;
+void RowMaker::FromBuffer(PageRow& row) const {
   if (s_.join) ReadJoined();
   row.values.resize(fields_.size());
-  for (std::size_t i = 0; i < fields_.size(); ++i) row.values[i] = fields_[i].def->get(fields_[i].file->buffer());
+  const void* own = s_.file->buffer();
+  const void* joined = s_.join ? s_.join->file->buffer() : nullptr;
+  for (std::size_t i = 0; i < fields_.size(); ++i) row.values[i] = fields_[i].def->get(fields_[i].file == s_.file ? own : joined);
   row.cells.resize(cellCount_);
   auto cell = row.cells.begin();
   for (std::size_t i = 0; i < s_.columns.size(); ++i) {
@@ -133,6 +133,7 @@ PageRow PageQueue::Spare() {
   if (spare_.empty()) return {};
   PageRow row = std::move(spare_.back());
   spare_.pop_back();
+  row.shownAt = -1;
   return row;
 }
 
@@ -142,9 +143,15 @@ std::size_t PageQueue::Find(const std::string& position) const {
   return 0;
 }
 
-void PageQueue::CellsInto(std::vector<std::vector<std::string>>& rows) const {
-  rows.resize(rows_.size());
-  for (std::size_t i = 0; i < rows_.size(); ++i) rows[i] = rows_[i].cells;
+void PageQueue::ShowIn(std::vector<std::vector<std::string>>& rows) {
+  shown_.resize(rows_.size());
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    PageRow& row = rows_[i];
+    const auto at = static_cast<std::size_t>(row.shownAt);
+    shown_[i].swap(row.shownAt >= 0 && at < rows.size() ? rows[at] : row.cells);
+    row.shownAt = static_cast<int>(i);
+  }
+  rows.swap(shown_);
 }
 
 }  // namespace lrd

@@ -20,9 +20,12 @@ namespace lrd {
 
 struct PageRow {
   std::vector<text::Value> values;  // columns, then hidden fields
-  std::vector<std::string> cells;   // as the list control shows them (list format layout)
+  // As the list control shows them (list format layout), until the row is shown: then
+  // the control holds them.
+  std::vector<std::string> cells;
   std::string position;
   std::int64_t version = 0;  // of the record as the row was read
+  int shownAt = -1;          // the control's row (from 0) that holds its cells; -1 none
 };
 
 // Builds rows from the thread's record buffer (and the fields of the joined record it
@@ -31,9 +34,9 @@ class RowMaker {
  public:
   explicit RowMaker(const ListSettings& settings);
 
-  // The row of the buffer's record, built into `row` (a row the page no longer shows:
-  // its strings and vectors are reused).
-  void FromBuffer(store::RecordIdentity identity, PageRow& row) const;
+  // The values and cells of the buffer's record, built into `row` (a row the page no
+  // longer shows: its strings and vectors are reused); its identity is the caller's.
+  void FromBuffer(PageRow& row) const;
   void IntoBuffer(const PageRow& row) const;
   // The fields of the list's file a row is built from: its columns, hidden fields and the
   // join's link (indexes into the file's fields).
@@ -106,12 +109,15 @@ class PageQueue {
   void Remove(std::size_t n) { rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(n - 1)); }
   // The row (1-based) with that position, 0 when none.
   std::size_t Find(const std::string& position) const;
-  // The rows' cells into a list control's rows, reusing the strings it already holds.
-  void CellsInto(std::vector<std::vector<std::string>>& rows) const;
+  // The rows into a list control's rows, which only this queue may change: a row shown
+  // before moves there from where it was shown, a new one moves its cells there, so no
+  // cell is copied.
+  void ShowIn(std::vector<std::vector<std::string>>& rows);
 
  private:
   std::deque<PageRow> rows_;  // a scroll drops a row at one end and adds one at the other
   std::vector<PageRow> spare_;  // rows no longer shown, never more than a page's
+  std::vector<std::vector<std::string>> shown_;  // the control's rows before the last show, for reuse
 };
 
 }  // namespace lrd

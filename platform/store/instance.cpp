@@ -1,5 +1,6 @@
 #include "platform/store/instance.h"
 
+#include <algorithm>
 #include <limits>
 #include <unordered_map>
 
@@ -56,11 +57,13 @@ std::string OrderBy(const Declaration& d, const KeyDef* order, bool forward) {
   return s + "\"_id\"" + (forward ? "" : " DESC");
 }
 
-// ", k1, k2" : the order's key expressions, read after the fields.
-std::string KeySelect(const Declaration& d, const KeyDef* order) {
+// ", k1, k2" : the order's key expressions read after the fields, but for those a read
+// field holds (keyCells >= 0).
+std::string KeySelect(const Declaration& d, const KeyDef* order, const std::vector<int>& keyCells = {}) {
   std::string s;
   if (order)
-    for (std::size_t i = 0; i < order->parts.size(); ++i) s += ", " + KeyExpr(d, *order, i);
+    for (std::size_t i = 0; i < order->parts.size(); ++i)
+      if (keyCells.empty() || keyCells[i] < 0) s += ", " + KeyExpr(d, *order, i);
   return s;
 }
 
@@ -72,7 +75,8 @@ std::string ReadSelect(const Declaration& d, const FieldList& fields) {
   return s;
 }
 
-void CaptureRow(const Declaration& d, sqlite3_stmt* s, const KeyDef* order, const FieldList& fields, ReadRow& row) {
+void CaptureRow(const Declaration& d, sqlite3_stmt* s, const KeyDef* order, const FieldList& fields,
+                const std::vector<int>& keyCells, ReadRow& row) {
   row.rowid = sqlite3_column_int64(s, 0);
   row.version = sqlite3_column_int64(s, 1);
   row.memoBytes = 0;
@@ -85,7 +89,11 @@ void CaptureRow(const Declaration& d, sqlite3_stmt* s, const KeyDef* order, cons
   }
   const std::size_t parts = order ? order->parts.size() : 0;
   row.keys.resize(parts);
-  for (std::size_t i = 0; i < parts; ++i) ColumnInto(s, static_cast<int>(read + 2 + i), row.keys[i]);
+  int col = static_cast<int>(read) + 2;
+  for (std::size_t i = 0; i < parts; ++i) {
+    if (!keyCells.empty() && keyCells[i] >= 0) row.keys[i] = row.cells[static_cast<std::size_t>(keyCells[i])];
+    else ColumnInto(s, col++, row.keys[i]);
+  }
 }
 
 // The row into the buffer: as the current record when it holds every field.
@@ -162,12 +170,28 @@ bool ReadById(const Declaration& d, Instance& in, const KeyDef* order, std::int6
     return false;
   }
   if (rc != SQLITE_ROW) return SqlFail(rc, in.conn->db());
-  CaptureRow(d, s, order, {}, *row);
+  CaptureRow(d, s, order, {}, {}, *row);
   return true;
 }
 
-ReadQueries& QueriesFor(Instance& in, const KeyDef* order, const std::string& extraWhere, const FieldList& fields) {
-  return in.queries.try_emplace({order, extraWhere, fields}, order, extraWhere, fields).first->second;
+ReadQueries& QueriesFor(const Declaration& d, Instance& in, const KeyDef* order, const std::string& extraWhere,
+                        const FieldList& fields) {
+  return in.queries.try_emplace({order, extraWhere, fields}, d, order, extraWhere, fields).first->second;
+}
+
+ReadQueries::ReadQueries(const Declaration& d, const KeyDef* order, std::string extraWhere, FieldList fields)
+    : order_(order), extra_(std::move(extraWhere)), fields_(std::move(fields)) {
+  // A component compared by its column itself (no upper-cased twin) is the field's value.
+  for (std::size_t i = 0; order && i < order->parts.size(); ++i) {
+    const std::size_t field = order->fieldIndex[i];
+    int cell = -1;
+    if (KeyExpr(d, *order, i) == Column(d.fields()[field])) {
+      if (fields_.empty()) cell = static_cast<int>(field);
+      else if (const auto it = std::find(fields_.begin(), fields_.end(), field); it != fields_.end())
+        cell = static_cast<int>(it - fields_.begin());
+    }
+    keyCells_.push_back(cell);
+  }
 }
 
 const std::string& ReadQueries::Text(const Declaration& d, bool forward, bool anchored, std::size_t level,
@@ -189,7 +213,7 @@ const std::string& ReadQueries::Text(const Declaration& d, bool forward, bool an
                                    : RowValueSeek(d, order_, forward, form == SeekForm::FromValue));
     if (order_) add(OptionalCondition(d, *order_));
     if (!extra_.empty()) add("(" + extra_ + ")");
-    text = "SELECT " + ReadSelect(d, fields_) + KeySelect(d, order_) + " FROM " + Quote(d.table()) + where +
+    text = "SELECT " + ReadSelect(d, fields_) + KeySelect(d, order_, keyCells_) + " FROM " + Quote(d.table()) + where +
            OrderBy(d, order_, forward) + " LIMIT ?";
   }
   return text;
@@ -226,7 +250,7 @@ bool Seek(const Declaration& d, Instance& in, ReadQueries& q, const Anchor& anch
     sqlite3_bind_int64(s, i, static_cast<sqlite3_int64>(limit));
     int rc = SQLITE_DONE;
     while (limit > 0 && (rc = sqlite3_step(s)) == SQLITE_ROW) {
-      CaptureRow(d, s, q.order(), q.fields(), rows->Add());
+      CaptureRow(d, s, q.order(), q.fields(), q.keyCells(), rows->Add());
       --limit;
     }
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) return SqlFail(rc, in.conn->db());
@@ -250,13 +274,13 @@ void TakeRow(const Declaration& d, Instance& in, const KeyDef* order, ReadRow& r
 
 void TakeRow(const Declaration& d, Instance& in, sqlite3_stmt* s) {
   ReadRow row;
-  CaptureRow(d, s, nullptr, {}, row);
+  CaptureRow(d, s, nullptr, {}, {}, row);
   Apply(d, in, row, {});
 }
 
 bool Step(const Declaration& d, Instance& in, const KeyDef* order, Anchor& anchor, bool forward) {
   RowBatch rows;
-  if (!Seek(d, in, QueriesFor(in, order, {}), anchor, forward, {}, 1, &rows)) return false;
+  if (!Seek(d, in, QueriesFor(d, in, order, {}), anchor, forward, {}, 1, &rows)) return false;
   if (rows.empty()) {
     SetError(kEndOfFile);
     return false;

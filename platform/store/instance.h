@@ -67,10 +67,12 @@ enum class SeekForm { Levels, RowValue, FromValue };
 // text.
 class ReadQueries {
  public:
-  ReadQueries(const KeyDef* order, std::string extraWhere, FieldList fields)
-      : order_(order), extra_(std::move(extraWhere)), fields_(std::move(fields)) {}
+  ReadQueries(const Declaration& d, const KeyDef* order, std::string extraWhere, FieldList fields);
   const KeyDef* order() const { return order_; }
   const FieldList& fields() const { return fields_; }
+  // Per key component: the read field that holds its value as the index does, or -1
+  // when its expression is selected after the fields.
+  const std::vector<int>& keyCells() const { return keyCells_; }
   // `level` counts only when anchored and not read as one row-value range.
   const std::string& Text(const Declaration& d, bool forward, bool anchored, std::size_t level, SeekForm form);
 
@@ -78,6 +80,7 @@ class ReadQueries {
   const KeyDef* order_;
   std::string extra_;
   FieldList fields_;
+  std::vector<int> keyCells_;
   std::vector<std::string> texts_[2];  // [forward]: 0 from the start, 1 + level, then the two row-value ranges
 };
 
@@ -110,7 +113,8 @@ Instance* OpenInstance(const Declaration& d);
 // Reads the row of a rowid with its key values in `order` (35 when it is gone).
 bool ReadById(const Declaration& d, Instance& in, const KeyDef* order, std::int64_t rowid, ReadRow* row);
 // The instance's read texts for an order (nullptr: record order), extra condition and fields.
-ReadQueries& QueriesFor(Instance& in, const KeyDef* order, const std::string& extraWhere, const FieldList& fields = {});
+ReadQueries& QueriesFor(const Declaration& d, Instance& in, const KeyDef* order, const std::string& extraWhere,
+                        const FieldList& fields = {});
 
 // Appends up to `limit` rows after the anchor (forward) or before it, in the texts' order,
 // with the extra condition's bound values; each statement is reset before it returns.

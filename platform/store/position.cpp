@@ -18,9 +18,15 @@ void Escaped(std::string& out, std::string_view s) {
 }  // namespace
 
 std::string EncodePosition(std::int64_t rowid, const std::vector<Cell>& vals) {
-  char number[40];
   std::string out;
   out.reserve(32);
+  EncodePosition(rowid, vals, out);
+  return out;
+}
+
+void EncodePosition(std::int64_t rowid, const std::vector<Cell>& vals, std::string& out) {
+  char number[40];
+  out.clear();
   out.append(number, std::to_chars(number, number + sizeof number, rowid).ptr);
   const std::size_t head = out.size();
   for (const auto& v : vals) {
@@ -37,7 +43,6 @@ std::string EncodePosition(std::int64_t rowid, const std::vector<Cell>& vals) {
     }
   }
   if (out.size() > kPositionMax) out.resize(head);
-  return out;
 }
 
 bool DecodePosition(std::string_view text, PositionData* out) {

@@ -109,7 +109,7 @@ bool View::Read(bool forward) {
       return false;
     }
     Drop();
-    if (!queries_) queries_ = &QueriesFor(*in, order_, compiled_.sql, fields_);
+    if (!queries_) queries_ = &QueriesFor(d_, *in, order_, compiled_.sql, fields_);
     aheadForward_ = forward;
     const bool ok = Seek(d_, *in, *queries_, anchor_, forward, compiled_.params, limit, &ahead_);
     if (ahead_.empty()) {
@@ -128,5 +128,10 @@ bool View::Read(bool forward) {
 }
 
 std::string View::Position() const { return rowid_ ? EncodePosition(rowid_, readKey_) : std::string(); }
+
+void View::PositionInto(std::string& out) const {
+  if (rowid_) EncodePosition(rowid_, readKey_, out);
+  else out.clear();
+}
 
 }  // namespace lrd::store

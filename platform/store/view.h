@@ -54,6 +54,10 @@ class View {
   bool Previous() { return Read(false); }
   // The position of the record last read.
   std::string Position() const;
+  // The same into a string, whose storage is reused.
+  void PositionInto(std::string& out) const;
+  // The version of the record last read.
+  std::int64_t Version() const { return version_; }
   // The record last read exactly as it was read.
   RecordIdentity Identity() const { return {Position(), version_}; }
   // Per value of the whole-number field `group` (empty: one group 0), the sum of the
