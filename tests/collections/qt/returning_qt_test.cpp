@@ -1,5 +1,6 @@
 // Returning a lent item in the real window: the borrower's number cleared in the item's
-// form, and the browse's lent tab and its borrower line follow.
+// form, whose borrower display follows at once, and the browse's lent tab and its
+// borrower line after the save.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -33,6 +34,7 @@ struct Lending {
   const store::Declaration* file;
   const char* number;    // the item's number field
   const char* borrower;  // its lending field, with its entry "?" + field
+  const char* borrowerName;  // the entry that shows the borrower's name
   const char* nobodyText;
   lrd::testing::FieldValues asTheFormSavesIt;  // fields the form checks at OK
 };
@@ -80,9 +82,13 @@ TEST_P(ReturningQtTest, TheLastLentItemReturnedLeavesTheLentTabEmptyAndItsLineNa
     Click(entry);
     ASSERT_TRUE(qt::testing::Settle());
     QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
+    auto* name = Control<QLineEdit>(r, *form, l.borrowerName);
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->text(), "Berg");
     Type("0");
     Press(Qt::Key_Tab);
     ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(name->text(), "") << "the form shows nobody as the borrower";
     Click(ControlWidget(r, *form, "?OK"));
     ASSERT_TRUE(WaitForClose(r, l.form));
 
@@ -96,15 +102,15 @@ TEST_P(ReturningQtTest, TheLastLentItemReturnedLeavesTheLentTabEmptyAndItsLineNa
 
 const Lending kLendings[] = {
     {"Music", "&Musik", "MUSIK$QUICKWINDOW", "UPDATEMUSIKTITEL$QUICKWINDOW", &db::Titel, "MTIT:AlbumNr",
-     "MTIT:VerliehenAn", "Keine Tonträger verliehen !", {{"MTIT:Tonträger", "CD"}, {"MTIT:Bewertung", 1}}},
+     "MTIT:VerliehenAn", "?ADR:Name", "Keine Tonträger verliehen !", {{"MTIT:Tonträger", "CD"}, {"MTIT:Bewertung", 1}}},
     {"Videos", "&Videos", "BROWSEVIDEOS$QUICKWINDOW", "UPDATEVIDEO$QUICKWINDOW", &db::Video, "VID:VideoNr",
-     "VID:VerliehenAn", "Keine Videos verliehen !", {{"VID:FreigegebenAb", 6}, {"VID:Bewertung", 1}}},
+     "VID:VerliehenAn", "?ADR:Name", "Keine Videos verliehen !", {{"VID:FreigegebenAb", 6}, {"VID:Bewertung", 1}}},
     {"Books", "&Bücher", "BROWSEBUECHER$QUICKWINDOW", "UPDATEBUECHER$QUICKWINDOW", &db::Buecher, "BUCH:BuchNr",
-     "BUCH:VerliehenAn", "Keine Bücher verliehen !"},
+     "BUCH:VerliehenAn", "?ADR:Name", "Keine Bücher verliehen !"},
     {"Software", "&Software", "SOFTWARE$QUICKWINDOW", "UPDATESOFTWARE$QUICKWINDOW", &db::Software, "SW:SoftwareNr",
-     "SW:VerliehenAn", "Keine Software verliehen !"},
+     "SW:VerliehenAn", "?VER1:Name", "Keine Software verliehen !"},
     {"Tools", "&Werkzeuge / Maschinen", "WERKZEUG$QUICKWINDOW", "UPDATEWERKZEUG$QUICKWINDOW", &db::Werkzeuge,
-     "WER:WerkzeugNr", "WER:VerliehenAn", "Keine Werkzeuge verliehen !"},
+     "WER:WerkzeugNr", "WER:VerliehenAn", "?ADR:Name", "Keine Werkzeuge verliehen !"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Collections, ReturningQtTest, ::testing::ValuesIn(kLendings),
