@@ -110,8 +110,7 @@ void ShowPopup(int id, const ui::PopupRequest& r, QWidget* parent, ModalDone don
 }
 
 void ShowPrinterSetup(int id, QWidget* parent, ModalDone done) {
-  auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-  UsePrinterChoice(*printer);
+  std::shared_ptr<QPrinter> printer = ChosenPrinter();
   auto* dialog = new QPrintDialog(printer.get(), parent);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   QObject::connect(dialog, &QDialog::finished, dialog, [=](int result) {

@@ -40,9 +40,7 @@ bool PrintOn(QPrinter& printer, const report::PrintJob& job) {
 }
 
 bool PrintJob(const report::PrintJob& job, bool withDialog) {
-  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  printer->setPageSize(QPageSize(QPageSize::A4));
-  UsePrinterChoice(*printer);
+  std::unique_ptr<QPrinter> printer = ChosenPrinter();
   if (const char* folder = std::getenv("LRD_PRINT_PDF_DIR"); folder && *folder) {
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(QDir(QString::fromLocal8Bit(folder)).filePath(PdfName(job.title)));

@@ -1,6 +1,7 @@
 #include "platform/qt/printer_choice.h"
 
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
 #include <QString>
 #include <mutex>
@@ -34,18 +35,21 @@ void KeepPrinterChoice(const QPrinter& printer) {
                          .duplex = printer.duplex()};
 }
 
-void UsePrinterChoice(QPrinter& printer) {
+std::unique_ptr<QPrinter> ChosenPrinter() {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setPageSize(QPageSize(QPageSize::A4));
   const std::lock_guard lock(mutex);
-  if (!chosen) return;
+  if (!chosen) return printer;
   if (chosen->format == QPrinter::PdfFormat) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(chosen->outputFile);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(chosen->outputFile);
   } else {
-    printer.setPrinterName(chosen->printerName);
+    printer->setPrinterName(chosen->printerName);
   }
-  printer.setPageLayout(chosen->layout);
-  printer.setColorMode(chosen->colour);
-  printer.setDuplex(chosen->duplex);
+  printer->setPageLayout(chosen->layout);
+  printer->setColorMode(chosen->colour);
+  printer->setDuplex(chosen->duplex);
+  return printer;
 }
 
 }  // namespace lrd::qt

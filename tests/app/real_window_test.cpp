@@ -211,6 +211,33 @@ TEST(RealWindow, NotesTypedBeyondTheirSizeKeepTheirFourHundredCharacters) {
   EXPECT_EQ(stored[0].Notizen, std::string(400, 'n'));
 }
 
+// Tab in the notes moves on to the form's buttons as it does from every other field; the
+// notes keep what was typed, with no tab character in it.
+TEST(RealWindow, TabLeavesTheNotesForTheButtonsAndReturnThereSavesWhatWasTyped) {
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    qt::WindowView* form = OpenAddressForm(r, frame);
+    ASSERT_TRUE(form);
+    Type("Meier");
+    auto* tabs = qobject_cast<QTabBar*>(ControlWidget(r, *form, "?CurrentTab"));
+    ASSERT_TRUE(tabs);
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
+    ASSERT_TRUE(qt::testing::Settle());
+    QWidget* notes = ControlWidget(r, *form, "?ADR:Notizen");
+    Click(notes);
+    Type("Schlüssel beim Nachbarn");
+    Press(Qt::Key_Tab);
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_NE(QApplication::focusWidget(), notes);
+    ASSERT_EQ(QApplication::focusWidget(), ControlWidget(r, *form, "?OK"));
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(WaitForClose(r, kForm));
+  });
+  EXPECT_EQ(code, 0);
+  const std::vector<AdressenRecord> stored = StoredAddresses();
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0].Notizen, "Schlüssel beim Nachbarn");
+}
+
 // Addresses numbered from 1 in the store before the program starts.
 void StoreAddresses(const std::vector<std::string>& names, const std::string& plz = "", const std::string& ort = "") {
   runtime::LockScope lock;
