@@ -3,30 +3,13 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
 #include <QMetaObject>
-#include <QUrl>
 
 #include "core/frame/frame_services.h"
 #include "platform/ui/clipboard.h"
-#include "platform/ui/message_box.h"
+#include "tips/window/tip_calls_of_buttons.h"
 
 namespace lrd::app {
-namespace {
-
-void OpenHelp() {
-  const QFileInfo file(QDir::current().filePath(QString::fromStdString(HelpFile())));
-  if (!file.exists()) {
-    ui::Message("Die Hilfedatei " + HelpFile() + " ist nicht vorhanden.", "Hilfe", ui::Icon::Exclamation);
-    return;
-  }
-  const QUrl url = QUrl::fromLocalFile(file.absoluteFilePath());
-  QMetaObject::invokeMethod(QCoreApplication::instance(), [url] { QDesktopServices::openUrl(url); }, Qt::QueuedConnection);
-}
-
-}  // namespace
 
 void InstallFrameServices(qt::Renderer& renderer) {
   SetFrameServiceHandler([&renderer](FrameService service) {
@@ -35,7 +18,7 @@ void InstallFrameServices(qt::Renderer& renderer) {
       case FrameService::Cascade: renderer.Cascade(); break;
       case FrameService::ArrangeIcons: renderer.ArrangeIcons(); break;
       case FrameService::HelpContents:
-      case FrameService::HelpOnHelp: OpenHelp(); break;
+      case FrameService::HelpOnHelp: OpenHelpFile(HelpFile(), ""); break;
     }
   });
   ui::SetClipboardHandler([](const std::string& text) {

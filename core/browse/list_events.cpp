@@ -110,7 +110,12 @@ void BrowseList::NewSelection(int keyCode) {
     ShowPopup();
     return;
   }
-  if (page_.empty()) return;
+  const bool lentText = s_.lentTab && s_.lentTab->everySelection && s_.lentTab->order == order_;
+  if (page_.empty()) {
+    // The last lent item returned: the line names nobody any more.
+    if (lentText) ShowLentText();
+    return;
+  }
   ui::Control& list = List();
   selected_ = std::clamp(list.value, 1, static_cast<int>(page_.size()));
   list.value = selected_;
@@ -127,7 +132,7 @@ void BrowseList::NewSelection(int keyCode) {
       thumb_ = p == 1 ? 0 : p;
     }
   }
-  if (s_.lentTab && s_.lentTab->everySelection && s_.lentTab->order == order_) ShowLentText();
+  if (lentText) ShowLentText();
   owner_.RunRefresh();
 }
 

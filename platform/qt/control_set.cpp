@@ -324,7 +324,9 @@ QWidget* ControlSet::Create(const ui::Control& c) {
       return e;
     }
     case ControlType::Text: {
-      return new QPlainTextEdit(client_);  // taken back when it loses the focus
+      auto* t = new QPlainTextEdit(client_);  // taken back when it loses the focus
+      t->setTabChangesFocus(true);  // Tab leaves the text for the next control, as in any form
+      return t;
     }
     case ControlType::Spin: {
       auto* s = new QSpinBox(client_);

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "platform/qt/dialog_units.h"
+#include "platform/qt/printer_choice.h"
 #include "platform/ui/message_box.h"
 
 namespace lrd::qt {
@@ -109,11 +110,11 @@ void ShowPopup(int id, const ui::PopupRequest& r, QWidget* parent, ModalDone don
 }
 
 void ShowPrinterSetup(int id, QWidget* parent, ModalDone done) {
-  auto printer = std::make_shared<QPrinter>();
+  std::shared_ptr<QPrinter> printer = ChosenPrinter();
   auto* dialog = new QPrintDialog(printer.get(), parent);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   QObject::connect(dialog, &QDialog::finished, dialog, [=](int result) {
-    (void)printer;  // lives as long as its dialog
+    if (result == QDialog::Accepted) KeepPrinterChoice(*printer);
     done(id, ui::ModalAnswer{result == QDialog::Accepted ? 1 : 0});
   });
   dialog->open();

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/qt/page_painter.h"
+#include "platform/qt/printer_choice.h"
 #include "platform/report/printing.h"
 #include "platform/runtime/global_lock.h"
 
@@ -39,8 +40,7 @@ bool PrintOn(QPrinter& printer, const report::PrintJob& job) {
 }
 
 bool PrintJob(const report::PrintJob& job, bool withDialog) {
-  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  printer->setPageSize(QPageSize(QPageSize::A4));
+  std::unique_ptr<QPrinter> printer = ChosenPrinter();
   if (const char* folder = std::getenv("LRD_PRINT_PDF_DIR"); folder && *folder) {
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(QDir(QString::fromLocal8Bit(folder)).filePath(PdfName(job.title)));

@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
@@ -17,11 +18,13 @@
 #include <QContextMenuEvent>
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <memory>
 
 #include "core/store/address_files.h"
+#include "platform/os/program_start.h"
 #include "platform/qt/list_cells.h"
 #include "platform/qt/on_screen.h"
 #include "platform/runtime/global_lock.h"
@@ -206,6 +209,33 @@ TEST(RealWindow, NotesTypedBeyondTheirSizeKeepTheirFourHundredCharacters) {
   const std::vector<AdressenRecord> stored = StoredAddresses();
   ASSERT_EQ(stored.size(), 1u);
   EXPECT_EQ(stored[0].Notizen, std::string(400, 'n'));
+}
+
+// Tab in the notes moves on to the form's buttons as it does from every other field; the
+// notes keep what was typed, with no tab character in it.
+TEST(RealWindow, TabLeavesTheNotesForTheButtonsAndReturnThereSavesWhatWasTyped) {
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    qt::WindowView* form = OpenAddressForm(r, frame);
+    ASSERT_TRUE(form);
+    Type("Meier");
+    auto* tabs = qobject_cast<QTabBar*>(ControlWidget(r, *form, "?CurrentTab"));
+    ASSERT_TRUE(tabs);
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
+    ASSERT_TRUE(qt::testing::Settle());
+    QWidget* notes = ControlWidget(r, *form, "?ADR:Notizen");
+    Click(notes);
+    Type("Schlüssel beim Nachbarn");
+    Press(Qt::Key_Tab);
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_NE(QApplication::focusWidget(), notes);
+    ASSERT_EQ(QApplication::focusWidget(), ControlWidget(r, *form, "?OK"));
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(WaitForClose(r, kForm));
+  });
+  EXPECT_EQ(code, 0);
+  const std::vector<AdressenRecord> stored = StoredAddresses();
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0].Notizen, "Schlüssel beim Nachbarn");
 }
 
 // Addresses numbered from 1 in the store before the program starts.
@@ -539,6 +569,48 @@ TEST(RealWindow, TileAndCascadeArrangeTheWindowsAtTheirSizesAndLeaveTheBackgroun
     EXPECT_EQ(frame.Area()->activeSubWindow(), windows.back()) << "the window in front stays the active one";
   });
   EXPECT_EQ(code, 0);
+}
+
+TEST(RealWindow, EveryEntryOfTheHelpMenuOpensTheShippedHelpPageAndAMissingPageIsNamed) {
+  namespace fs = std::filesystem;
+  fs::create_directories("help");
+  fs::copy_file(fs::path(LARIDO_SOURCE) / "resources/data/help/TRUV.html", "help/TRUV.html",
+                fs::copy_options::overwrite_existing);
+  const std::string page = fs::absolute("help/TRUV.html").string();
+  const int code = RunProgram([&](qt::Renderer&, qt::FrameView& frame) {
+    for (const char* entry : {"&Inhalt", "&Suchen", "&Hilfe über Hilfe"}) {
+      os::ProgramStartRecorder starts;
+      ChooseInMenu(frame, "&Hilfe", QString::fromUtf8(entry));
+      ASSERT_TRUE(qt::testing::Settle());
+      EXPECT_EQ(starts.Starts(), (std::vector<std::vector<std::string>>{{"xdg-open", page}})) << entry;
+    }
+    fs::remove("help/TRUV.html");
+    os::ProgramStartRecorder starts;
+    ChooseInMenu(frame, "&Hilfe", "&Inhalt");
+    QMessageBox* box = nullptr;
+    ASSERT_TRUE(qt::testing::PumpUntil([&] {
+      box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      return box != nullptr;
+    }));
+    EXPECT_EQ(box->text(), "Die Hilfedatei TRUV.HLP ist nicht vorhanden.");
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_TRUE(starts.Starts().empty());
+  });
+  EXPECT_EQ(code, 0);
+}
+
+TEST(RealWindow, EveryLinkOfTheHelpPageLeadsToASectionOfIt) {
+  std::ifstream in(std::string(LARIDO_SOURCE) + "/resources/data/help/TRUV.html");
+  const std::string html((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_FALSE(html.empty());
+  int links = 0;
+  for (std::size_t at = html.find("href=\"#"); at != std::string::npos; at = html.find("href=\"#", at + 1), ++links) {
+    const std::size_t from = at + 7;
+    const std::string target = html.substr(from, html.find('"', from) - from);
+    EXPECT_NE(html.find("id=\"" + target + "\""), std::string::npos) << target;
+  }
+  EXPECT_GT(links, 0);
 }
 
 }  // namespace

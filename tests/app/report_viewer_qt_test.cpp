@@ -3,11 +3,17 @@
 // whose text is read back.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QAbstractSpinBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <array>
 #include <cctype>
 #include <cstdio>
@@ -160,6 +166,61 @@ TEST(ReportViewerQt, KeysAndClicksPageZoomMarkAndDropThenTheMarkedPagesPrintToPd
   const std::string text = PdfText(pdfs / "Adress.Report.pdf");
   EXPECT_NE(text.find("Report der Adress-Tabelle"), std::string::npos) << text;
   EXPECT_EQ(FooterNumbers(text), (std::vector<int>{2, 4})) << text;
+}
+
+// The printer chosen with "Datei|Drucker einrichten" is where the next report prints: here
+// a file typed into the set-up dialog, which the print dialog of the report then offers.
+TEST(ReportViewerQt, TheReportPrintsWhereThePrinterSetUpChoseAndThePrintDialogShowsThatChoice) {
+  StoreAddresses(3);
+  const std::filesystem::path chosen = std::filesystem::absolute("chosen.pdf");
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    QAction* setup = MenuEntry(frame, "&Datei", "&Drucker einrichten");
+    ASSERT_TRUE(setup);
+    setup->trigger();
+    QPrintDialog* dialog = nullptr;
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return (dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())); }));
+    QLineEdit* file = nullptr;
+    for (QLineEdit* e : dialog->findChildren<QLineEdit*>())
+      if (e->isVisible() && e->isEnabled() && !qobject_cast<QAbstractSpinBox*>(e->parentWidget())) file = e;
+    ASSERT_TRUE(file) << "the dialog offers a file to print to";
+    file->setFocus();
+    file->selectAll();
+    Type(QString::fromStdString(chosen.string()));
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(qt::testing::PumpUntil([] { return QApplication::activeModalWidget() == nullptr; }));
+    ASSERT_TRUE(qt::testing::Settle());
+
+    qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Adressen", "ADRESSEN$QUICKWINDOW");
+    ASSERT_TRUE(browse);
+    Click(ControlWidget(r, *browse, "?ButtonReport"));
+    ASSERT_TRUE(WaitForWindow(r, "Generating Report"));
+    {
+      const runtime::LockScope lock;
+      runtime::AdvanceTimerClock(1);
+    }
+    qt::WindowView* viewer = WaitForWindow(r, kViewer);
+    ASSERT_TRUE(viewer);
+    Click(ControlWidget(r, *viewer, "?Print"));
+    qt::WindowView* options = WaitForWindow(r, "Druck Optionen");
+    ASSERT_TRUE(options);
+    // The report's print dialog runs a loop of its own: it is answered from inside it.
+    QString offered;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+      if (auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+        offered = d->printer()->outputFileName();
+        QTest::keyClick(d, Qt::Key_Return);
+      }
+    });
+    answer.start(20);
+    Click(ControlWidget(r, *options, "?OK"));
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return std::filesystem::exists(chosen) && r.ViewOf(kViewer) == nullptr; }));
+    answer.stop();
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(offered.toStdString(), chosen.string());
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_NE(PdfText(chosen).find("Name2"), std::string::npos);
 }
 
 }  // namespace

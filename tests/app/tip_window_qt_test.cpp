@@ -102,7 +102,7 @@ TEST(TipWindowQt, ToolbarTipIsAFramelessWindowOnScreenWhoseLinkArrowAndButtonTak
       if (b->isVisible() && b->toolTip() == "Öffnet die Hilfe zum Adressbuch") help = b;
     ASSERT_TRUE(help);
     Click(help);
-    // The tip closes and the help stand-in says its file is missing.
+    // The tip closes; with no help page in this folder the message names the help file.
     QMessageBox* box = nullptr;
     ASSERT_TRUE(qt::testing::PumpUntil([&] {
       for (QWidget* w : QApplication::topLevelWidgets())

@@ -68,9 +68,11 @@ bool TipFileTrusted(std::string_view fileName) {
   return info.st_uid == getuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
-void OpenTipHelp(std::string_view file, std::string_view /*topic*/) {
+void OpenHelpFile(std::string_view file, std::string_view /*topic*/) {
   if (!BareName(file)) return;
-  const std::filesystem::path path = std::filesystem::absolute(std::filesystem::path(kHelpFolder) / std::string(file));
+  // The old help format has no viewer here: each help file has an HTML page instead.
+  const std::filesystem::path path = std::filesystem::absolute(
+      std::filesystem::path(kHelpFolder) / std::filesystem::path(std::string(file)).replace_extension(".html"));
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) {
     ui::Message("Die Hilfedatei " + std::string(file) + " ist nicht vorhanden.", "Hilfe", ui::Icon::Exclamation);

@@ -25,8 +25,9 @@ TipButtonCall ParseTipButtonCall(std::string_view value);
 // may write.
 bool TipFileTrusted(std::string_view fileName);
 
-// The help stand-in: the help file in the data folder's "help" folder, opened by the
-// desktop; a missing one gives a message.
-void OpenTipHelp(std::string_view file, std::string_view topic);
+// The help of a help file ("TRUV.HLP") is its page in the data folder's "help" folder
+// ("help/TRUV.html"), opened by the desktop; a missing page gives a message naming the
+// help file. The frame's help menu opens the program's help the same way.
+void OpenHelpFile(std::string_view file, std::string_view topic);
 
 }  // namespace lrd

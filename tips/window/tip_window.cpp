@@ -419,7 +419,7 @@ void TipWindowProcedure::Clicked(int control) {
 
 void TipWindowProcedure::Help() {
   helpOpen_ = true;
-  OpenTipHelp(kHelpFile, editing_ ? "Help Tip Text Editing" : formatting_ ? "Control Formatting" : "Contents");
+  OpenHelpFile(kHelpFile, editing_ ? "Help Tip Text Editing" : formatting_ ? "Control Formatting" : "Contents");
 }
 
 void TipWindowProcedure::ShowEditor(bool on) {
@@ -576,7 +576,7 @@ void TipWindowProcedure::Run() {
     }
   }
   if (fileOpen_) CloseTipFiles(file_);
-  if (!pendingHelpFile_.empty()) OpenTipHelp(pendingHelpFile_, pendingHelpTopic_);
+  if (!pendingHelpFile_.empty()) OpenHelpFile(pendingHelpFile_, pendingHelpTopic_);
   ResponseCode = 2;
 }
 
