@@ -1,6 +1,8 @@
 #include "collections/engine/collection_report.h"
 
 #include <cstddef>
+#include <map>
+#include <mutex>
 #include <string>
 
 #include "collections/engine/field_binding.h"
@@ -50,15 +52,29 @@ report::ReportDef ListReport(const Collection& c) {
   return lrd::ListReport(r.title, printTop, std::move(header), std::move(detail), "pPage <<<#p");
 }
 
+// The order the report of a sort tab reads: the tab's key over every item, so that one
+// without a category (or title, or maker) is listed as well, under a blank one first;
+// only the lent tab's key still leaves out what is not lent. Record order for no tab.
+const store::KeyDef* ReportOrder(const Collection& c, int tab) {
+  const auto& tabs = c.browse.tabs;
+  if (tab < 1 || static_cast<std::size_t>(tab) > tabs.size()) return nullptr;
+  const CollectionTab& t = tabs[static_cast<std::size_t>(tab - 1)];
+  const store::KeyDef* key = c.file->key(t.key);
+  if (!key || !key->optional() || t.kind == TabKind::Lent) return key;
+  // Views keep their statements by the order's address: each key's twin lives on.
+  static std::mutex guard;
+  static std::map<const store::KeyDef*, store::KeyDef> everyItem;
+  const std::lock_guard lock(guard);
+  auto [it, added] = everyItem.try_emplace(key, *key);
+  if (added) it->second.attributes &= ~store::kOptional;
+  return &it->second;
+}
+
 }  // namespace
 
 void RunCollectionReport(const Collection& c) {
   // The browse's sort tab as it was at the start; the low byte is the tab's number.
-  const int tab = ReportTab & 0xFF;
-  const auto& tabs = c.browse.tabs;
-  const store::KeyDef* key =
-      tab >= 1 && static_cast<std::size_t>(tab) <= tabs.size() ? c.file->key(tabs[static_cast<std::size_t>(tab - 1)].key)
-                                                               : nullptr;
+  const store::KeyDef* key = ReportOrder(c, ReportTab & 0xFF);
   RunReport({.procedure = c.browse.reportProcedure,
              .file = c.file,
              .fileLabel = c.file->label(),

@@ -26,7 +26,9 @@ enum class LocatorKind {
 
 enum class StopsKind { None, Text, Number };
 
-// A shown column: a field of the list's file, formatted through the picture.
+// A shown column: a field of the list's file, formatted through the picture. Its colours
+// and icon may read only the list's columns and hidden fields of the record in the
+// buffer: a page reads no other field.
 struct ListColumnSetting {
   std::string field;
   std::string picture;  // "@s20"; empty: the value as plain text

@@ -1,6 +1,5 @@
 #include "core/browse/page_queue.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "platform/store/error.h"
@@ -96,7 +95,12 @@ void RowMaker::FromBuffer(PageRow& row) const {
   for (std::size_t i = 0; i < s_.columns.size(); ++i) {
     const ListColumnSetting& c = s_.columns[i];
     *cell++ = pictures_[i] ? text::Format(row.values[i], *pictures_[i]) : text::ToText(row.values[i]);
-    if (c.colours) cell = std::copy_n(colourCells_[i].Of(c.colours()).begin(), kColours, cell);
+    if (c.colours)
+      for (const std::string& colour : colourCells_[i].Of(c.colours())) {
+        // A reused row's cell mostly holds the scheme's text already.
+        if (*cell != colour) *cell = colour;
+        ++cell;
+      }
     if (c.icon) *cell++ = std::to_string(c.icon());
   }
 }

@@ -77,7 +77,7 @@ class CollectionReportTest : public ReportPagesTest, public ::testing::WithParam
       words >> kind >> x >> y >> w >> h;
       std::getline(words >> std::ws, shown);
       if (heading) heading = false;
-      else if (shown == "1" || shown == "2" || shown == "3") numbers.push_back(shown);
+      else if (shown == "1" || shown == "2" || shown == "3" || shown == "4") numbers.push_back(shown);
     }
     return numbers;
   }
@@ -105,6 +105,16 @@ TEST_P(CollectionReportTest, ListsInTheOrderOfTheHandedOverTabAndTheLentTabLists
   // The high bytes are not the tab's.
   Run(GetParam().lentTab + 0x100);
   EXPECT_EQ(Numbers(), (Rows{"3", "2"})) << "the lent items by borrower";
+}
+
+TEST_P(CollectionReportTest, TheCategoryTabListsTheItemsWithoutACategoryTooFirst) {
+  StoreThree();
+  StoreRecords(*GetParam().file, {{{GetParam().number, 4}}});
+  Run(GetParam().categoryTab);
+  EXPECT_EQ(Numbers(), (Rows{"4", "2", "1", "3"})) << "every item, the one without a category under a blank one";
+  driver.CloseWindow();
+  Run(GetParam().lentTab);
+  EXPECT_EQ(Numbers(), (Rows{"3", "2"})) << "still only the lent ones";
 }
 
 TEST_P(CollectionReportTest, AnEmptyCollectionShowsNothing) {

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
@@ -145,6 +146,63 @@ TEST(CashBookInTheProgram, AmountsOfEveryWidthShowWholeWithTheirDecimalPointsInO
   });
   text::UseSystemClock();
   EXPECT_EQ(code, 0);
+}
+
+// Clicks the list's row as a person does, which also brings its window to the front.
+void ClickRow(QTableWidget& table, int row) {
+  QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, table.visualItemRect(table.item(row, 0)).center());
+  ASSERT_TRUE(qt::testing::Settle());
+}
+
+TEST(CashBookInTheProgram, ABookingDeletedInOneCashBookLeavesTheOtherActingOnTheBookingItShows) {
+  const text::Day day = text::MakeDate(1, 10, 2025);
+  text::SetTestClock(day, 1);
+  lrd::testing::StoreBooking({.number = 1, .date = text::MakeDate(1, 3, 2025), .category = "Miete", .amount = "500", .text = "Januar"});
+  lrd::testing::StoreBooking({.number = 2, .date = text::MakeDate(1, 5, 2025), .category = "Strom", .amount = "80", .text = "Abschlag"});
+  const int code = RunProgram([](qt::Renderer& r, qt::FrameView& frame) {
+    QAction* entry = MenuEntry(frame, "Lar&ido", "&Kassenbuch");
+    ASSERT_TRUE(entry);
+    entry->trigger();
+    ASSERT_TRUE(WaitForWindow(r, kBook));
+    entry->trigger();
+    std::vector<qt::ChildView*> books;
+    ASSERT_TRUE(qt::testing::PumpUntil([&] {
+      books.clear();
+      for (QMdiSubWindow* sub : frame.Area()->subWindowList(QMdiArea::CreationOrder))
+        if (auto* child = dynamic_cast<qt::ChildView*>(sub); child && child->Last().label == kBook) books.push_back(child);
+      return books.size() == 2;
+    }));
+    ASSERT_TRUE(qt::testing::Settle());
+    qt::ChildView& other = *books[0];
+    qt::ChildView& working = *books[1];
+    QTableWidget& shown = *ListTable(r, other);
+    QTableWidget& acting = *ListTable(r, working);
+    ClickRow(shown, 1);
+    ASSERT_EQ(ColumnTexts(shown, "Kurztext"), QStringList({"Januar", "Abschlag"}));
+    ASSERT_EQ(shown.currentRow(), 1);
+
+    ClickRow(acting, 1);
+    ASSERT_EQ(frame.Area()->activeSubWindow(), &working);
+    Click(ControlWidget(r, working, "?Delete"));
+    qt::WindowView* form = WaitForWindow(r, kForm);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(Control<QLineEdit>(r, *form, "?KAS:Kurztext")->text(), "Abschlag");
+    Click(ControlWidget(r, *form, "?OK"));
+    ASSERT_TRUE(WaitForClose(r, kForm));
+
+    EXPECT_EQ(ColumnTexts(shown, "Kurztext"), QStringList({"Januar"})) << "the other cash book shows the store as it is";
+    EXPECT_EQ(Control<QLineEdit>(r, other, "?AusgabeTotal")->text(), "500.00");
+    ClickRow(shown, 0);
+    Click(ControlWidget(r, other, "?Change"));
+    qt::WindowView* change = WaitForWindow(r, kForm);
+    ASSERT_TRUE(change);
+    EXPECT_EQ(Control<QLineEdit>(r, *change, "?KAS:Kurztext")->text(), "Januar") << "the booking the user sees";
+    Click(ControlWidget(r, *change, "?Cancel"));
+    ASSERT_TRUE(WaitForClose(r, kForm));
+  });
+  text::UseSystemClock();
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(lrd::testing::StoredBookings(), std::vector<std::string>{"1|03.01.2025|1|2025|2|Miete|500.00|Januar"});
 }
 
 // The control of the form that holds Qt's focus now, by its use name; empty for none of them.
