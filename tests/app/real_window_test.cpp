@@ -188,6 +188,17 @@ TEST(RealWindow, AnAddressAndAFurtherNumberTypedFieldByFieldLandFieldForFieldInT
   store::Close(db::AdressRufnummern);
 }
 
+// The address form's notes by mouse: their tab, then the text; null when either is missing.
+QWidget* ClickIntoNotes(qt::Renderer& r, qt::WindowView& form) {
+  auto* tabs = qobject_cast<QTabBar*>(ControlWidget(r, form, "?CurrentTab"));
+  QWidget* notes = ControlWidget(r, form, "?ADR:Notizen");
+  if (!tabs || !notes) return nullptr;
+  QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
+  if (!qt::testing::Settle()) return nullptr;
+  Click(notes);
+  return notes;
+}
+
 // The notes hold 400 characters: typed beyond them in the real control, the address
 // stores 400 and the control shows what was taken.
 TEST(RealWindow, NotesTypedBeyondTheirSizeKeepTheirFourHundredCharacters) {
@@ -195,11 +206,7 @@ TEST(RealWindow, NotesTypedBeyondTheirSizeKeepTheirFourHundredCharacters) {
     qt::WindowView* form = OpenAddressForm(r, frame);
     ASSERT_TRUE(form);
     Type("Meier");
-    auto* tabs = qobject_cast<QTabBar*>(ControlWidget(r, *form, "?CurrentTab"));
-    ASSERT_TRUE(tabs);
-    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
-    ASSERT_TRUE(qt::testing::Settle());
-    Click(ControlWidget(r, *form, "?ADR:Notizen"));
+    ASSERT_TRUE(ClickIntoNotes(r, *form));
     Type(QString(450, 'n'));
     Click(ControlWidget(r, *form, "?OK"));
     ASSERT_TRUE(qt::testing::Settle());
@@ -218,12 +225,8 @@ TEST(RealWindow, TabLeavesTheNotesForTheButtonsAndReturnThereSavesWhatWasTyped) 
     qt::WindowView* form = OpenAddressForm(r, frame);
     ASSERT_TRUE(form);
     Type("Meier");
-    auto* tabs = qobject_cast<QTabBar*>(ControlWidget(r, *form, "?CurrentTab"));
-    ASSERT_TRUE(tabs);
-    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
-    ASSERT_TRUE(qt::testing::Settle());
-    QWidget* notes = ControlWidget(r, *form, "?ADR:Notizen");
-    Click(notes);
+    QWidget* notes = ClickIntoNotes(r, *form);
+    ASSERT_TRUE(notes);
     Type("Schlüssel beim Nachbarn");
     Press(Qt::Key_Tab);
     ASSERT_TRUE(qt::testing::Settle());
