@@ -9,6 +9,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QWindowStateChangeEvent>
 #include <cmath>
 
@@ -339,6 +340,18 @@ ChildView::ChildView(const WindowSnapshot& s, ModelLink& link, QMdiArea* area)
   connect(this, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates, Qt::WindowStates now) {
     Activated(now & Qt::WindowActive);
   });
+}
+
+void ChildView::focusInEvent(QFocusEvent* event) {
+  QMdiSubWindow::focusInEvent(event);
+  // The sub-window keeps the reason of its last focus-in for its next activation: once
+  // a Tab has wrapped round its fields, that activation (a nested window closing) would
+  // start again at the first field instead of where the user was.
+  if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+    QTimer::singleShot(0, this, [this] {
+      QFocusEvent other(QEvent::FocusIn, Qt::OtherFocusReason);
+      QMdiSubWindow::focusInEvent(&other);
+    });
 }
 
 QMargins ChildView::Chrome() const {

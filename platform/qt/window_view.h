@@ -132,6 +132,7 @@ class ChildView : public QMdiSubWindow, public WindowView {
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   QMargins Chrome() const;

@@ -120,6 +120,37 @@ TEST(AppointmentFormsInTheProgram, AnAppointmentWithItsContactIsEnteredChangedAn
   EXPECT_EQ(code, 0);
 }
 
+// Tab round the whole form and on into the contact: the address list it opens, left with
+// Escape, gives the focus back to the contact, as it does on the first round.
+TEST(AppointmentFormsInTheProgram, AfterTabWentRoundTheFormTheAddressListGivesTheFocusBackToTheContact) {
+  const int code = RunProgram([](qt::Renderer& r, qt::FrameView& frame) {
+    frame.Tools()->actions()[2]->trigger();
+    qt::WindowView* view = WaitForWindow(r, kWindow);
+    ASSERT_TRUE(view);
+    Click(Control<QPushButton>(r, *view, "?Insert"));
+    qt::WindowView* form = WaitForWindow(r, kForm);
+    ASSERT_TRUE(form);
+    QWidget* date = ControlWidget(r, *form, "?TER:Datum");
+    Click(ControlWidget(r, *form, "?TER:Wo"));
+    for (int i = 0; i < 10 && QApplication::focusWidget() != date; ++i) {
+      Press(Qt::Key_Tab);
+      ASSERT_TRUE(qt::testing::Settle());
+    }
+    ASSERT_EQ(QApplication::focusWidget(), date) << "round the buttons and the tabs";
+    for (int i = 0; i < 4; ++i) Press(Qt::Key_Tab);  // the calendar button, start, end, alarm
+    ASSERT_TRUE(qt::testing::Settle());
+    ASSERT_EQ(QApplication::focusWidget(), ControlWidget(r, *form, "?TER:AlarmZeit"));
+    Press(Qt::Key_Tab);
+    ASSERT_TRUE(WaitForWindow(r, kSelect)) << "no contact yet";
+    Press(Qt::Key_Escape);
+    ASSERT_TRUE(WaitForClose(r, kSelect));
+    EXPECT_EQ(QApplication::focusWidget(), ControlWidget(r, *form, "?TER:MitWem"));
+    Click(Control<QPushButton>(r, *form, "?Cancel"));
+    ASSERT_TRUE(WaitForClose(r, kForm));
+  });
+  EXPECT_EQ(code, 0);
+}
+
 // The appointment and the event form, each from its own tab of the calendar window.
 struct DatedForm {
   int tab;  // of "?SheetTE"
