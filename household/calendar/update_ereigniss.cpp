@@ -67,6 +67,8 @@ const FormSpec& Spec() {
       .failureFocus = "?DateLookup",
       .historyFields = {"?ERE:Datum", "?ERE:DatumBis", "?ERE:Betreff", "?ERE:Priorität", "?ERE:FixDatum",
                         "?ERE:Notizen"},
+      // An event without a date would be listed on no day, week, month or year.
+      .requiredFields = {"?ERE:Datum"},
       .rangeMessages = {"?ERE:Priorität"},
       .beforeSave = [] { CompleteRow(ERE, kEventStatus); },
       .snapshot = IntegritySnapshotEreignisse,

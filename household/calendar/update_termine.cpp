@@ -77,6 +77,8 @@ const FormSpec& Spec() {
       .firstField = "?TER:Datum",
       .historyFields = {"?TER:Datum", "?TER:Von", "?TER:Bis", "?TER:AlarmZeit", kContact, "?TER:Betreff", "?TER:Wo",
                         "?TER:Priorität", "?TER:OK", "?TER:Notizen"},
+      // An appointment without a date would be listed on no day, week, month or year.
+      .requiredFields = {"?TER:Datum"},
       .rangeMessages = {"?TER:Priorität"},
       .beforeSave = [] { CompleteRow(TER, kAppointmentStatus); },
       .snapshot = IntegritySnapshotTermine,

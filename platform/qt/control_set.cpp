@@ -175,10 +175,11 @@ void ControlSet::AcceptComboText(int number) {
 void ControlSet::MoveFocus() {
   QWidget* w = WidgetOf(focus_);
   if (!w || !w->isVisible() || !w->isEnabled()) return;
-  // A radio of an option box takes the focus as the box does: on its one Tab stop, the
-  // chosen radio, so the next Tab leaves the box.
-  if (const ui::Control* c = FindControl(current_, focus_); c && c->type == ControlType::Radio)
-    for (const ui::Control* r : RadiosOf(current_, c->parent))
+  // An option box, and a radio of it, take the focus on the box's one Tab stop (its
+  // chosen radio, else its first), so the focus shows and the next Tab leaves the box.
+  const ui::Control* c = FindControl(current_, focus_);
+  if (c && (c->type == ControlType::Radio || c->type == ControlType::Option))
+    for (const ui::Control* r : RadiosOf(current_, c->type == ControlType::Radio ? c->parent : c->number))
       if (QWidget* stop = WidgetOf(r->number); stop && stop->focusPolicy() == Qt::StrongFocus && stop->isVisible() &&
                                                 stop->isEnabled())
         w = stop;

@@ -188,6 +188,17 @@ TEST(RealWindow, AnAddressAndAFurtherNumberTypedFieldByFieldLandFieldForFieldInT
   store::Close(db::AdressRufnummern);
 }
 
+// The address form's notes by mouse: their tab, then the text; null when either is missing.
+QWidget* ClickIntoNotes(qt::Renderer& r, qt::WindowView& form) {
+  auto* tabs = qobject_cast<QTabBar*>(ControlWidget(r, form, "?CurrentTab"));
+  QWidget* notes = ControlWidget(r, form, "?ADR:Notizen");
+  if (!tabs || !notes) return nullptr;
+  QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
+  if (!qt::testing::Settle()) return nullptr;
+  Click(notes);
+  return notes;
+}
+
 // The notes hold 400 characters: typed beyond them in the real control, the address
 // stores 400 and the control shows what was taken.
 TEST(RealWindow, NotesTypedBeyondTheirSizeKeepTheirFourHundredCharacters) {
@@ -195,11 +206,7 @@ TEST(RealWindow, NotesTypedBeyondTheirSizeKeepTheirFourHundredCharacters) {
     qt::WindowView* form = OpenAddressForm(r, frame);
     ASSERT_TRUE(form);
     Type("Meier");
-    auto* tabs = qobject_cast<QTabBar*>(ControlWidget(r, *form, "?CurrentTab"));
-    ASSERT_TRUE(tabs);
-    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
-    ASSERT_TRUE(qt::testing::Settle());
-    Click(ControlWidget(r, *form, "?ADR:Notizen"));
+    ASSERT_TRUE(ClickIntoNotes(r, *form));
     Type(QString(450, 'n'));
     Click(ControlWidget(r, *form, "?OK"));
     ASSERT_TRUE(qt::testing::Settle());
@@ -218,12 +225,8 @@ TEST(RealWindow, TabLeavesTheNotesForTheButtonsAndReturnThereSavesWhatWasTyped) 
     qt::WindowView* form = OpenAddressForm(r, frame);
     ASSERT_TRUE(form);
     Type("Meier");
-    auto* tabs = qobject_cast<QTabBar*>(ControlWidget(r, *form, "?CurrentTab"));
-    ASSERT_TRUE(tabs);
-    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
-    ASSERT_TRUE(qt::testing::Settle());
-    QWidget* notes = ControlWidget(r, *form, "?ADR:Notizen");
-    Click(notes);
+    QWidget* notes = ClickIntoNotes(r, *form);
+    ASSERT_TRUE(notes);
     Type("Schlüssel beim Nachbarn");
     Press(Qt::Key_Tab);
     ASSERT_TRUE(qt::testing::Settle());
@@ -538,7 +541,7 @@ TEST(RealWindow, TileAndCascadeArrangeTheWindowsAtTheirSizesAndLeaveTheBackgroun
 
     ChooseInMenu(frame, "&Fenster", "&Kacheln");
     ASSERT_TRUE(qt::testing::Settle());
-    EXPECT_TRUE(centred());
+    EXPECT_TRUE(qt::testing::PumpUntil(centred)) << "the program centres it once the area has its new size";
     for (qt::ChildView* b : browses) EXPECT_TRUE(area.contains(b->geometry())) << "inside the area";
     EXPECT_FALSE(browses[0]->geometry().intersects(browses[1]->geometry())) << "side by side";
     EXPECT_GE(browses[0]->width() + browses[1]->width(), area.width() - 1) << "the two share the area";
@@ -555,7 +558,7 @@ TEST(RealWindow, TileAndCascadeArrangeTheWindowsAtTheirSizesAndLeaveTheBackgroun
     for (QMdiSubWindow* w : windows) sizes.push_back(w->size());
     ChooseInMenu(frame, "&Fenster", "&Stapeln");
     ASSERT_TRUE(qt::testing::Settle());
-    EXPECT_TRUE(centred());
+    EXPECT_TRUE(qt::testing::PumpUntil(centred)) << "the program centres it once the area has its new size";
     for (std::size_t k = 0; k < windows.size(); ++k) EXPECT_EQ(windows[k]->size(), sizes[k]) << "window " << k;
     std::vector<QPoint> corners;
     for (QMdiSubWindow* w : frame.Area()->subWindowList(QMdiArea::StackingOrder))

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -199,6 +200,37 @@ TEST(MusicQt, ClickingIntoTheBorrowerNumberOpensTheAddressListOnce) {
     ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf(kForm) == nullptr; }));
   });
   EXPECT_EQ(code, 0);
+}
+
+// An album stored without a carrier (its box has no radio chosen) is refused at OK with
+// the focus where a person sees it: on the carrier box's first radio, which the space bar
+// then chooses.
+TEST(MusicQt, AnAlbumWithoutACarrierIsRefusedWithTheFocusOnTheCarrierBox) {
+  {
+    runtime::LockScope lock;
+    OpenOrCreate(db::Titel);
+    AddAlbum(1, "Abba");
+    MTIT.Tonträger = "";
+    ASSERT_TRUE(store::Put(db::Titel));
+    store::Close(db::Titel);
+  }
+  ASSERT_EQ(Stored("MTIT:Tonträger"), std::vector<std::string>{""});
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    qt::WindowView* form = ChangeFirstAlbum(r, frame);
+    ASSERT_TRUE(form);
+    Click(ControlWidget(r, *form, "?OK"));
+    ASSERT_TRUE(qt::testing::Settle());
+    ASSERT_EQ(r.ViewOf(kForm), form) << "refused";
+    auto* lp = qobject_cast<QRadioButton*>(ControlWidget(r, *form, "?MTIT:Tonträger:Radio1"));
+    ASSERT_TRUE(lp);
+    EXPECT_EQ(QApplication::focusWidget(), lp);
+    Press(Qt::Key_Space);
+    ASSERT_TRUE(qt::testing::Settle());
+    Click(ControlWidget(r, *form, "?OK"));
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf(kForm) == nullptr; }));
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(Stored("MTIT:Tonträger"), std::vector<std::string>{"LP"});
 }
 
 // With an empty musician and category file, an album opened and saved by the mouse

@@ -18,7 +18,9 @@
 #include "platform/testing/store_record.h"
 #include "platform/text/clock.h"
 #include "platform/text/day.h"
+#include "platform/ui/feedback.h"
 #include "tests/app/program_harness.h"
+#include "tests/household/calendar_store.h"
 #include "tests/platform/qt/qt_pump.h"
 
 namespace lrd::app::testing {
@@ -116,6 +118,56 @@ TEST(AppointmentFormsInTheProgram, AnAppointmentWithItsContactIsEnteredChangedAn
   });
   text::UseSystemClock();
   EXPECT_EQ(code, 0);
+}
+
+// The appointment and the event form, each from its own tab of the calendar window.
+struct DatedForm {
+  int tab;  // of "?SheetTE"
+  const char* insert;
+  const char* form;
+  const char* date;
+  const char* subject;
+};
+
+TEST(AppointmentFormsInTheProgram, AnAppointmentOrEventWithoutADateIsRefusedUntilOneIsTyped) {
+  const DatedForm forms[] = {{0, "?Insert", kForm, "?TER:Datum", "?TER:Betreff"},
+                             {1, "?Insert:2", "UPDATEEREIGNISS$QUICKWINDOW", "?ERE:Datum", "?ERE:Betreff"}};
+  text::SetTestClock(text::MakeDate(3, 15, 2024), 1);
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    frame.Tools()->actions()[2]->trigger();
+    qt::WindowView* view = WaitForWindow(r, kWindow);
+    ASSERT_TRUE(view);
+    auto* sheet = Control<QTabBar>(r, *view, "?SheetTE");
+    for (const DatedForm& f : forms) {
+      QTest::mouseClick(sheet, Qt::LeftButton, {}, sheet->tabRect(f.tab).center());
+      ASSERT_TRUE(qt::testing::Settle());
+      Click(Control<QPushButton>(r, *view, f.insert));
+      qt::WindowView* form = WaitForWindow(r, f.form);
+      ASSERT_TRUE(form) << f.form;
+      auto* date = Control<QLineEdit>(r, *form, f.date);
+      Click(date);
+      QTest::keyClick(date, Qt::Key_A, Qt::ControlModifier);
+      Press(Qt::Key_Delete);
+      Click(Control<QLineEdit>(r, *form, f.subject));
+      Type("Ohne Datum");
+      const int beeps = ui::BeepCount();
+      Click(Control<QPushButton>(r, *form, "?OK"));
+      ASSERT_TRUE(qt::testing::Settle());
+      ASSERT_EQ(r.ViewOf(f.form), form) << "nothing saved that no list would show";
+      EXPECT_EQ(ui::BeepCount(), beeps + 1);
+      EXPECT_EQ(QApplication::focusWidget(), date);
+      Type("16.03.2024");
+      Click(Control<QPushButton>(r, *form, "?OK"));
+      ASSERT_TRUE(WaitForClose(r, f.form));
+    }
+    Click(Control<QPushButton>(r, *view, "?Close"));
+    ASSERT_TRUE(WaitForClose(r, kWindow));
+  });
+  text::UseSystemClock();
+  EXPECT_EQ(code, 0);
+  const auto rows = lrd::testing::StoredCalendarRows();
+  ASSERT_EQ(rows.size(), 2u);
+  for (const auto& row : rows) EXPECT_EQ(row.Datum, static_cast<std::int32_t>(text::MakeDate(3, 16, 2024)));
 }
 
 }  // namespace
