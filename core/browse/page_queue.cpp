@@ -7,6 +7,19 @@
 
 namespace lrd {
 
+namespace {
+
+// Whether a cell holds a short text already: compared in place, as a library call per
+// cell would cost more than the comparison.
+bool Holds(const std::string& cell, const std::string& text) {
+  if (cell.size() != text.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (cell[i] != text[i]) return false;
+  return true;
+}
+
+}  // namespace
+
 RowMaker::RowMaker(const ListSettings& settings) : s_(settings) {
   const store::Declaration* joined = s_.join ? s_.join->file : nullptr;
   auto fail = [&](const std::string& what) { throw std::invalid_argument("list of " + s_.file->label() + ": " + what); };
@@ -98,7 +111,7 @@ void RowMaker::FromBuffer(PageRow& row) const {
     if (c.colours)
       for (const std::string& colour : colourCells_[i].Of(c.colours())) {
         // A reused row's cell mostly holds the scheme's text already.
-        if (*cell != colour) *cell = colour;
+        if (!Holds(*cell, colour)) *cell = colour;
         ++cell;
       }
     if (c.icon) *cell++ = std::to_string(c.icon());

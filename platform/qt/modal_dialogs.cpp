@@ -112,6 +112,7 @@ void ShowPopup(int id, const ui::PopupRequest& r, QWidget* parent, ModalDone don
 void ShowPrinterSetup(int id, QWidget* parent, ModalDone done) {
   std::shared_ptr<QPrinter> printer = ChosenPrinter();
   auto* dialog = new QPrintDialog(printer.get(), parent);
+  dialog->setWindowTitle("Drucker einrichten");  // it prints nothing: it chooses the printer
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   QObject::connect(dialog, &QDialog::finished, dialog, [=](int result) {
     if (result == QDialog::Accepted) KeepPrinterChoice(*printer);

@@ -541,7 +541,7 @@ TEST(RealWindow, TileAndCascadeArrangeTheWindowsAtTheirSizesAndLeaveTheBackgroun
 
     ChooseInMenu(frame, "&Fenster", "&Kacheln");
     ASSERT_TRUE(qt::testing::Settle());
-    EXPECT_TRUE(centred());
+    EXPECT_TRUE(qt::testing::PumpUntil(centred)) << "the program centres it once the area has its new size";
     for (qt::ChildView* b : browses) EXPECT_TRUE(area.contains(b->geometry())) << "inside the area";
     EXPECT_FALSE(browses[0]->geometry().intersects(browses[1]->geometry())) << "side by side";
     EXPECT_GE(browses[0]->width() + browses[1]->width(), area.width() - 1) << "the two share the area";
@@ -558,7 +558,7 @@ TEST(RealWindow, TileAndCascadeArrangeTheWindowsAtTheirSizesAndLeaveTheBackgroun
     for (QMdiSubWindow* w : windows) sizes.push_back(w->size());
     ChooseInMenu(frame, "&Fenster", "&Stapeln");
     ASSERT_TRUE(qt::testing::Settle());
-    EXPECT_TRUE(centred());
+    EXPECT_TRUE(qt::testing::PumpUntil(centred)) << "the program centres it once the area has its new size";
     for (std::size_t k = 0; k < windows.size(); ++k) EXPECT_EQ(windows[k]->size(), sizes[k]) << "window " << k;
     std::vector<QPoint> corners;
     for (QMdiSubWindow* w : frame.Area()->subWindowList(QMdiArea::StackingOrder))

@@ -179,6 +179,7 @@ TEST(ReportViewerQt, TheReportPrintsWhereThePrinterSetUpChoseAndThePrintDialogSh
     setup->trigger();
     QPrintDialog* dialog = nullptr;
     ASSERT_TRUE(qt::testing::PumpUntil([&] { return (dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())); }));
+    EXPECT_EQ(dialog->windowTitle(), "Drucker einrichten");
     QLineEdit* file = nullptr;
     for (QLineEdit* e : dialog->findChildren<QLineEdit*>())
       if (e->isVisible() && e->isEnabled() && !qobject_cast<QAbstractSpinBox*>(e->parentWidget())) file = e;
