@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPageRanges>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -30,8 +31,13 @@ bool PrintOn(QPrinter& printer, const report::PrintJob& job) {
   QPainter painter;
   if (!painter.begin(&printer)) return false;
   const double scale = printer.resolution() / 1000.0;
+  // The print dialog's "pages from ... to" counts the job's pages from 1.
+  const QPageRanges chosen = printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
   bool first = true;
+  int number = 0;
   for (const std::string& path : job.pages) {
+    ++number;
+    if (!chosen.isEmpty() && !chosen.contains(number)) continue;
     if (!first && !printer.newPage()) return false;
     first = false;
     if (const auto page = report::ReadPageFile(path)) PaintPage(painter, *page, scale, QPointF(0, 0));
@@ -53,6 +59,9 @@ bool PrintJob(const report::PrintJob& job, bool withDialog) {
     QMetaObject::invokeMethod(
         qApp, [&] {
           QPrintDialog dialog(printer.get());
+          const int pages = static_cast<int>(job.pages.size());
+          dialog.setMinMax(1, pages);
+          printer->setFromTo(1, pages);
           dialog.setWindowTitle(QString::fromStdString(job.title));
           accepted = dialog.exec() == QDialog::Accepted;
         },

@@ -10,6 +10,7 @@
 #include <QAbstractSpinBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "core/store/address_files.h"
 #include "platform/qt/page_image.h"
@@ -80,21 +82,34 @@ std::vector<int> FooterNumbers(const std::string& text) {
   return numbers;
 }
 
+// The print dialog's entry for the file it prints to.
+QLineEdit* FileEntry(QPrintDialog& dialog) {
+  QLineEdit* file = nullptr;
+  for (QLineEdit* e : dialog.findChildren<QLineEdit*>())
+    if (e->isVisible() && e->isEnabled() && !qobject_cast<QAbstractSpinBox*>(e->parentWidget())) file = e;
+  return file;
+}
+
+// Starts the address list from the browse and waits for its viewer.
+qt::WindowView* OpenAddressReport(qt::Renderer& r, qt::FrameView& frame) {
+  qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Adressen", "ADRESSEN$QUICKWINDOW");
+  if (!browse) return nullptr;
+  Click(ControlWidget(r, *browse, "?ButtonReport"));
+  if (!WaitForWindow(r, "Generating Report")) return nullptr;
+  {
+    const runtime::LockScope lock;
+    runtime::AdvanceTimerClock(1);  // the test clock: one batch of the progress window
+  }
+  return WaitForWindow(r, kViewer);
+}
+
 TEST(ReportViewerQt, KeysAndClicksPageZoomMarkAndDropThenTheMarkedPagesPrintToPdf) {
   StoreAddresses(40);  // four pages of eleven
   const std::filesystem::path pdfs = std::filesystem::absolute("pdf");
   std::filesystem::create_directory(pdfs);
   setenv("LRD_PRINT_PDF_DIR", pdfs.c_str(), 1);
   const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
-    qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Adressen", "ADRESSEN$QUICKWINDOW");
-    ASSERT_TRUE(browse);
-    Click(ControlWidget(r, *browse, "?ButtonReport"));
-    ASSERT_TRUE(WaitForWindow(r, "Generating Report"));
-    {
-      const runtime::LockScope lock;
-      runtime::AdvanceTimerClock(1);  // the test clock: one batch of the progress window
-    }
-    qt::WindowView* viewer = WaitForWindow(r, kViewer);
+    qt::WindowView* viewer = OpenAddressReport(r, frame);
     ASSERT_TRUE(viewer);
     ASSERT_TRUE(Shows(r, *viewer, "?Position", "Page 1 of 4"));
     EXPECT_EQ(viewer->Widget()->windowTitle(), "Vorschau  Adress.Report");
@@ -180,9 +195,7 @@ TEST(ReportViewerQt, TheReportPrintsWhereThePrinterSetUpChoseAndThePrintDialogSh
     QPrintDialog* dialog = nullptr;
     ASSERT_TRUE(qt::testing::PumpUntil([&] { return (dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())); }));
     EXPECT_EQ(dialog->windowTitle(), "Drucker einrichten");
-    QLineEdit* file = nullptr;
-    for (QLineEdit* e : dialog->findChildren<QLineEdit*>())
-      if (e->isVisible() && e->isEnabled() && !qobject_cast<QAbstractSpinBox*>(e->parentWidget())) file = e;
+    QLineEdit* file = FileEntry(*dialog);
     ASSERT_TRUE(file) << "the dialog offers a file to print to";
     file->setFocus();
     file->selectAll();
@@ -191,15 +204,7 @@ TEST(ReportViewerQt, TheReportPrintsWhereThePrinterSetUpChoseAndThePrintDialogSh
     ASSERT_TRUE(qt::testing::PumpUntil([] { return QApplication::activeModalWidget() == nullptr; }));
     ASSERT_TRUE(qt::testing::Settle());
 
-    qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Adressen", "ADRESSEN$QUICKWINDOW");
-    ASSERT_TRUE(browse);
-    Click(ControlWidget(r, *browse, "?ButtonReport"));
-    ASSERT_TRUE(WaitForWindow(r, "Generating Report"));
-    {
-      const runtime::LockScope lock;
-      runtime::AdvanceTimerClock(1);
-    }
-    qt::WindowView* viewer = WaitForWindow(r, kViewer);
+    qt::WindowView* viewer = OpenAddressReport(r, frame);
     ASSERT_TRUE(viewer);
     Click(ControlWidget(r, *viewer, "?Print"));
     qt::WindowView* options = WaitForWindow(r, "Druck Optionen");
@@ -222,6 +227,87 @@ TEST(ReportViewerQt, TheReportPrintsWhereThePrinterSetUpChoseAndThePrintDialogSh
   });
   EXPECT_EQ(code, 0);
   EXPECT_NE(PdfText(chosen).find("Name2"), std::string::npos);
+}
+
+
+// The jump and display dialogs take what was typed into their spins when Return closes
+// them, as a person expects of a default button.
+TEST(ReportViewerQt, TheJumpAndDisplayDialogsTakeTheTypedValueOnReturn) {
+  StoreAddresses(40);  // four pages of eleven
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    qt::WindowView* viewer = OpenAddressReport(r, frame);
+    ASSERT_TRUE(viewer);
+    ASSERT_TRUE(Shows(r, *viewer, "?Position", "Page 1 of 4"));
+    const auto typeIntoSpin = [&](qt::WindowView& dialog, const char* use, const char* value) {
+      auto* spin = qobject_cast<QAbstractSpinBox*>(ControlWidget(r, dialog, use));
+      ASSERT_TRUE(spin) << use;
+      spin->setFocus();
+      spin->selectAll();
+      Type(value);
+      Press(Qt::Key_Return);
+    };
+    Click(ControlWidget(r, *viewer, "?Jump"));
+    qt::WindowView* jump = WaitForWindow(r, "Jump to a Report Page");
+    ASSERT_TRUE(jump);
+    typeIntoSpin(*jump, "?Page", "3");
+    ASSERT_TRUE(Shows(r, *viewer, "?Position", "Page 3 of 4"));
+
+    Click(ControlWidget(r, *viewer, "?Display"));
+    qt::WindowView* display = WaitForWindow(r, "Change the Report Display");
+    ASSERT_TRUE(display);
+    typeIntoSpin(*display, "?Across", "2");
+    ASSERT_TRUE(Shows(r, *viewer, "?Position", "Pages 3-4 of 4"));
+    Click(ControlWidget(r, *viewer, "?Exit"));
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf(kViewer) == nullptr; }));
+  });
+  EXPECT_EQ(code, 0);
+}
+
+// The pages chosen in the desktop's print dialog are the pages printed: of four pages,
+// "pages from 2 to 3" prints those two.
+TEST(ReportViewerQt, ThePrintDialogsPageRangePrintsOnlyThosePages) {
+  StoreAddresses(40);  // four pages of eleven
+  const std::filesystem::path chosen = std::filesystem::absolute("range.pdf");
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    qt::WindowView* viewer = OpenAddressReport(r, frame);
+    ASSERT_TRUE(viewer);
+    Click(ControlWidget(r, *viewer, "?Print"));
+    qt::WindowView* options = WaitForWindow(r, "Druck Optionen");
+    ASSERT_TRUE(options);
+    bool answered = false;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+      auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+      if (!d || answered) return;
+      answered = true;
+      QLineEdit* file = FileEntry(*d);
+      auto* range = d->findChild<QRadioButton*>("printRange");
+      auto* from = d->findChild<QSpinBox*>("from");
+      auto* to = d->findChild<QSpinBox*>("to");
+      if (!file || !range || !from || !to) {
+        ADD_FAILURE() << "the print dialog offers a file and a page range";
+        QTest::keyClick(d, Qt::Key_Escape);
+        return;
+      }
+      EXPECT_EQ(to->maximum(), 4) << "the range reaches the report's last page";
+      // The dialog runs on its own loop: keys go to its widgets themselves.
+      file->selectAll();
+      QTest::keyClicks(file, QString::fromStdString(chosen.string()));
+      QTest::mouseClick(range, Qt::LeftButton);
+      for (auto [spin, value] : {std::pair{to, "3"}, std::pair{from, "2"}}) {
+        spin->selectAll();
+        QTest::keyClicks(spin, value);
+      }
+      QTest::keyClick(d, Qt::Key_Return);
+    });
+    answer.start(20);
+    Click(ControlWidget(r, *options, "?OK"));
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return std::filesystem::exists(chosen) && r.ViewOf(kViewer) == nullptr; }));
+    answer.stop();
+    ASSERT_TRUE(qt::testing::Settle());
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(FooterNumbers(PdfText(chosen)), (std::vector<int>{2, 3}));
 }
 
 }  // namespace
