@@ -38,7 +38,14 @@ void PaintPage(QPainter& painter, const report::Page& page, double scale, QPoint
         const Qt::Alignment align = item.align == report::Align::Centre  ? Qt::AlignHCenter
                                     : item.align == report::Align::Right ? Qt::AlignRight
                                                                          : Qt::AlignLeft;
+        // A column's text stops at its right edge instead of running over the next
+        // column; right-aligned amounts and centred titles keep their whole width.
+        if (item.align == report::Align::Left) {
+          painter.save();
+          painter.setClipRect(QRectF(at.left(), 0, at.width(), page.height), Qt::IntersectClip);
+        }
         painter.drawText(at, static_cast<int>(align | Qt::AlignTop | Qt::TextDontClip), QString::fromStdString(item.text));
+        if (item.align == report::Align::Left) painter.restore();
         break;
       }
     }
