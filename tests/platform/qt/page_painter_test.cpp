@@ -35,29 +35,36 @@ bool Inked(const QImage& image, int left, int right) {
   return false;
 }
 
-// A left-aligned text longer than its column stops at the column's right edge, so the
-// next column stays readable; a right-aligned amount wider than its place is shown whole.
-TEST(PagePainter, ALongTextStopsAtItsColumnsEdgeAWideAmountIsShownWhole) {
+// A left-aligned text longer than its column stops before the next column's text, so
+// that one stays readable; alone on its line it is drawn whole, and a right-aligned
+// amount wider than its place is shown whole.
+TEST(PagePainter, ALongTextStopsBeforeTheNextColumnAWideAmountIsShownWhole) {
   testing::TestApplication();
   const std::string longText(40, 'W');
   struct Case {
+    const char* what;
     report::Align align;
     int x;
-    bool inkOutside;  // beyond the item's own columns
+    bool neighbour;  // a text at 1000 on the same line
+    int from, to;    // image columns looked at
+    bool inked;
   };
-  for (const Case& c : {Case{report::Align::Left, 100, false}, Case{report::Align::Right, 1500, true}}) {
+  for (const Case& c : {Case{"a column before another", report::Align::Left, 100, true, 96, 200, false},
+                        Case{"alone on its line", report::Align::Left, 100, false, 96, 200, true},
+                        Case{"a right-aligned amount", report::Align::Right, 500, true, 0, 50, true}}) {
     report::Page page{.width = 2000, .height = 400, .items = {}};
     page.items.push_back({.x = c.x, .y = 100, .width = 400, .height = 167, .text = longText,
                           .font = {.name = "Arial", .size = 8}, .align = c.align});
+    if (c.neighbour)
+      page.items.push_back({.x = 1000, .y = 150, .width = 400, .height = 167, .text = "",
+                            .font = {.name = "Arial", .size = 8}});
     QImage image(200, 40, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     PaintPage(painter, page, 0.1, {0, 0});
     painter.end();
-    const int left = c.x / 10, right = (c.x + 400) / 10;
-    EXPECT_TRUE(Inked(image, left, right)) << "the text shows in its place";
-    EXPECT_EQ(Inked(image, 0, left) || Inked(image, right + 1, image.width()), c.inkOutside)
-        << "align " << static_cast<int>(c.align);
+    EXPECT_TRUE(Inked(image, c.x / 10, (c.x + 400) / 10)) << c.what << ": the text shows in its place";
+    EXPECT_EQ(Inked(image, c.from, c.to), c.inked) << c.what;
   }
 }
 
