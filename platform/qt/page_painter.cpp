@@ -1,10 +1,31 @@
 #include "platform/qt/page_painter.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/qt/colour.h"
 
 namespace lrd::qt {
+namespace {
+
+// The space kept before the next column's text.
+constexpr int kColumnGap = 52;
+
+// Where a left-aligned text has to stop so as not to run over the next text on its line
+// (a column's neighbour): at least at its own right edge. A text with no other text to
+// its right, such as a label's first line, is drawn whole.
+std::optional<int> TextStop(const report::Page& page, const report::PageItem& item) {
+  std::optional<int> next;
+  for (const report::PageItem& other : page.items) {
+    if (other.kind != report::ItemKind::Text || other.x <= item.x) continue;
+    if (other.y >= item.y + item.height || item.y >= other.y + other.height) continue;
+    if (!next || other.x < *next) next = other.x;
+  }
+  if (!next) return std::nullopt;
+  return std::max(item.x + item.width, *next - kColumnGap);
+}
+
+}  // namespace
 
 void PaintPage(QPainter& painter, const report::Page& page, double scale, QPointF origin) {
   painter.save();
@@ -38,7 +59,13 @@ void PaintPage(QPainter& painter, const report::Page& page, double scale, QPoint
         const Qt::Alignment align = item.align == report::Align::Centre  ? Qt::AlignHCenter
                                     : item.align == report::Align::Right ? Qt::AlignRight
                                                                          : Qt::AlignLeft;
+        const std::optional<int> stop = item.align == report::Align::Left ? TextStop(page, item) : std::nullopt;
+        if (stop) {
+          painter.save();
+          painter.setClipRect(QRectF(at.left(), 0, *stop - at.left(), page.height), Qt::IntersectClip);
+        }
         painter.drawText(at, static_cast<int>(align | Qt::AlignTop | Qt::TextDontClip), QString::fromStdString(item.text));
+        if (stop) painter.restore();
         break;
       }
     }

@@ -230,6 +230,37 @@ TEST(ReportViewerQt, TheReportPrintsWhereThePrinterSetUpChoseAndThePrintDialogSh
 }
 
 
+// A long list stopped in its progress window, by its Cancel button or by closing the
+// window, shows no viewer and prints nothing.
+TEST(ReportViewerQt, ALongReportStoppedInItsProgressWindowShowsNoViewer) {
+  StoreAddresses(1500);  // two batches
+  const std::filesystem::path pdfs = std::filesystem::absolute("stopped");
+  std::filesystem::create_directory(pdfs);
+  setenv("LRD_PRINT_PDF_DIR", pdfs.c_str(), 1);
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Adressen", "ADRESSEN$QUICKWINDOW");
+    ASSERT_TRUE(browse);
+    for (bool byButton : {true, false}) {
+      Click(ControlWidget(r, *browse, "?ButtonReport"));
+      qt::WindowView* progress = WaitForWindow(r, "Generating Report");
+      ASSERT_TRUE(progress);
+      {
+        const runtime::LockScope lock;
+        runtime::AdvanceTimerClock(1);  // the first thousand addresses
+      }
+      ASSERT_TRUE(qt::testing::PumpUntil([&] { return LabelText(r, *progress, "?Progress:PctText").contains("%"); }));
+      if (byButton) Click(ControlWidget(r, *progress, "?Progress:Cancel"));
+      else progress->Widget()->close();
+      ASSERT_TRUE(WaitForClose(r, "Generating Report")) << (byButton ? "Cancel" : "closed");
+      ASSERT_TRUE(qt::testing::Settle());
+      EXPECT_EQ(r.ViewOf(kViewer), nullptr) << (byButton ? "Cancel" : "closed");
+    }
+  });
+  unsetenv("LRD_PRINT_PDF_DIR");
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(std::filesystem::is_empty(pdfs));
+}
+
 // The jump and display dialogs take what was typed into their spins when Return closes
 // them, as a person expects of a default button.
 TEST(ReportViewerQt, TheJumpAndDisplayDialogsTakeTheTypedValueOnReturn) {
