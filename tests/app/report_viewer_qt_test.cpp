@@ -261,6 +261,31 @@ TEST(ReportViewerQt, ALongReportStoppedInItsProgressWindowShowsNoViewer) {
   EXPECT_TRUE(std::filesystem::is_empty(pdfs));
 }
 
+// Down pressed past the page's end leaves the page at its end, and Up then moves it
+// back at once.
+TEST(ReportViewerQt, UpMovesTheZoomedPageAtOnceAfterDownWentPastItsEnd) {
+  StoreAddresses(3);
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    qt::WindowView* viewer = OpenAddressReport(r, frame);
+    ASSERT_TRUE(viewer);
+    Click(ControlWidget(r, *viewer, "?Thumb:1"));
+    ASSERT_TRUE(Shows(r, *viewer, "?Mode", "Page Width"));
+    auto* page = dynamic_cast<qt::PageImage*>(ControlWidget(r, *viewer, "?Page"));
+    ASSERT_TRUE(page);
+    QScrollBar* bar = page->verticalScrollBar();
+    ControlWidget(r, *viewer, "?Next")->setFocus();
+    for (int i = 0; i < 40; ++i) Press(Qt::Key_Down);
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return bar->value() == bar->maximum() && bar->maximum() > 0; }));
+    ASSERT_TRUE(qt::testing::Settle());
+    Press(Qt::Key_Up);
+    EXPECT_TRUE(qt::testing::PumpUntil([&] { return bar->value() < bar->maximum(); }))
+        << "Up moves the page from where it shows";
+    Click(ControlWidget(r, *viewer, "?Exit"));
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf(kViewer) == nullptr; }));
+  });
+  EXPECT_EQ(code, 0);
+}
+
 // The jump and display dialogs take what was typed into their spins when Return closes
 // them, as a person expects of a default button.
 TEST(ReportViewerQt, TheJumpAndDisplayDialogsTakeTheTypedValueOnReturn) {
