@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableWidget>
@@ -120,5 +122,39 @@ void Press(int qtKey, Qt::KeyboardModifiers modifiers) {
 }
 
 void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center()); }
+
+void Retype(QLineEdit* entry, const QString& text) {
+  ASSERT_TRUE(entry);
+  entry->setFocus(Qt::MouseFocusReason);
+  ASSERT_TRUE(qt::testing::Settle());
+  QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
+  Type(text);
+}
+
+QMessageBox* WaitForMessage() {
+  QMessageBox* box = nullptr;
+  qt::testing::PumpUntil([&] {
+    box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    return box != nullptr;
+  });
+  return box;
+}
+
+void Answer(QMessageBox& box, QMessageBox::StandardButton button) {
+  QAbstractButton* b = box.button(button);
+  ASSERT_TRUE(b) << box.windowTitle().toStdString();
+  b->click();
+  ASSERT_TRUE(qt::testing::Settle());
+}
+
+QStringList AnswerEveryMessage(QMessageBox::StandardButton button) {
+  QStringList captions;
+  // Once the program has settled after an answer, a box that follows is already shown.
+  for (QMessageBox* box = WaitForMessage(); box; box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+    captions << box->windowTitle();
+    Answer(*box, box->button(button) ? button : QMessageBox::Ok);
+  }
+  return captions;
+}
 
 }  // namespace lrd::app::testing

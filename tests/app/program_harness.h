@@ -2,6 +2,7 @@
 // through Qt's own key and mouse input on the real widgets.
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -12,6 +13,7 @@
 #include "platform/qt/renderer.h"
 #include "platform/qt/window_view.h"
 
+class QLineEdit;
 class QTableWidget;
 
 namespace lrd::app::testing {
@@ -53,5 +55,15 @@ QStringList ColumnTexts(const QTableWidget& table, const QString& header);
 void Type(const QString& text);
 void Press(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void Click(QWidget* widget);
+// The entry's text replaced by typing, as a person does: focus, select all, type.
+void Retype(QLineEdit* entry, const QString& text);
+
+// GUI thread: the message box the program shows, once it shows; null after the time-out.
+QMessageBox* WaitForMessage();
+// Clicks the box's button and waits until the program has settled.
+void Answer(QMessageBox& box, QMessageBox::StandardButton button);
+// Answers the box shown now and every one that follows it with `button`, or OK where a
+// box lacks it; the boxes' captions, in order.
+QStringList AnswerEveryMessage(QMessageBox::StandardButton button);
 
 }  // namespace lrd::app::testing

@@ -78,31 +78,7 @@ class OtherStationQtTest : public ::testing::TestWithParam<Item> {
   QLineEdit* TitleEntry(qt::Renderer& r, qt::WindowView& form) {
     return Control<QLineEdit>(r, form, std::string("?") + GetParam().title);
   }
-  // The title entry's text replaced by typing, as a person does.
-  void Retype(qt::Renderer& r, qt::WindowView& form, const QString& text) {
-    QLineEdit* entry = TitleEntry(r, form);
-    ASSERT_TRUE(entry);
-    entry->setFocus(Qt::MouseFocusReason);
-    ASSERT_TRUE(qt::testing::Settle());
-    QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
-    Type(text);
-  }
 };
-
-// The message box the program shows now; null after the time-out.
-QMessageBox* ShownMessage() {
-  QMessageBox* box = nullptr;
-  qt::testing::PumpUntil([&] {
-    box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    return box != nullptr;
-  });
-  return box;
-}
-
-void Answer(QMessageBox* box, QMessageBox::StandardButton button) {
-  box->button(button)->click();
-  ASSERT_TRUE(qt::testing::Settle());
-}
 
 TEST_P(OtherStationQtTest, ALendingMadeElsewhereWhileTheFormWaitsIsShownNotWrittenOver) {
   const Item& i = GetParam();
@@ -113,14 +89,14 @@ TEST_P(OtherStationQtTest, ALendingMadeElsewhereWhileTheFormWaitsIsShownNotWritt
     Click(ControlWidget(r, *browse, "?Change"));
     qt::WindowView* form = WaitForWindow(r, i.form);
     ASSERT_TRUE(form);
-    Retype(r, *form, "Neu");
+    Retype(TitleEntry(r, *form), "Neu");
     LendElsewhere("Fremd");
 
     Click(ControlWidget(r, *form, "?OK"));
-    QMessageBox* box = ShownMessage();
+    QMessageBox* box = WaitForMessage();
     ASSERT_TRUE(box);
     EXPECT_EQ(box->windowTitle(), "Record Was Not Updated");
-    Answer(box, QMessageBox::Ok);
+    Answer(*box, QMessageBox::Ok);
     ASSERT_EQ(r.ViewOf(i.form), form) << "the form stays open";
     EXPECT_EQ(TitleEntry(r, *form)->text().trimmed(), "Fremd") << "it shows the store as it is";
     EXPECT_EQ(Stored(), std::vector<std::string>{"1|Fremd|1"});
@@ -142,21 +118,15 @@ TEST_P(OtherStationQtTest, ASaveWhileTheStoreIsLockedKeepsTheFormAndWhatWasTyped
     Click(ControlWidget(r, *browse, "?Change"));
     qt::WindowView* form = WaitForWindow(r, i.form);
     ASSERT_TRUE(form);
-    Retype(r, *form, "Neu");
+    Retype(TitleEntry(r, *form), "Neu");
     {
       lrd::testing::StoreLock held;
       ASSERT_TRUE(held.held());
       lrd::testing::LockClock clock;
       Click(ControlWidget(r, *form, "?OK"));
       // The failure is told, and the try-again question is answered by staying.
-      QMessageBox* box = ShownMessage();
-      ASSERT_TRUE(box);
-      QStringList asked;
-      for (; box; box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        asked << box->windowTitle();
-        Answer(box, box->button(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::Ok);
-      }
-      EXPECT_EQ(asked, QStringList({"Transaction Framing Error", "Record Update Error"}));
+      EXPECT_EQ(AnswerEveryMessage(QMessageBox::Cancel),
+                QStringList({"Transaction Framing Error", "Record Update Error"}));
       ASSERT_EQ(r.ViewOf(i.form), form) << "the form stays open";
       EXPECT_EQ(TitleEntry(r, *form)->text().trimmed(), "Neu") << "what was typed is kept";
     }
@@ -181,13 +151,10 @@ TEST_P(OtherStationQtTest, EveryWayOutOfANewItemButOkLeavesNothingBehind) {
       Click(ControlWidget(r, *browse, "?Insert"));
       qt::WindowView* form = WaitForWindow(r, i.form);
       ASSERT_TRUE(form);
-      Retype(r, *form, "Neu");
+      Retype(TitleEntry(r, *form), "Neu");
       if (out == Out::Cancel) Click(ControlWidget(r, *form, "?Cancel"));
       if (out == Out::Escape) Press(Qt::Key_Escape);
       if (out == Out::CloseBox) r.WidgetOf(i.form)->close();
-      // A form may ask before it throws away what was typed: the user says so.
-      if (QMessageBox* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-        Answer(box, box->button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
       ASSERT_TRUE(WaitForClose(r, i.form));
       EXPECT_EQ(Stored(), std::vector<std::string>{"1|Alt|0"});
     }
