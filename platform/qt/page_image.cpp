@@ -45,9 +45,26 @@ void PageImage::Layout() {
   horizontalScrollBar()->setPageStep(viewport()->width());
   verticalScrollBar()->setRange(0, std::max(0, height - viewport()->height()));
   verticalScrollBar()->setPageStep(viewport()->height());
-  horizontalScrollBar()->setValue(static_cast<int>(std::lround(view_.scrollX * scale)));
-  verticalScrollBar()->setValue(static_cast<int>(std::lround(view_.scrollY * scale)));
+  const int x = static_cast<int>(std::lround(view_.scrollX * scale));
+  const int y = static_cast<int>(std::lround(view_.scrollY * scale));
+  horizontalScrollBar()->setValue(x);
+  verticalScrollBar()->setValue(y);
   applying_ = false;
+  // Keys may ask to scroll beyond the page's end: the program hears where the bars
+  // stopped, so the next key moves from what shows. Told once the mirroring is done.
+  if (scale > 0 && (horizontalScrollBar()->value() != x || verticalScrollBar()->value() != y))
+    QMetaObject::invokeMethod(this, [this] { TellScrolled(); }, Qt::QueuedConnection);
+}
+
+void PageImage::TellScrolled() {
+  const double scale = Scale();
+  if (scale <= 0 || !input_.scrolled) return;
+  report::PageView moved = view_;
+  moved.scrollX = static_cast<int>(std::lround(horizontalScrollBar()->value() / scale));
+  moved.scrollY = static_cast<int>(std::lround(verticalScrollBar()->value() / scale));
+  if (moved.scrollX == view_.scrollX && moved.scrollY == view_.scrollY) return;
+  view_ = moved;
+  input_.scrolled(report::PageViewName(moved));
 }
 
 void PageImage::paintEvent(QPaintEvent*) {
@@ -65,13 +82,7 @@ void PageImage::resizeEvent(QResizeEvent* event) {
 
 void PageImage::scrollContentsBy(int, int) {
   viewport()->update();
-  const double scale = Scale();
-  if (applying_ || scale <= 0 || !input_.scrolled) return;
-  report::PageView moved = view_;
-  moved.scrollX = static_cast<int>(std::lround(horizontalScrollBar()->value() / scale));
-  moved.scrollY = static_cast<int>(std::lround(verticalScrollBar()->value() / scale));
-  view_ = moved;
-  input_.scrolled(report::PageViewName(moved));
+  if (!applying_) TellScrolled();
 }
 
 bool PageImage::viewportEvent(QEvent* event) {

@@ -32,6 +32,8 @@ class PageImage : public QAbstractScrollArea {
 
  private:
   void Layout();
+  // Sends the scroll bars' positions to the program when they differ from the view's.
+  void TellScrolled();
 
   Input input_;
   report::PageView view_;

@@ -6,8 +6,11 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "platform/qt/page_painter.h"
 #include "platform/qt/printer_choice.h"
@@ -31,16 +34,18 @@ bool PrintOn(QPrinter& printer, const report::PrintJob& job) {
   QPainter painter;
   if (!painter.begin(&printer)) return false;
   const double scale = printer.resolution() / 1000.0;
-  // The print dialog's "pages from ... to" counts the job's pages from 1.
+  // The print dialog's "pages from ... to" counts the job's pages from 1; its reverse
+  // order is the program's to keep, as the printer does not.
   const QPageRanges chosen = printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
+  std::vector<const std::string*> pages;
+  for (std::size_t i = 0; i < job.pages.size(); ++i)
+    if (chosen.isEmpty() || chosen.contains(static_cast<int>(i) + 1)) pages.push_back(&job.pages[i]);
+  if (printer.pageOrder() == QPrinter::LastPageFirst) std::reverse(pages.begin(), pages.end());
   bool first = true;
-  int number = 0;
-  for (const std::string& path : job.pages) {
-    ++number;
-    if (!chosen.isEmpty() && !chosen.contains(number)) continue;
+  for (const std::string* path : pages) {
     if (!first && !printer.newPage()) return false;
     first = false;
-    if (const auto page = report::ReadPageFile(path)) PaintPage(painter, *page, scale, QPointF(0, 0));
+    if (const auto page = report::ReadPageFile(*path)) PaintPage(painter, *page, scale, QPointF(0, 0));
   }
   return painter.end();
 }

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QAbstractSpinBox>
@@ -261,6 +262,31 @@ TEST(ReportViewerQt, ALongReportStoppedInItsProgressWindowShowsNoViewer) {
   EXPECT_TRUE(std::filesystem::is_empty(pdfs));
 }
 
+// Down pressed past the page's end leaves the page at its end, and Up then moves it
+// back at once.
+TEST(ReportViewerQt, UpMovesTheZoomedPageAtOnceAfterDownWentPastItsEnd) {
+  StoreAddresses(3);
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    qt::WindowView* viewer = OpenAddressReport(r, frame);
+    ASSERT_TRUE(viewer);
+    Click(ControlWidget(r, *viewer, "?Thumb:1"));
+    ASSERT_TRUE(Shows(r, *viewer, "?Mode", "Page Width"));
+    auto* page = dynamic_cast<qt::PageImage*>(ControlWidget(r, *viewer, "?Page"));
+    ASSERT_TRUE(page);
+    QScrollBar* bar = page->verticalScrollBar();
+    ControlWidget(r, *viewer, "?Next")->setFocus();
+    for (int i = 0; i < 40; ++i) Press(Qt::Key_Down);
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return bar->value() == bar->maximum() && bar->maximum() > 0; }));
+    ASSERT_TRUE(qt::testing::Settle());
+    Press(Qt::Key_Up);
+    EXPECT_TRUE(qt::testing::PumpUntil([&] { return bar->value() < bar->maximum(); }))
+        << "Up moves the page from where it shows";
+    Click(ControlWidget(r, *viewer, "?Exit"));
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf(kViewer) == nullptr; }));
+  });
+  EXPECT_EQ(code, 0);
+}
+
 // The jump and display dialogs take what was typed into their spins when Return closes
 // them, as a person expects of a default button.
 TEST(ReportViewerQt, TheJumpAndDisplayDialogsTakeTheTypedValueOnReturn) {
@@ -294,51 +320,67 @@ TEST(ReportViewerQt, TheJumpAndDisplayDialogsTakeTheTypedValueOnReturn) {
   EXPECT_EQ(code, 0);
 }
 
-// The pages chosen in the desktop's print dialog are the pages printed: of four pages,
-// "pages from 2 to 3" prints those two.
-TEST(ReportViewerQt, ThePrintDialogsPageRangePrintsOnlyThosePages) {
+// The pages chosen in the desktop's print dialog are the pages printed, in the order it
+// asks for: of four pages, "pages from 2 to 3" prints those two, "reverse" all from the last.
+TEST(ReportViewerQt, ThePrintDialogsPageRangeAndReverseOrderAreWhatPrints) {
   StoreAddresses(40);  // four pages of eleven
-  const std::filesystem::path chosen = std::filesystem::absolute("range.pdf");
+  struct Case {
+    const char* file;
+    const char* from;  // a page range, or none
+    const char* to;
+    bool reverse;
+    std::vector<int> printed;
+  };
+  const std::vector<Case> cases = {{"range.pdf", "2", "3", false, {2, 3}},
+                                   {"reverse.pdf", nullptr, nullptr, true, {4, 3, 2, 1}},
+                                   {"range-reverse.pdf", "1", "2", true, {2, 1}}};
   const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
-    qt::WindowView* viewer = OpenAddressReport(r, frame);
-    ASSERT_TRUE(viewer);
-    Click(ControlWidget(r, *viewer, "?Print"));
-    qt::WindowView* options = WaitForWindow(r, "Druck Optionen");
-    ASSERT_TRUE(options);
-    bool answered = false;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-      auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-      if (!d || answered) return;
-      answered = true;
-      QLineEdit* file = FileEntry(*d);
-      auto* range = d->findChild<QRadioButton*>("printRange");
-      auto* from = d->findChild<QSpinBox*>("from");
-      auto* to = d->findChild<QSpinBox*>("to");
-      if (!file || !range || !from || !to) {
-        ADD_FAILURE() << "the print dialog offers a file and a page range";
-        QTest::keyClick(d, Qt::Key_Escape);
-        return;
-      }
-      EXPECT_EQ(to->maximum(), 4) << "the range reaches the report's last page";
-      // The dialog runs on its own loop: keys go to its widgets themselves.
-      file->selectAll();
-      QTest::keyClicks(file, QString::fromStdString(chosen.string()));
-      QTest::mouseClick(range, Qt::LeftButton);
-      for (auto [spin, value] : {std::pair{to, "3"}, std::pair{from, "2"}}) {
-        spin->selectAll();
-        QTest::keyClicks(spin, value);
-      }
-      QTest::keyClick(d, Qt::Key_Return);
-    });
-    answer.start(20);
-    Click(ControlWidget(r, *options, "?OK"));
-    ASSERT_TRUE(qt::testing::PumpUntil([&] { return std::filesystem::exists(chosen) && r.ViewOf(kViewer) == nullptr; }));
-    answer.stop();
-    ASSERT_TRUE(qt::testing::Settle());
+    for (const Case& c : cases) {
+      const std::filesystem::path chosen = std::filesystem::absolute(c.file);
+      qt::WindowView* viewer = OpenAddressReport(r, frame);
+      ASSERT_TRUE(viewer) << c.file;
+      Click(ControlWidget(r, *viewer, "?Print"));
+      qt::WindowView* options = WaitForWindow(r, "Druck Optionen");
+      ASSERT_TRUE(options);
+      bool answered = false;
+      QTimer answer;
+      QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!d || answered) return;
+        answered = true;
+        QLineEdit* file = FileEntry(*d);
+        auto* range = d->findChild<QRadioButton*>("printRange");
+        auto* from = d->findChild<QSpinBox*>("from");
+        auto* to = d->findChild<QSpinBox*>("to");
+        auto* reverse = d->findChild<QCheckBox*>("reverse");
+        if (!file || !range || !from || !to || !reverse) {
+          ADD_FAILURE() << "the print dialog offers a file, a page range and the reverse order";
+          QTest::keyClick(d, Qt::Key_Escape);
+          return;
+        }
+        EXPECT_EQ(to->maximum(), 4) << "the range reaches the report's last page";
+        // The dialog runs on its own loop: keys and clicks go to its widgets themselves.
+        file->selectAll();
+        QTest::keyClicks(file, QString::fromStdString(chosen.string()));
+        if (c.from) {
+          QTest::mouseClick(range, Qt::LeftButton);
+          for (auto [spin, value] : {std::pair{to, c.to}, std::pair{from, c.from}}) {
+            spin->selectAll();
+            QTest::keyClicks(spin, value);
+          }
+        }
+        if (c.reverse != reverse->isChecked()) reverse->click();
+        QTest::keyClick(d, Qt::Key_Return);
+      });
+      answer.start(20);
+      Click(ControlWidget(r, *options, "?OK"));
+      ASSERT_TRUE(qt::testing::PumpUntil([&] { return std::filesystem::exists(chosen) && r.ViewOf(kViewer) == nullptr; }));
+      answer.stop();
+      ASSERT_TRUE(qt::testing::Settle());
+    }
   });
   EXPECT_EQ(code, 0);
-  EXPECT_EQ(FooterNumbers(PdfText(chosen)), (std::vector<int>{2, 3}));
+  for (const Case& c : cases) EXPECT_EQ(FooterNumbers(PdfText(std::filesystem::absolute(c.file))), c.printed) << c.file;
 }
 
 }  // namespace
