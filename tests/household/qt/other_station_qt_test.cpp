@@ -1,4 +1,4 @@
-// The cash book's and the appointments' forms in the real window while another station
+// The cash book's, the appointments' and the family members' forms in the real window while another station
 // writes the same file: a change made there meanwhile is never written over, a save while
 // the store is locked keeps what was typed, and every way out of a new entry's form but
 // OK leaves nothing.
@@ -15,6 +15,7 @@
 
 #include "core/store/appointment_files.h"
 #include "core/store/cash_files.h"
+#include "core/store/family_files.h"
 #include "platform/runtime/global_lock.h"
 #include "platform/store/field_access.h"
 #include "platform/store/file.h"
@@ -25,6 +26,7 @@
 #include "tests/collections/stored_records.h"
 #include "tests/household/appointment_store.h"
 #include "tests/household/cash_store.h"
+#include "tests/household/family_store.h"
 #include "tests/platform/qt/qt_pump.h"
 
 namespace lrd::app::testing {
@@ -35,13 +37,13 @@ text::Day Today() { return text::MakeDate(1, 10, 2025); }
 
 struct Entries {
   const char* name;
-  std::function<void(qt::FrameView&)> open;
+  std::function<void(qt::Renderer&, qt::FrameView&)> open;
   const char* window;
   const char* list;
   const char* form;
   const store::Declaration* file;
   const char* text;  // the text field the test types into, with its entry "?" + field
-  const char* required;  // an entry OK refuses while it is blank
+  const char* required;  // an entry OK refuses while it is blank, if any
   std::function<void(const char*)> store;  // one entry of today with that text
 };
 
@@ -75,7 +77,7 @@ class OtherStationHouseholdQtTest : public ::testing::TestWithParam<Entries> {
   // The window, and the form of its one entry by the mouse on its row and "Bearbeiten".
   qt::WindowView* ChangeTheEntry(qt::Renderer& r, qt::FrameView& frame) {
     const Entries& e = GetParam();
-    e.open(frame);
+    e.open(r, frame);
     qt::WindowView* window = WaitForWindow(r, e.window);
     EXPECT_TRUE(window);
     if (!window || !qt::testing::Settle()) return nullptr;
@@ -141,10 +143,11 @@ TEST_P(OtherStationHouseholdQtTest, EveryWayOutOfANewEntryButOkLeavesNothingBehi
   const Entries& e = GetParam();
   enum class Out { Cancel, Escape, CloseBox, RefusedOkThenCancel };
   const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
-    e.open(frame);
+    e.open(r, frame);
     qt::WindowView* window = WaitForWindow(r, e.window);
     ASSERT_TRUE(window);
     for (const Out out : {Out::Cancel, Out::Escape, Out::CloseBox, Out::RefusedOkThenCancel}) {
+      if (out == Out::RefusedOkThenCancel && !e.required) continue;
       SCOPED_TRACE(static_cast<int>(out));
       Click(ControlWidget(r, *window, "?Insert"));
       qt::WindowView* form = WaitForWindow(r, e.form);
@@ -167,15 +170,27 @@ TEST_P(OtherStationHouseholdQtTest, EveryWayOutOfANewEntryButOkLeavesNothingBehi
   EXPECT_EQ(code, 0);
 }
 
+// The family window from the toolbar, and its members from there.
+void OpenMembers(qt::Renderer& r, qt::FrameView& frame) {
+  for (QAction* a : frame.Tools()->actions())
+    if (a->toolTip() == "Meine Familie") a->trigger();
+  qt::WindowView* family = WaitForWindow(r, "FAMILIENDATEN$QUICKWINDOW");
+  ASSERT_TRUE(family);
+  Click(ControlWidget(r, *family, "?Button4"));
+}
+
 const Entries kEntries[] = {
-    {"CashBook", [](qt::FrameView& frame) { MenuEntry(frame, "Lar&ido", "&Kassenbuch")->trigger(); },
+    {"CashBook", [](qt::Renderer&, qt::FrameView& frame) { MenuEntry(frame, "Lar&ido", "&Kassenbuch")->trigger(); },
      "KASSENBUCH$KASSEWINDOW", "?Browse:1", "UPDATEKASSE$QUICKWINDOW", &db::Kasse, "KAS:Kurztext", "?KAS:Datum",
      [](const char* text) {
        lrd::testing::StoreBooking({.number = 1, .date = Today(), .category = "Miete", .amount = "500", .text = text});
      }},
-    {"Appointments", [](qt::FrameView& frame) { frame.Tools()->actions()[2]->trigger(); }, "TERMINE$WINDOW", "?List",
+    {"Appointments", [](qt::Renderer&, qt::FrameView& frame) { frame.Tools()->actions()[2]->trigger(); }, "TERMINE$WINDOW", "?List",
      "UPDATETERMINE$QUICKWINDOW", &db::Termine, "TER:Betreff", "?TER:Datum",
      [](const char* text) { lrd::testing::StoreEntry({.number = 1, .date = Today(), .subject = text}); }},
+    {"FamilyMembers", OpenMembers, "BROWSEMITGLIEDER$QUICKWINDOW", "?Browse:1", "UPDATEFAMILIENMITGLIEDER$QUICKWINDOW",
+     &db::FamilienMitglieder, "FAM1:Name", nullptr,
+     [](const char* text) { lrd::testing::StoreMember({.number = 1, .name = text}); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Household, OtherStationHouseholdQtTest, ::testing::ValuesIn(kEntries),
