@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableWidget>
@@ -106,6 +108,13 @@ QStringList ColumnTexts(const QTableWidget& table, const QString& header) {
   QStringList out;
   for (int row = 0; column >= 0 && row < table.rowCount(); ++row)
     out << (table.item(row, column) ? table.item(row, column)->text() : QString());
+  return out;
+}
+
+std::vector<qt::ChildView*> ChildWindows(qt::FrameView& frame, std::string_view label) {
+  std::vector<qt::ChildView*> out;
+  for (QMdiSubWindow* sub : frame.Area()->subWindowList(QMdiArea::CreationOrder))
+    if (auto* child = dynamic_cast<qt::ChildView*>(sub); child && child->Last().label == label) out.push_back(child);
   return out;
 }
 

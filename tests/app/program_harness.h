@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/qt/renderer.h"
 #include "platform/qt/window_view.h"
@@ -44,6 +45,8 @@ QAction* MenuEntry(qt::FrameView& frame, const QString& menu, const QString& ent
 // or label); null when the entry is missing or disabled or the window did not open.
 qt::WindowView* OpenFromMenu(qt::Renderer& renderer, qt::FrameView& frame, const QString& menu, const QString& entry,
                              std::string_view window);
+// The frame's MDI windows with that label, in the order they were opened.
+std::vector<qt::ChildView*> ChildWindows(qt::FrameView& frame, std::string_view label);
 // The frame's toolbar button with that tooltip ("Software"); null when there is none.
 QAction* ToolbarButton(qt::FrameView& frame, const QString& tip);
 // The list's column with that header; -1 when there is none.

@@ -5,7 +5,10 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QTableWidget>
 #include <QPushButton>
 #include <QTest>
 #include <ostream>
@@ -36,6 +39,7 @@ struct Item {
   const store::Declaration* file;
   const char* number;    // the item's number field
   const char* title;     // a text field with its entry "?" + field
+  const char* column;    // its column's header in the browse
   const char* borrower;  // its lending field
   lrd::testing::FieldValues asTheFormSavesIt;  // fields the form checks at OK, and the list sorts by
 };
@@ -162,17 +166,72 @@ TEST_P(OtherStationQtTest, EveryWayOutOfANewItemButOkLeavesNothingBehind) {
   EXPECT_EQ(code, 0);
 }
 
+// Two browses of one collection: the item lent through one is acted on in the other
+// only as it is stored now.
+TEST_P(OtherStationQtTest, AnItemLentThroughOneBrowseIsDeletedInTheOtherOnlyAsItIsNow) {
+  const Item& i = GetParam();
+  StoreItem("Alt");
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    QAction* entry = MenuEntry(frame, "Lar&ido", i.menuEntry);
+    ASSERT_TRUE(entry);
+    entry->trigger();
+    ASSERT_TRUE(WaitForWindow(r, i.browse));
+    entry->trigger();
+    std::vector<qt::ChildView*> browses;
+    ASSERT_TRUE(qt::testing::PumpUntil([&] {
+      browses = ChildWindows(frame, i.browse);
+      return browses.size() == 2;
+    }));
+    ASSERT_TRUE(qt::testing::Settle());
+    qt::ChildView& stale = *browses[0];
+    qt::ChildView& lending = *browses[1];
+    QTableWidget& staleList = *ListTable(r, stale);
+    ASSERT_EQ(staleList.rowCount(), 1);
+
+    Click(ControlWidget(r, lending, "?Change"));
+    qt::WindowView* form = WaitForWindow(r, i.form);
+    ASSERT_TRUE(form);
+    Retype(TitleEntry(r, *form), "Verliehen");
+    // Into the borrower number while it names nobody: the address list, whose one
+    // address is chosen.
+    Click(ControlWidget(r, *form, std::string("?") + i.borrower));
+    qt::WindowView* addresses = WaitForWindow(r, "SELECTADRESS$QUICKWINDOW");
+    ASSERT_TRUE(addresses);
+    Click(ControlWidget(r, *addresses, "?Select"));
+    ASSERT_TRUE(WaitForClose(r, "SELECTADRESS$QUICKWINDOW"));
+    Click(ControlWidget(r, *form, "?OK"));
+    ASSERT_TRUE(WaitForClose(r, i.form));
+    ASSERT_EQ(Stored(), std::vector<std::string>{"1|Verliehen|1"});
+
+    // The other browse, brought to the front by its row, shows and deletes the item as
+    // it is now.
+    QTest::mouseClick(staleList.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      staleList.visualItemRect(staleList.item(0, 0)).center());
+    ASSERT_TRUE(qt::testing::Settle());
+    ASSERT_EQ(frame.Area()->activeSubWindow(), &stale);
+    EXPECT_EQ(ColumnTexts(staleList, i.column), QStringList({"Verliehen"}));
+    Click(ControlWidget(r, stale, "?Delete"));
+    qt::WindowView* asked = WaitForWindow(r, i.form);
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(TitleEntry(r, *asked)->text().trimmed(), "Verliehen") << "the item as it is now";
+    Click(ControlWidget(r, *asked, "?Cancel"));
+    ASSERT_TRUE(WaitForClose(r, i.form));
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(Stored(), std::vector<std::string>{"1|Verliehen|1"});
+}
+
 const Item kItems[] = {
-    {"Music", "&Musik", "MUSIK$QUICKWINDOW", "UPDATEMUSIKTITEL$QUICKWINDOW", &db::Titel, "MTIT:AlbumNr", "MTIT:Titel",
+    {"Music", "&Musik", "MUSIK$QUICKWINDOW", "UPDATEMUSIKTITEL$QUICKWINDOW", &db::Titel, "MTIT:AlbumNr", "MTIT:Titel", "Titel",
      "MTIT:VerliehenAn", {{"MTIT:Name", "Abba"}, {"MTIT:Tonträger", "CD"}, {"MTIT:Bewertung", 1}}},
-    {"Videos", "&Videos", "BROWSEVIDEOS$QUICKWINDOW", "UPDATEVIDEO$QUICKWINDOW", &db::Video, "VID:VideoNr", "VID:Titel",
+    {"Videos", "&Videos", "BROWSEVIDEOS$QUICKWINDOW", "UPDATEVIDEO$QUICKWINDOW", &db::Video, "VID:VideoNr", "VID:Titel", "Titel",
      "VID:VerliehenAn", {{"VID:FreigegebenAb", 6}, {"VID:Bewertung", 1}}},
     {"Books", "&Bücher", "BROWSEBUECHER$QUICKWINDOW", "UPDATEBUECHER$QUICKWINDOW", &db::Buecher, "BUCH:BuchNr",
-     "BUCH:Titel1", "BUCH:VerliehenAn", {{"BUCH:Autor1", "Ende"}}},
+     "BUCH:Titel1", "Titel 1", "BUCH:VerliehenAn", {{"BUCH:Autor1", "Ende"}}},
     {"Software", "&Software", "SOFTWARE$QUICKWINDOW", "UPDATESOFTWARE$QUICKWINDOW", &db::Software, "SW:SoftwareNr",
-     "SW:Bezeichnung", "SW:VerliehenAn"},
+     "SW:Bezeichnung", "Bezeichnung", "SW:VerliehenAn"},
     {"Tools", "&Werkzeuge / Maschinen", "WERKZEUG$QUICKWINDOW", "UPDATEWERKZEUG$QUICKWINDOW", &db::Werkzeuge,
-     "WER:WerkzeugNr", "WER:Bezeichnung", "WER:VerliehenAn"},
+     "WER:WerkzeugNr", "WER:Bezeichnung", "Bezeichnung", "WER:VerliehenAn"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Collections, OtherStationQtTest, ::testing::ValuesIn(kItems),

@@ -167,9 +167,7 @@ TEST(CashBookInTheProgram, ABookingDeletedInOneCashBookLeavesTheOtherActingOnThe
     entry->trigger();
     std::vector<qt::ChildView*> books;
     ASSERT_TRUE(qt::testing::PumpUntil([&] {
-      books.clear();
-      for (QMdiSubWindow* sub : frame.Area()->subWindowList(QMdiArea::CreationOrder))
-        if (auto* child = dynamic_cast<qt::ChildView*>(sub); child && child->Last().label == kBook) books.push_back(child);
+      books = ChildWindows(frame, kBook);
       return books.size() == 2;
     }));
     ASSERT_TRUE(qt::testing::Settle());
