@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -102,6 +103,26 @@ qt::WindowView* OpenAddressReport(qt::Renderer& r, qt::FrameView& frame) {
     runtime::AdvanceTimerClock(1);  // the test clock: one batch of the progress window
   }
   return WaitForWindow(r, kViewer);
+}
+
+// Presses OK in the print options and answers the report's print dialog once, from
+// inside the dialog's own loop; returns when the printed file is there and the viewer
+// has closed.
+void PrintAnswering(qt::Renderer& r, qt::WindowView& options, const std::filesystem::path& printed,
+                    const std::function<void(QPrintDialog&)>& answer) {
+  bool answered = false;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (!d || answered) return;
+    answered = true;
+    answer(*d);
+  });
+  timer.start(20);
+  Click(ControlWidget(r, options, "?OK"));
+  ASSERT_TRUE(qt::testing::PumpUntil([&] { return std::filesystem::exists(printed) && r.ViewOf(kViewer) == nullptr; }));
+  timer.stop();
+  ASSERT_TRUE(qt::testing::Settle());
 }
 
 TEST(ReportViewerQt, KeysAndClicksPageZoomMarkAndDropThenTheMarkedPagesPrintToPdf) {
@@ -210,20 +231,11 @@ TEST(ReportViewerQt, TheReportPrintsWhereThePrinterSetUpChoseAndThePrintDialogSh
     Click(ControlWidget(r, *viewer, "?Print"));
     qt::WindowView* options = WaitForWindow(r, "Druck Optionen");
     ASSERT_TRUE(options);
-    // The report's print dialog runs a loop of its own: it is answered from inside it.
     QString offered;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-      if (auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
-        offered = d->printer()->outputFileName();
-        QTest::keyClick(d, Qt::Key_Return);
-      }
-    });
-    answer.start(20);
-    Click(ControlWidget(r, *options, "?OK"));
-    ASSERT_TRUE(qt::testing::PumpUntil([&] { return std::filesystem::exists(chosen) && r.ViewOf(kViewer) == nullptr; }));
-    answer.stop();
-    ASSERT_TRUE(qt::testing::Settle());
+    ASSERT_NO_FATAL_FAILURE(PrintAnswering(r, *options, chosen, [&](QPrintDialog& d) {
+      offered = d.printer()->outputFileName();
+      QTest::keyClick(&d, Qt::Key_Return);
+    }));
     EXPECT_EQ(offered.toStdString(), chosen.string());
   });
   EXPECT_EQ(code, 0);
@@ -342,12 +354,8 @@ TEST(ReportViewerQt, ThePrintDialogsPageRangeAndReverseOrderAreWhatPrints) {
       Click(ControlWidget(r, *viewer, "?Print"));
       qt::WindowView* options = WaitForWindow(r, "Druck Optionen");
       ASSERT_TRUE(options);
-      bool answered = false;
-      QTimer answer;
-      QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        if (!d || answered) return;
-        answered = true;
+      ASSERT_NO_FATAL_FAILURE(PrintAnswering(r, *options, chosen, [&](QPrintDialog& dialog) {
+        QPrintDialog* d = &dialog;
         QLineEdit* file = FileEntry(*d);
         auto* range = d->findChild<QRadioButton*>("printRange");
         auto* from = d->findChild<QSpinBox*>("from");
@@ -371,12 +379,7 @@ TEST(ReportViewerQt, ThePrintDialogsPageRangeAndReverseOrderAreWhatPrints) {
         }
         if (c.reverse != reverse->isChecked()) reverse->click();
         QTest::keyClick(d, Qt::Key_Return);
-      });
-      answer.start(20);
-      Click(ControlWidget(r, *options, "?OK"));
-      ASSERT_TRUE(qt::testing::PumpUntil([&] { return std::filesystem::exists(chosen) && r.ViewOf(kViewer) == nullptr; }));
-      answer.stop();
-      ASSERT_TRUE(qt::testing::Settle());
+      }));
     }
   });
   EXPECT_EQ(code, 0);
