@@ -99,8 +99,10 @@ std::vector<const ui::Control*> TabsOf(const std::vector<ui::Control>& controls,
   return tabs;
 }
 
-void SetTextKeepingUserEdits(QLineEdit* edit, const std::string& now, const ui::Control* before) {
-  if (before && before->text == now && edit->isModified()) return;  // the user's typing stays
+void SetTextKeepingUserEdits(QLineEdit* edit, const std::string& now) {
+  // What the user typed and has not left yet stays, also against a text the program set
+  // meanwhile (a refresh it ran before it saw the typing): leaving the entry hands it on.
+  if (edit->isModified()) return;
   if (edit->text() != Q(now)) {
     edit->setText(Q(now));
     // An entry the user is not in shows a text wider than itself from its start.
@@ -166,10 +168,10 @@ void ControlSet::AcceptComboText(int number) {
   if (!box || !box->isEditable() || box->currentText() == view.accepted) return;
   view.accepted = box->currentText();
   const std::string text = view.accepted.toStdString();
-  Send(number, [&](ui::Control& c) {
+  SendInput(number, [text](ui::Control& c) {
     c.value = 0;
     c.text = text;
-  }, ui::ev::Accepted);
+  });
 }
 
 void ControlSet::MoveFocus() {
@@ -208,6 +210,11 @@ void ControlSet::Send(int number, const std::function<void(ui::Control&)>& chang
   });
 }
 
+void ControlSet::SendInput(int number, std::function<void(ui::Control&)> change) {
+  if (applying_) return;
+  link_.Edit(id_, [&](ui::Window& w) { w.PostInput(number, std::move(change)); });
+}
+
 void ControlSet::WatchInput(QWidget* widget, int number) {
   widget->setProperty(kNumberProperty, number);
   widget->installEventFilter(this);
@@ -237,7 +244,7 @@ bool ControlSet::eventFilter(QObject* watched, QEvent* event) {
     if (text && text->document()->isModified()) {
       text->document()->setModified(false);
       const std::string now = text->toPlainText().toStdString();
-      Send(number, [&](ui::Control& m) { m.text = now; }, ui::ev::Accepted);
+      SendInput(number, [now](ui::Control& m) { m.text = now; });
     }
     return false;
   }
@@ -320,7 +327,7 @@ QWidget* ControlSet::Create(const ui::Control& c) {
         if (!e->isModified()) return;
         e->setModified(false);
         const std::string text = e->text().toStdString();
-        Send(n, [&](ui::Control& c) { c.text = text; }, ui::ev::Accepted);
+        SendInput(n, [text](ui::Control& c) { c.text = text; });
       });
       return e;
     }
@@ -333,7 +340,7 @@ QWidget* ControlSet::Create(const ui::Control& c) {
       auto* s = new QSpinBox(client_);
       connect(s, &QSpinBox::editingFinished, this, [this, n, s] {
         const std::string text = std::to_string(s->value());
-        Send(n, [&](ui::Control& c) { c.text = text; }, ui::ev::Accepted);
+        SendInput(n, [text](ui::Control& c) { c.text = text; });
       });
       return s;
     }
@@ -349,17 +356,17 @@ QWidget* ControlSet::Create(const ui::Control& c) {
       connect(box, &QComboBox::activated, this, [this, n, box](int index) {
         views_.at(n).accepted = box->itemText(index);
         const std::string text = box->itemText(index).toStdString();
-        Send(n, [&](ui::Control& c) {
+        SendInput(n, [index, text](ui::Control& c) {
           c.value = index + 1;
           c.text = index < static_cast<int>(c.rows.size()) && !c.rows[index].empty() ? c.rows[index][0] : text;
-        }, ui::ev::Accepted);
+        });
       });
       return box;
     }
     case ControlType::Check: {
       auto* check = new QCheckBox(client_);
       connect(check, &QCheckBox::clicked, this, [this, n](bool on) {
-        Send(n, [on](ui::Control& c) { c.value = on ? 1 : 0; }, ui::ev::Accepted);
+        SendInput(n, [on](ui::Control& c) { c.value = on ? 1 : 0; });
       });
       return check;
     }
@@ -369,7 +376,7 @@ QWidget* ControlSet::Create(const ui::Control& c) {
       const int option = c.parent;
       const int value = c.value;
       connect(radio, &QRadioButton::clicked, this, [this, option, value] {
-        Send(option, [value](ui::Control& c) { c.value = value; }, ui::ev::Accepted);
+        SendInput(option, [value](ui::Control& c) { c.value = value; });
       });
       return radio;
     }
@@ -516,7 +523,7 @@ void ControlSet::Update(View& view, const ui::Control& c, const WindowSnapshot& 
     }
     case ControlType::Entry: {
       auto* e = static_cast<QLineEdit*>(w);
-      SetTextKeepingUserEdits(e, c.text, before);
+      SetTextKeepingUserEdits(e, c.text);
       e->setReadOnly(c.readOnly);
       // The Tab key passes over a read-only entry (a record's number); a click still selects it.
       e->setFocusPolicy(c.readOnly ? Qt::ClickFocus : Qt::StrongFocus);
@@ -524,7 +531,7 @@ void ControlSet::Update(View& view, const ui::Control& c, const WindowSnapshot& 
     }
     case ControlType::Text: {
       auto* t = static_cast<QPlainTextEdit*>(w);
-      if (!(before && before->text == c.text && t->document()->isModified())) {
+      if (!t->document()->isModified()) {  // as in an entry, unsent typing stays
         if (t->toPlainText() != Q(c.text)) t->setPlainText(Q(c.text));
         t->document()->setModified(false);
       }
@@ -541,6 +548,10 @@ void ControlSet::Update(View& view, const ui::Control& c, const WindowSnapshot& 
     case ControlType::Combo:
     case ControlType::DropList: {
       auto* box = static_cast<QComboBox*>(w);
+      // Text the user is typing stays, as in an entry, also when the list is built anew:
+      // leaving the box hands it on.
+      const bool typing = box->isEditable() && box->currentText() != view.accepted;
+      const QString typed = box->currentText();
       if (!before || before->rows != c.rows) {
         box->clear();
         for (const auto& row : c.rows) {
@@ -548,10 +559,9 @@ void ControlSet::Update(View& view, const ui::Control& c, const WindowSnapshot& 
           for (const auto& cell : row) cells << Q(cell);
           box->addItem(cells.join("  "));
         }
+        if (typing) box->setEditText(typed);
       }
-      // Text the user is typing stays until the program changes the control.
-      const bool typing = box->isEditable() && box->currentText() != view.accepted;
-      if (!typing || !before || before->value != c.value || before->text != c.text || before->rows != c.rows) {
+      if (!typing) {
         box->setCurrentIndex(c.value - 1);
         if (box->isEditable() && c.value == 0) box->setEditText(Q(c.text));
         // A stored value the list does not hold still shows where it cannot be typed.

@@ -43,6 +43,9 @@ class ControlSet : public QObject {
   void LinkPrompts(const std::vector<ui::Control>& controls);
   // Sets the model control's text or value, then posts the event.
   void Send(int number, const std::function<void(ui::Control&)>& change, int event);
+  // A field's new text or value from the user, then Accepted; it survives the program's
+  // refreshes until the program takes it (Window::PostInput).
+  void SendInput(int number, std::function<void(ui::Control&)> change);
   // The control whose widget holds w; 0 for none of this window's.
   int NumberAt(const QWidget* w) const;
   // Qt's focus moved: the user's move reaches the model, a combo left with new text is
