@@ -53,9 +53,28 @@ class OtherStationQtTest : public ::testing::TestWithParam<StationCase> {
   // hears of it.
   void ChangeElsewhere(const char* text);
   QLineEdit* TextEntry(qt::Renderer& r, qt::WindowView& form);
-  // The window, and the form of its one record by the mouse on its row and "Bearbeiten".
   qt::WindowView* ChangeTheRecord(qt::Renderer& r, qt::FrameView& frame);
 };
+
+// The form of the window's one record, by the mouse on its row and "Bearbeiten".
+inline qt::WindowView* ChangeTheRecordIn(const StationCase& c, qt::Renderer& r, qt::WindowView& window) {
+  if (!qt::testing::Settle()) return nullptr;
+  QTableWidget* table = ListTable(r, window, c.list);
+  EXPECT_TRUE(table && table->rowCount() == 1) << (table ? table->rowCount() : -1);
+  if (!table || table->rowCount() != 1) return nullptr;
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualItemRect(table->item(0, 1)).center());
+  if (!qt::testing::Settle()) return nullptr;
+  Click(ControlWidget(r, window, "?Change"));
+  return WaitForWindow(r, c.form);
+}
+
+// The window opened from the frame, and the form of its one record.
+inline qt::WindowView* ChangeTheRecord(const StationCase& c, qt::Renderer& r, qt::FrameView& frame) {
+  c.open(r, frame);
+  qt::WindowView* window = WaitForWindow(r, c.window);
+  EXPECT_TRUE(window);
+  return window ? ChangeTheRecordIn(c, r, *window) : nullptr;
+}
 
 inline void PrintTo(const StationCase& c, std::ostream* os) { *os << c.name; }
 
@@ -95,18 +114,7 @@ inline QLineEdit* OtherStationQtTest::TextEntry(qt::Renderer& r, qt::WindowView&
 }
 
 inline qt::WindowView* OtherStationQtTest::ChangeTheRecord(qt::Renderer& r, qt::FrameView& frame) {
-  const StationCase& c = GetParam();
-  c.open(r, frame);
-  qt::WindowView* window = WaitForWindow(r, c.window);
-  EXPECT_TRUE(window);
-  if (!window || !qt::testing::Settle()) return nullptr;
-  QTableWidget* table = ListTable(r, *window, c.list);
-  EXPECT_TRUE(table && table->rowCount() == 1) << (table ? table->rowCount() : -1);
-  if (!table || table->rowCount() != 1) return nullptr;
-  QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualItemRect(table->item(0, 1)).center());
-  if (!qt::testing::Settle()) return nullptr;
-  Click(ControlWidget(r, *window, "?Change"));
-  return WaitForWindow(r, c.form);
+  return testing::ChangeTheRecord(GetParam(), r, frame);
 }
 
 // The texts of the one record as Stored() gives them: the text, then the other
