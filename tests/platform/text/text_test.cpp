@@ -44,14 +44,17 @@ struct CompareCase {
   int exact;
 };
 
-TEST(Text, CompareIgnoresTrailingBlanksAndOrdersByCodePoint) {
+// Case-insensitive: the German order (umlauts with their base letters, "ß" as "ss"; an
+// accent or "ß" tells texts apart only where the letters are alike); exact: by code point.
+TEST(Text, CompareIgnoresTrailingBlanksNoCaseInGermanOrder) {
   const CompareCase cases[] = {
-      {"Meier", "meier", 0, -1},      {"Meier  ", "Meier", 0, 0},
-      {"Meier", "Meier ", 0, 0},      {"Mai", "Meier", -1, -1},
-      {"Zander", "Ärger", -1, -1},  // umlauts sort after Z
-      {"ärger", "ZANDER", 1, 1},      {"Müller", "MÜLLER", 0, 1},
-      {"ab", "abc", -1, -1},          {"", "   ", 0, 0},
-      {" a", "a", -1, -1},            {"straße", "STRASSE", 1, 1},
+      {"Meier", "meier", 0, -1},       {"Meier  ", "Meier", 0, 0},     {"Meier", "Meier ", 0, 0},
+      {"Abel ", "Abel", 0, 0},         {"Mai", "Meier", -1, -1},       {"Otto", "Özdemir", -1, -1},
+      {"Özdemir", "Schmidt", -1, 1},   {"Zander", "Ärger", 1, -1},     {"ärger", "ZANDER", -1, 1},
+      {"Müller", "MÜLLER", 0, 1},      {"Müller", "müller", 0, -1},    {"Muller", "Müller", -1, -1},
+      {"Müller", "Mullerova", -1, 1},  {"ab", "abc", -1, -1},          {"", "   ", 0, 0},
+      {" a", "a", -1, -1},             {"straße", "STRASSE", 1, 1},    {"Straße", "Strasse", 1, 1},
+      {"Straße", "Strasser", -1, 1},   {"a\xFF", "A\xFF", 0, 1},
   };
   auto sign = [](int v) { return (v > 0) - (v < 0); };
   for (const auto& c : cases) {
