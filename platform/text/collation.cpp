@@ -14,21 +14,30 @@ namespace lrd::text {
 
 namespace {
 
-UCollator* OpenCollator() {
+using CollatorPtr = std::unique_ptr<UCollator, decltype(&ucol_close)>;
+
+CollatorPtr OpenCollator(UColAttributeValue strength) {
   UErrorCode status = U_ZERO_ERROR;
   UCollator* c = ucol_open("de", &status);
   if (U_FAILURE(status)) {
     std::fprintf(stderr, "larido: no German collation (%s)\n", u_errorName(status));
     std::abort();
   }
-  ucol_setStrength(c, UCOL_SECONDARY);
-  return c;
+  ucol_setStrength(c, strength);
+  return CollatorPtr(c, &ucol_close);
 }
 
 // One collator per thread: ICU's are cheap to open and need no locking when not shared.
 UCollator* Collator() {
-  thread_local std::unique_ptr<UCollator, decltype(&ucol_close)> collator(OpenCollator(), &ucol_close);
+  thread_local CollatorPtr collator = OpenCollator(UCOL_SECONDARY);
   return collator.get();
+}
+
+int Compare(UCollator* c, std::string_view a, std::string_view b) {
+  UErrorCode status = U_ZERO_ERROR;
+  const UCollationResult r =
+      ucol_strcollUTF8(c, a.data(), static_cast<int32_t>(a.size()), b.data(), static_cast<int32_t>(b.size()), &status);
+  return r == UCOL_LESS ? -1 : r == UCOL_GREATER ? 1 : 0;
 }
 
 // s as UTF-16, a stray byte as U+FFFD.
@@ -75,13 +84,12 @@ std::string NoCaseSortKey(std::string_view s) {
   return out;
 }
 
-int CompareNoCase(std::string_view a, std::string_view b) {
-  a = TrimRight(a);
-  b = TrimRight(b);
-  UErrorCode status = U_ZERO_ERROR;
-  const UCollationResult r = ucol_strcollUTF8(Collator(), a.data(), static_cast<int32_t>(a.size()), b.data(),
-                                              static_cast<int32_t>(b.size()), &status);
-  return r == UCOL_LESS ? -1 : r == UCOL_GREATER ? 1 : 0;
+int CompareNoCase(std::string_view a, std::string_view b) { return Compare(Collator(), TrimRight(a), TrimRight(b)); }
+
+bool BeginsWithLetter(std::string_view text, std::string_view letter) {
+  thread_local CollatorPtr firstLevel = OpenCollator(UCOL_PRIMARY);
+  const std::string_view first = CutView(text, 1), wanted = CutView(letter, 1);
+  return !wanted.empty() && Compare(firstLevel.get(), first, wanted) == 0;
 }
 
 std::string NoCaseOrderVersion() {

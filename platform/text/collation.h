@@ -13,6 +13,10 @@ namespace lrd::text {
 std::string NoCaseSortKey(std::string_view s);
 void NoCaseSortKeyInto(std::string_view s, std::string& out);
 
+// Whether the text's first character is the letter at the order's first level: case and
+// accents aside, so "Özdemir" begins with "o" as it sorts among the O's.
+bool BeginsWithLetter(std::string_view text, std::string_view letter);
+
 // The version of the collation's rules: sort keys made under another version must be
 // made again.
 std::string NoCaseOrderVersion();

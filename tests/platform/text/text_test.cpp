@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text/collation.h"
 #include "platform/text/str.h"
 
 namespace lrd::text {
@@ -62,6 +63,17 @@ TEST(Text, CompareIgnoresTrailingBlanksNoCaseInGermanOrder) {
     EXPECT_EQ(sign(CompareNoCase(c.b, c.a)), -c.nocase) << c.a << " / " << c.b;
     EXPECT_EQ(sign(CompareExact(c.a, c.b)), c.exact) << c.a << " / " << c.b;
   }
+}
+
+TEST(Text, BeginsWithLetterAsTheOrderSortsIt) {
+  struct Case {
+    const char* text;
+    const char* letter;
+    bool begins;
+  } cases[] = {{"Özdemir", "o", true}, {"Otto", "Ö", true},  {"otto", "O", true}, {"Übel", "u", true},
+               {"Abel", "ä", true},     {"Schmidt", "s", true}, {"Abel", "b", false}, {"", "a", false},
+               {"Abel", "", false},     {"1. Mai", "1", true},  {"Ärger", "e", false}};
+  for (const auto& c : cases) EXPECT_EQ(BeginsWithLetter(c.text, c.letter), c.begins) << c.text << " / " << c.letter;
 }
 
 TEST(Text, CodePointsRoundTrip) {
