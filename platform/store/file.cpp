@@ -6,6 +6,7 @@
 #include "platform/store/error.h"
 #include "platform/store/fault.h"
 #include "platform/store/instance.h"
+#include "platform/store/key_format.h"
 #include "platform/store/layout_check.h"
 #include "platform/store/position.h"
 #include "platform/store/schema.h"
@@ -70,6 +71,21 @@ bool CheckedOnce(Connection& c, const Declaration& d) {
   return true;
 }
 
+// Keys of an earlier order are made again before the first read; an open for reading
+// only has them made through the thread's writing connection.
+bool KeysUpToDate(Connection& c, const Declaration& d) {
+  bool earlier = false;
+  if (!KeysInEarlierFormat(c, d, &earlier)) return false;
+  if (!earlier) return true;
+  if (sqlite3_db_readonly(c.db(), "main") != 1) return RemakeKeys(c, d);
+  Connection* writer = Connection::For(d.storePath());
+  if (!writer) return false;
+  writer->Acquire();
+  const bool ok = RemakeKeys(*writer, d);
+  writer->Release();
+  return ok;
+}
+
 bool OpenChecks(Connection& c, const Declaration& d) {
   bool exists = false;
   if (!TableExists(c, d.table(), &exists)) return false;
@@ -88,7 +104,7 @@ bool OpenChecks(Connection& c, const Declaration& d) {
     SetError(kInvalidDeclaration);
     return false;
   }
-  return StoredLayoutMatches(c, d) && CheckedOnce(c, d);
+  return StoredLayoutMatches(c, d) && CheckedOnce(c, d) && KeysUpToDate(c, d);
 }
 
 // A pending "Recover=" wait applies from the first lock the next open or creation
@@ -164,6 +180,7 @@ bool Create(const Declaration& d) {
   ok = ok && c->Exec(std::string("CREATE TABLE IF NOT EXISTS ") + kLayoutTable +
                      " (name TEXT PRIMARY KEY, signature TEXT NOT NULL)");
   for (const auto& sql : CreateStatements(d)) ok = ok && c->Exec(sql);
+  ok = ok && RecordKeyFormat(*c, d);
   if (ok) {
     sqlite3_stmt* s = c->Prepare(std::string("INSERT OR REPLACE INTO ") + kLayoutTable + " VALUES (?, ?)");
     ok = s != nullptr;
