@@ -7,6 +7,7 @@
 #include "platform/store/fault.h"
 #include "platform/store/instance.h"
 #include "platform/store/kept_sums.h"
+#include "platform/store/key_probe.h"
 #include "platform/store/layout_check.h"
 #include "platform/store/position.h"
 #include "platform/store/schema.h"
@@ -63,9 +64,15 @@ bool CheckIntegrity(Connection& c, const Declaration& d) {
   return false;
 }
 
-// Each table is checked at its first open while the process uses the store.
+// Each table is checked at its first open while the process uses the store: at once
+// where damage was seen or the probe meets it, else in the background.
 bool CheckedOnce(Connection& c, const Declaration& d) {
   if (c.Checked(d.table())) return true;
+  if (!Suspect(c.path()) && KeysLookSound(c, d)) {
+    c.MarkChecked(d.table());
+    CheckInBackground(c.path(), d.table());
+    return true;
+  }
   if (!CheckIntegrity(c, d)) return false;
   c.MarkChecked(d.table());
   return true;
