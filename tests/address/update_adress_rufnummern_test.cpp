@@ -10,6 +10,7 @@
 #include "platform/os/telephony.h"
 #include "platform/store/file.h"
 #include "platform/testing/driver.h"
+#include "platform/testing/store_record.h"
 #include "update_form_calls.h"
 
 namespace lrd::testing {
@@ -19,7 +20,13 @@ using Rows = std::vector<std::string>;
 
 class UpdateAdressRufnummernTest : public ::testing::Test {
  protected:
-  void SetUp() override { std::filesystem::copy_file(LARIDO_DATETIME_FILE, "DATETIME"); }
+  void SetUp() override {
+    std::filesystem::copy_file(LARIDO_DATETIME_FILE, "DATETIME");
+    StoreRecord(db::Adressen, [] {
+      ADR.AdressNr = 7;
+      ADR.Name = "Meier";
+    });
+  }
   // Calls the form for address 7 "Meier"; a change or delete on its first stored number.
   void Call(int request) {
     driver.Start(CallFormWith(UpdateAdressRufnummern, request,
