@@ -334,6 +334,8 @@ bool BrowseList::RereadOrRebuild() {
   if (RereadSelected() || RereadChanged()) return true;
   ui::Beep();
   Rebuild(RebuildFrom::Selected);
+  // The totals and stops follow the rebuilt page, not the next focus.
+  if (!failed_) BuildStops();
   PostNewSelection();
   return false;
 }
