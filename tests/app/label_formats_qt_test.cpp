@@ -30,8 +30,7 @@ const TypedNumbersCase kLabelSizes[] = {
       {"LAB:OBERERRAND", nullptr, "0.60", "0,60"}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Address, TypedNumbersQtTest, ::testing::ValuesIn(kLabelSizes),
-                         [](const auto& info) { return std::string(info.param.window.name); });
+INSTANTIATE_TEST_SUITE_P(Address, TypedNumbersQtTest, ::testing::ValuesIn(kLabelSizes), TypedNumbersName);
 
 }  // namespace
 }  // namespace lrd::app::testing

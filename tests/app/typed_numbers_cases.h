@@ -31,6 +31,13 @@ struct TypedNumbersCase {
 
 inline void PrintTo(const TypedNumbersCase& c, std::ostream* os) { *os << c.window.name; }
 
+// The window's name and the digits first typed: "CashBook1_234_56".
+inline std::string TypedNumbersName(const ::testing::TestParamInfo<TypedNumbersCase>& info) {
+  std::string name = info.param.window.name;
+  for (const char* p = info.param.numbers.front().typed; p && *p; ++p) name += *p >= '0' && *p <= '9' ? *p : '_';
+  return name;
+}
+
 class TypedNumbersQtTest : public ::testing::TestWithParam<TypedNumbersCase> {
  protected:
   void SetUp() override {
