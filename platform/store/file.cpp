@@ -7,6 +7,7 @@
 #include "platform/store/fault.h"
 #include "platform/store/instance.h"
 #include "platform/store/kept_sums.h"
+#include "platform/store/key_format.h"
 #include "platform/store/key_probe.h"
 #include "platform/store/layout_check.h"
 #include "platform/store/position.h"
@@ -78,6 +79,21 @@ bool CheckedOnce(Connection& c, const Declaration& d) {
   return true;
 }
 
+// Keys of an earlier order are made again before the first read; an open for reading
+// only has them made through the thread's writing connection.
+bool KeysUpToDate(Connection& c, const Declaration& d) {
+  bool earlier = false;
+  if (!KeysInEarlierFormat(c, d, &earlier)) return false;
+  if (!earlier) return true;
+  if (sqlite3_db_readonly(c.db(), "main") != 1) return RemakeKeys(c, d);
+  Connection* writer = Connection::For(d.storePath());
+  if (!writer) return false;
+  writer->Acquire();
+  const bool ok = RemakeKeys(*writer, d);
+  writer->Release();
+  return ok;
+}
+
 bool OpenChecks(Connection& c, const Declaration& d, bool readOnly) {
   bool exists = false;
   if (!TableExists(c, d.table(), &exists)) return false;
@@ -96,7 +112,7 @@ bool OpenChecks(Connection& c, const Declaration& d, bool readOnly) {
     SetError(kInvalidDeclaration);
     return false;
   }
-  if (!StoredLayoutMatches(c, d) || !CheckedOnce(c, d)) return false;
+  if (!StoredLayoutMatches(c, d) || !CheckedOnce(c, d) || !KeysUpToDate(c, d)) return false;
   // A store whose sums cannot be made now (another station holds the lock) still opens:
   // its totals are summed from the records until a later open makes them.
   if (!readOnly && !EnsureKeptSums(c, d)) ClearError();
@@ -177,6 +193,7 @@ bool Create(const Declaration& d) {
   ok = ok && c->Exec(std::string("CREATE TABLE IF NOT EXISTS ") + kLayoutTable +
                      " (name TEXT PRIMARY KEY, signature TEXT NOT NULL)");
   for (const auto& sql : CreateStatements(d)) ok = ok && c->Exec(sql);
+  ok = ok && RecordKeyFormat(*c, d);
   ok = ok && RemakeKeptSums(*c, d);
   if (ok) {
     sqlite3_stmt* s = c->Prepare(std::string("INSERT OR REPLACE INTO ") + kLayoutTable + " VALUES (?, ?)");
@@ -256,7 +273,7 @@ bool Put(const Declaration& d) {
   sqlite3_stmt* s = in->conn->Prepare(UpdateSql(d, changed, in->checkVersion));
   if (!s) return false;
   StmtGuard guard(s);
-  const std::int64_t version = NewVersion();
+  const std::int64_t version = NextVersion(in->version);
   int i = BindFields(d, s, cells, &changed);
   sqlite3_bind_int64(s, i++, version);
   sqlite3_bind_int64(s, i++, in->rowid);
