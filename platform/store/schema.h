@@ -40,6 +40,8 @@ std::vector<TableColumn> TableColumns(const Declaration& d);
 std::string IndexName(const Declaration& d, const KeyDef& k);
 
 std::vector<std::string> CreateStatements(const Declaration& d);
+// The index of one key.
+std::string CreateIndexStatement(const Declaration& d, const KeyDef& k);
 // "_id, _version, <fields>" as selected by every read.
 std::string SelectList(const Declaration& d);
 // The read of the first record (in record order) whose key components equal the bound

@@ -61,6 +61,31 @@ class OtherStationQtTest : public ::testing::TestWithParam<StationCase> {
   qt::WindowView* ChangeTheRecord(qt::Renderer& r, qt::FrameView& frame);
 };
 
+// The window's one row clicked by the mouse.
+inline bool SelectTheRecordIn(const StationCase& c, qt::Renderer& r, qt::WindowView& window) {
+  if (!qt::testing::Settle()) return false;
+  QTableWidget* table = ListTable(r, window, c.list);
+  EXPECT_TRUE(table && table->rowCount() == 1) << (table ? table->rowCount() : -1);
+  if (!table || table->rowCount() != 1) return false;
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualItemRect(table->item(0, 1)).center());
+  return qt::testing::Settle();
+}
+
+// The form of the window's one record, by the mouse on its row and "Bearbeiten".
+inline qt::WindowView* ChangeTheRecordIn(const StationCase& c, qt::Renderer& r, qt::WindowView& window) {
+  if (!SelectTheRecordIn(c, r, window)) return nullptr;
+  Click(ControlWidget(r, window, "?Change"));
+  return WaitForWindow(r, c.form);
+}
+
+// The window opened from the frame, and the form of its one record.
+inline qt::WindowView* ChangeTheRecord(const StationCase& c, qt::Renderer& r, qt::FrameView& frame) {
+  c.open(r, frame);
+  qt::WindowView* window = WaitForWindow(r, c.window);
+  EXPECT_TRUE(window);
+  return window ? ChangeTheRecordIn(c, r, *window) : nullptr;
+}
+
 inline void PrintTo(const StationCase& c, std::ostream* os) { *os << c.name; }
 
 // The day the tests run on. A function, not a constant: the date tables may not be
@@ -113,19 +138,11 @@ inline qt::WindowView* OtherStationQtTest::SelectTheRecord(qt::Renderer& r, qt::
   c.open(r, frame);
   qt::WindowView* window = WaitForWindow(r, c.window);
   EXPECT_TRUE(window);
-  if (!window || !qt::testing::Settle()) return nullptr;
-  QTableWidget* table = ListTable(r, *window, c.list);
-  EXPECT_TRUE(table && table->rowCount() == 1) << (table ? table->rowCount() : -1);
-  if (!table || table->rowCount() != 1) return nullptr;
-  QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualItemRect(table->item(0, 1)).center());
-  return qt::testing::Settle() ? window : nullptr;
+  return window && SelectTheRecordIn(c, r, *window) ? window : nullptr;
 }
 
 inline qt::WindowView* OtherStationQtTest::ChangeTheRecord(qt::Renderer& r, qt::FrameView& frame) {
-  qt::WindowView* window = SelectTheRecord(r, frame);
-  if (!window) return nullptr;
-  Click(ControlWidget(r, *window, "?Change"));
-  return WaitForWindow(r, GetParam().form);
+  return testing::ChangeTheRecord(GetParam(), r, frame);
 }
 
 // The texts of the one record as Stored() gives them: the text, then the other
