@@ -152,6 +152,9 @@ struct DeclarationInfo {
   std::string prefix;  // "ADR"
   std::string name;    // "LD\\!ADRESSEN.KDB", as the driver reports it
   int recordBytes = 0;
+  // A file the user gives the program (the tip file) rather than its own store: its
+  // mode is left as the user set it, where the store's own files are kept private.
+  bool usersFile = false;
 };
 
 class Declaration {
@@ -172,6 +175,7 @@ class Declaration {
   const std::string& table() const { return table_; }     // the SQL table
   const std::string& storePath() const { return storePath_; }
   int recordBytes() const { return info_.recordBytes; }
+  bool usersFile() const { return info_.usersFile; }
   const std::vector<FieldDef>& fields() const { return fields_; }
   const std::vector<KeyDef>& keys() const { return keys_; }
 
