@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -338,6 +339,7 @@ QWidget* ControlSet::Create(const ui::Control& c) {
     }
     case ControlType::Spin: {
       auto* s = new QSpinBox(client_);
+      s->setLocale(QLocale::c());  // the program's own digits, not the desktop's grouping
       connect(s, &QSpinBox::editingFinished, this, [this, n, s] {
         const std::string text = std::to_string(s->value());
         SendInput(n, [text](ui::Control& c) { c.text = text; });
