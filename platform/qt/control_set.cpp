@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
@@ -49,6 +50,24 @@ QString WithoutMnemonics(const QString& text) {
     plain += text[i];
   }
   return plain;
+}
+
+// The letter "&x" marks in a caption, lower case; null for none.
+QChar MnemonicOf(const std::string& caption) {
+  const QString text = QString::fromStdString(caption);
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '&') continue;
+    if (text[i + 1] != '&') return text[i + 1].toLower();
+    ++i;
+  }
+  return {};
+}
+
+// The letter of Alt plus a letter key, lower case; null for any other key.
+QChar AltLetter(const QKeyEvent& key) {
+  if ((key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) != Qt::AltModifier) return {};
+  if (key.key() < Qt::Key_0 || key.key() > 0xFF) return {};  // letters, digits and umlauts
+  return QChar(key.key()).toLower();
 }
 
 // Controls a prompt's mnemonic can move the focus to.
@@ -141,6 +160,63 @@ void SetOwnFont(QWidget* w, const ui::Control& c) {
 
 ControlSet::ControlSet(QWidget* client, WindowId id, ModelLink& link) : QObject(client), client_(client), id_(id), link_(link) {
   connect(qApp, &QApplication::focusChanged, this, &ControlSet::FocusChanged);
+  // Keys no control used come up to the client: the window's mnemonics are seen there.
+  client_->installEventFilter(this);
+}
+
+const ui::Control* ControlSet::MnemonicControl(QChar letter) const {
+  if (letter.isNull()) return nullptr;
+  for (const ui::Control& c : current_) {
+    switch (c.type) {
+      case ControlType::Button:
+      case ControlType::Check:
+      case ControlType::Radio:
+      case ControlType::Prompt:
+        break;
+      default:
+        continue;
+    }
+    if (c.number > 0 && MnemonicOf(c.caption) == letter && ShownIn(current_, c.number) && EnabledIn(current_, c.number)) return &c;
+  }
+  return nullptr;
+}
+
+bool ControlSet::UseMnemonic(const ui::Control& c) {
+  if (c.type == ControlType::Prompt) {
+    auto* label = qobject_cast<QLabel*>(WidgetOf(c.number));
+    if (!label || !label->buddy()) return false;
+    label->buddy()->setFocus(Qt::ShortcutFocusReason);
+    return true;
+  }
+  auto* button = qobject_cast<QAbstractButton*>(WidgetOf(c.number));
+  if (!button) return false;
+  if (c.type != ControlType::Button) button->setFocus(Qt::ShortcutFocusReason);
+  button->click();
+  return true;
+}
+
+bool ControlSet::MnemonicKey(QEvent* event) {
+  if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  const ui::Control* c = MnemonicControl(AltLetter(*key));
+  if (!c) return false;
+  // Claimed before the shortcuts are looked up, so neither the frame's menu with the same
+  // letter nor a second window's button takes it; the key press that follows acts.
+  if (event->type() == QEvent::ShortcutOverride) {
+    key->accept();
+    return true;
+  }
+  return UseMnemonic(*c);
+}
+
+void ControlSet::PressDefaultButton() {
+  for (const ui::Control& d : current_)
+    if (d.type == ControlType::Button && d.isDefault && ShownIn(current_, d.number) && EnabledIn(current_, d.number)) {
+      QMetaObject::invokeMethod(this, [this, n = d.number] {
+        if (auto* b = qobject_cast<QPushButton*>(WidgetOf(n)); b && b->isEnabled()) b->click();
+      }, Qt::QueuedConnection);
+      return;
+    }
 }
 
 int ControlSet::NumberAt(const QWidget* w) const {
@@ -230,6 +306,7 @@ void ControlSet::WatchInput(QWidget* widget, int number) {
 }
 
 bool ControlSet::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == client_) return MnemonicKey(event);
   const QVariant part = watched->property(kPartProperty);
   const QVariant property = part.isValid() ? part : watched->property(kNumberProperty);
   if (!property.isValid()) return false;
@@ -260,6 +337,7 @@ bool ControlSet::eventFilter(QObject* watched, QEvent* event) {
       link_.Post(id_, ui::ev::Accepted, number, 0, {});
     return true;
   }
+  if (MnemonicKey(event)) return true;
   int code = 0;
   if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
     code = ui::key::MouseRight;
@@ -304,13 +382,7 @@ bool ControlSet::PressedReturn(const ui::Control& c) {
   if (c.type == ControlType::Text || c.type == ControlType::List || c.type == ControlType::Combo ||
       c.type == ControlType::DropList)
     return false;
-  for (const ui::Control& d : current_)
-    if (d.type == ControlType::Button && d.isDefault && ShownIn(current_, d.number) && EnabledIn(current_, d.number)) {
-      QMetaObject::invokeMethod(this, [this, n = d.number] {
-        if (auto* b = qobject_cast<QPushButton*>(WidgetOf(n)); b && b->isEnabled()) b->click();
-      }, Qt::QueuedConnection);
-      break;
-    }
+  PressDefaultButton();
   return false;
 }
 
@@ -423,6 +495,7 @@ QWidget* ControlSet::Create(const ui::Control& c) {
       input.post = [this, n](int event, int keyCode, const std::string& character) {
         link_.Post(id_, event, n, keyCode, character);
       };
+      input.returnPressed = [this] { PressDefaultButton(); };
       input.select = [this, n](int row) { Send(n, [row](ui::Control& c) { c.value = row; }, ui::ev::NewSelection); };
       input.drag = [this, n](int thumb) { Send(n, [thumb](ui::Control& c) { c.thumb = thumb; }, ui::ev::ScrollDrag); };
       input.visibleRows = [this, n](int rows) {
