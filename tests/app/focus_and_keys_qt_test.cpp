@@ -113,5 +113,45 @@ TEST(FocusAndKeys, InTheSelectListReturnAndAltSSelectAndTheFramesMenuStaysShut) 
   EXPECT_EQ(code, 0);
 }
 
+// Ctrl+Tab and Ctrl+Shift+Tab go round the two browses and never to the background.
+TEST(FocusAndKeys, CtrlTabCyclesTheWindowsAndPassesOverTheBackgroundPicture) {
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    QWidget* background = r.WidgetOf("APPFRAME:BACKGROUND$BACKWINDOW");
+    ASSERT_TRUE(background);
+    QAction* entry = MenuEntry(frame, "Lar&ido", "&Adressen");
+    ASSERT_TRUE(entry);
+    entry->trigger();
+    ASSERT_TRUE(WaitForWindow(r, kBrowse));
+    QMdiArea* area = frame.Area();
+    QMdiSubWindow* first = area->activeSubWindow();
+    ASSERT_NE(first, background);
+    // The only window keeps the activation.
+    for (const Qt::KeyboardModifiers mods : {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::ShiftModifier}) {
+      Press(Qt::Key_Tab, mods);
+      QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control);
+      ASSERT_TRUE(qt::testing::Settle());
+      ASSERT_EQ(area->activeSubWindow(), first);
+    }
+    entry->trigger();
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return ChildWindows(frame, kBrowse).size() == 2; }));
+    ASSERT_TRUE(qt::testing::Settle());
+    const std::vector<qt::ChildView*> browses = ChildWindows(frame, kBrowse);
+    for (const Qt::KeyboardModifiers mods : {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::ShiftModifier}) {
+      for (int i = 0; i < 4; ++i) {
+        QMdiSubWindow* before = area->activeSubWindow();
+        Press(Qt::Key_Tab, mods);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control);
+        ASSERT_TRUE(qt::testing::Settle());
+        QMdiSubWindow* now = area->activeSubWindow();
+        ASSERT_NE(now, background) << "press " << i;
+        EXPECT_NE(now, before) << "press " << i;
+        EXPECT_TRUE(now == browses[0] || now == browses[1]);
+        EXPECT_TRUE(now->isAncestorOf(QApplication::focusWidget())) << "the keyboard follows the window";
+      }
+    }
+  });
+  EXPECT_EQ(code, 0);
+}
+
 }  // namespace
 }  // namespace lrd::app::testing
