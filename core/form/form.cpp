@@ -249,24 +249,19 @@ void Form::Completed() {
 }
 
 void Form::Insert() {
-  bool written = false;
-  if (reservation_.reserved) {
-    // The reserved record becomes current again, whatever was read meanwhile.
-    const RecordCopy edited = TakeCopy(file_);
-    store::Watch(file_);
-    const bool found = store::Reget(file_, reservation_.identity);
-    RestoreCopy(file_, edited);
-    written = found && store::Put(file_);
-  } else {
-    written = store::Add(file_);
-  }
-  if (written) {
+  const int result = integrity::Insert(file_, reservation_.reserved ? reservation_.identity : store::RecordIdentity{});
+  if (result == integrity::kDone) {
     if (spec_.insertSeries) NextOfSeries();
     else Finish(response::kDone);
     return;
   }
-  const bool duplicate = store::ErrorCode() == store::kDuplicateKey;
-  SaveFileError();
+  if (Gone(result)) return;
+  if (integrity::FailureKind() == integrity::kNotWritten) DuplicateMessage();
+  FocusAfterFailure();
+}
+
+void Form::DuplicateMessage() {
+  const bool duplicate = SavedErrorCode == store::kDuplicateKey;
   const store::KeyDef* key = duplicate ? DuplicatedKey(file_, reservation_.reserved ? reservation_.identity.position : "") : nullptr;
   const std::string& ownName = spec_.uniqueKey.empty() && spec_.numbering ? spec_.numbering->key : spec_.uniqueKey;
   const store::KeyDef* own = ownName.empty() ? nullptr : file_.key(ownName);
@@ -277,7 +272,26 @@ void Form::Insert() {
   } else {
     ShowStandardMessage(14);
   }
+}
+
+bool Form::Gone(int result) {
+  if (result != integrity::kFailed) return false;
+  const int kind = integrity::FailureKind();
+  if (kind == integrity::kGone) {
+    // Nothing left to save or delete: the form closes, what it showed not written.
+    reservation_.reserved = false;
+    Window().Post(ui::ev::CloseWindow);
+    return true;
+  }
+  if (kind == integrity::kParentGone) {
+    Window().Post(ui::ev::CloseWindow);
+    return true;
+  }
+  if (kind != integrity::kAddressGone) return false;
+  // A borrower gone meanwhile is only named: the form keeps what was typed.
+  Window().Display();
   FocusAfterFailure();
+  return true;
 }
 
 void Form::Change() {
@@ -294,6 +308,7 @@ void Form::Change() {
       Finish(response::kDone);
       return;
     }
+    if (Gone(result)) return;
     if (result == integrity::kChangedElsewhere) break;
     const int answer = ShowStandardMessage(16);
     if (answer == ui::button::Yes) continue;

@@ -41,6 +41,9 @@ class WindowView {
   const WindowSnapshot& Last() const { return last_; }
   ControlSet& Controls() { return *controls_; }
   const DialogUnits& Units() const { return units_; }
+  // The window it opens over and the control that asked for it (a popup's), before the
+  // first Apply.
+  void SetCaller(QWidget* caller, QWidget* asker);
 
  protected:
   virtual void ApplyWindow(const WindowSnapshot& s, bool first) = 0;
@@ -54,9 +57,10 @@ class WindowView {
   // Report for a top-level widget, whose geometry is its client area's.
   void ReportTopLevel(const QWidget* w, bool sized);
   void ApplyState(QWidget* w, const WindowSnapshot& s);
-  // Places a top-level window where the model says, kept on the screen; with centre, a
-  // window without a stored placement (left position 0) opens in the screen's middle.
-  void PlaceTopLevel(QWidget* w, const WindowSnapshot& s, QSize fallback, bool centre);
+  // Places a top-level window, kept on the screen: a popup beside the control that asked
+  // for it, a window the program placed where the model says, any other centred over its
+  // caller (else the screen).
+  void PlaceTopLevel(QWidget* w, const WindowSnapshot& s, QSize fallback);
   // Where the window was shown instead of the model's place, to keep that out of the model.
   void NotePlaced(const QRect& wanted, const QRect& shown);
   void Close();
@@ -72,6 +76,8 @@ class WindowView {
   ControlSet* controls_ = nullptr;
   WindowSnapshot last_;
   std::optional<QRect> placed_;  // pixels
+  QPointer<QWidget> caller_;
+  QPointer<QWidget> asker_;
   bool applying_ = false;
   bool applied_ = false;
   bool active_ = false;
@@ -136,6 +142,8 @@ class ChildView : public QMdiSubWindow, public WindowView {
 
  private:
   QMargins Chrome() const;
+  // Where the window it cascades from stands: its caller, else the active window.
+  std::optional<QPoint> CallerPlace() const;
   void ReportGeometry(bool sized);
   QWidget* client_;
 };

@@ -273,7 +273,7 @@ bool Put(const Declaration& d) {
   sqlite3_stmt* s = in->conn->Prepare(UpdateSql(d, changed, in->checkVersion));
   if (!s) return false;
   StmtGuard guard(s);
-  const std::int64_t version = NewVersion();
+  const std::int64_t version = NextVersion(in->version);
   int i = BindFields(d, s, cells, &changed);
   sqlite3_bind_int64(s, i++, version);
   sqlite3_bind_int64(s, i++, in->rowid);

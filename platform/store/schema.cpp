@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include "platform/store/file.h"
 #include "platform/store/names.h"
 
 namespace lrd::store::detail {
@@ -151,6 +152,13 @@ std::int64_t NewVersion() {
   std::int64_t v = 0;
   sqlite3_randomness(sizeof v, &v);
   return (v & 4611686018427387903) + 1;
+}
+
+std::int64_t NextVersion(std::int64_t previous) {
+  for (;;) {
+    const std::int64_t v = (previous & ~kVersionState) | (NewVersion() & kVersionState);
+    if (v != previous && v > 0) return v;
+  }
 }
 
 std::string InsertSql(const Declaration& d) {

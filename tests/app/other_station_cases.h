@@ -38,7 +38,11 @@ class OtherStationQtTest : public ::testing::TestWithParam<StationCase> {
   // Another station writes the one record's text anew, and its other fields; no window
   // hears of it.
   void ChangeElsewhere(const char* text);
+  // Another station deletes the one record.
+  void DeleteElsewhere();
   QLineEdit* TextEntry(qt::Renderer& r, qt::WindowView& form);
+  // The window with its one row clicked.
+  qt::WindowView* SelectTheRecord(qt::Renderer& r, qt::FrameView& frame);
   // The window, and the form of its one record by the mouse on its row and "Bearbeiten".
   qt::WindowView* ChangeTheRecord(qt::Renderer& r, qt::FrameView& frame);
 };
@@ -70,8 +74,26 @@ inline void OtherStationQtTest::ChangeElsewhere(const char* text) {
   store::Close(*c.file);
 }
 
+inline void OtherStationQtTest::DeleteElsewhere() {
+  const StationCase& c = GetParam();
+  runtime::LockScope lock;
+  ASSERT_TRUE(store::Open(*c.file));
+  store::SetRecordOrder(*c.file);
+  ASSERT_TRUE(store::Next(*c.file));
+  ASSERT_TRUE(store::Delete(*c.file));
+  store::Close(*c.file);
+}
+
 inline QLineEdit* OtherStationQtTest::TextEntry(qt::Renderer& r, qt::WindowView& form) {
   return Control<QLineEdit>(r, form, std::string("?") + GetParam().text);
+}
+
+inline qt::WindowView* OtherStationQtTest::SelectTheRecord(qt::Renderer& r, qt::FrameView& frame) {
+  const StationCase& c = GetParam();
+  c.open(r, frame);
+  qt::WindowView* window = WaitForWindow(r, c.window);
+  EXPECT_TRUE(window);
+  return window && SelectTheRecordIn(c, r, *window) ? window : nullptr;
 }
 
 inline qt::WindowView* OtherStationQtTest::ChangeTheRecord(qt::Renderer& r, qt::FrameView& frame) {
@@ -109,6 +131,45 @@ TEST_P(OtherStationQtTest, AChangeMadeElsewhereWhileTheFormWaitsIsShownNotWritte
   });
   EXPECT_EQ(code, 0);
   EXPECT_EQ(Stored(), theirs);
+}
+
+TEST_P(OtherStationQtTest, ARowChangedElsewhereOpensItsFormAtOnceWithTheStoredValues) {
+  const StationCase& c = GetParam();
+  const std::vector<std::string> theirs{Joined(c, "Fremd", true)};
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    qt::WindowView* window = SelectTheRecord(r, frame);
+    ASSERT_TRUE(window);
+    ChangeElsewhere("Fremd");
+    Click(ControlWidget(r, *window, "?Change"));
+    qt::WindowView* form = WaitForWindow(r, c.form);
+    ASSERT_TRUE(form) << "the first click opens the form";
+    EXPECT_EQ(TextEntry(r, *form)->text().trimmed(), "Fremd") << "it shows the record as stored now";
+    Retype(TextEntry(r, *form), "Neu");
+    Click(ControlWidget(r, *form, "?OK"));
+    ASSERT_TRUE(WaitForClose(r, c.form)) << "saved without a word";
+  });
+  EXPECT_EQ(code, 0);
+  const std::vector<std::string> saved{Joined(c, "Neu", true)};
+  EXPECT_EQ(Stored(), saved) << "the other station's fields are kept";
+}
+
+TEST_P(OtherStationQtTest, ARecordDeletedElsewhereWhileTheFormWaitsIsToldGoneOnceAndNothingIsWritten) {
+  const StationCase& c = GetParam();
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    qt::WindowView* form = ChangeTheRecord(r, frame);
+    ASSERT_TRUE(form);
+    Retype(TextEntry(r, *form), "Neu");
+    DeleteElsewhere();
+    Click(ControlWidget(r, *form, "?OK"));
+    EXPECT_EQ(AnswerEveryMessage(QMessageBox::Ok), QStringList({"Record Retrieval Error"}));
+    ASSERT_TRUE(WaitForClose(r, c.form)) << "the form closes";
+    qt::WindowView* window = r.ViewOf(c.window);
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(ListTable(r, *window, c.list)->rowCount(), 0) << "the list no longer shows it";
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(Stored().empty());
 }
 
 TEST_P(OtherStationQtTest, ASaveWhileTheStoreIsLockedKeepsTheFormAndWhatWasTyped) {

@@ -35,14 +35,19 @@ inline void PrintTo(const StationCase& c, std::ostream* os) { *os << c.name; }
 // ready while constants are built.
 inline text::Day StationToday() { return text::MakeDate(1, 10, 2025); }
 
-// The form of the window's one record, by the mouse on its row and "Bearbeiten".
-inline qt::WindowView* ChangeTheRecordIn(const StationCase& c, qt::Renderer& r, qt::WindowView& window) {
-  if (!qt::testing::Settle()) return nullptr;
+// The window's one row clicked by the mouse.
+inline bool SelectTheRecordIn(const StationCase& c, qt::Renderer& r, qt::WindowView& window) {
+  if (!qt::testing::Settle()) return false;
   QTableWidget* table = ListTable(r, window, c.list);
   EXPECT_TRUE(table && table->rowCount() == 1) << (table ? table->rowCount() : -1);
-  if (!table || table->rowCount() != 1) return nullptr;
+  if (!table || table->rowCount() != 1) return false;
   QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualItemRect(table->item(0, 1)).center());
-  if (!qt::testing::Settle()) return nullptr;
+  return qt::testing::Settle();
+}
+
+// The form of the window's one record, by the mouse on its row and "Bearbeiten".
+inline qt::WindowView* ChangeTheRecordIn(const StationCase& c, qt::Renderer& r, qt::WindowView& window) {
+  if (!SelectTheRecordIn(c, r, window)) return nullptr;
   Click(ControlWidget(r, window, "?Change"));
   return WaitForWindow(r, c.form);
 }
