@@ -140,7 +140,7 @@ bool Open(const Declaration& d, int mode) {
   if (FaultFires(Operation::Open, d.table())) return false;
   const int busyMs = TakeRecoverWait(in);
   const bool readOnly = (mode & kAccessMask) == kReadOnly;
-  Connection* c = Connection::For(d.storePath(), {.busyMs = busyMs, .readOnly = readOnly});
+  Connection* c = Connection::For(d.storePath(), {.busyMs = busyMs, .readOnly = readOnly, .keepMode = d.usersFile()});
   if (!c) return false;
   c->Acquire();
   bool ok = OpenChecks(*c, d, readOnly);
@@ -181,7 +181,7 @@ bool Create(const Declaration& d) {
   }
   if (FaultFires(Operation::Create, d.table())) return false;
   const int busyMs = TakeRecoverWait(in);
-  Connection* c = Connection::For(d.storePath(), {.busyMs = busyMs, .createStore = true});
+  Connection* c = Connection::For(d.storePath(), {.busyMs = busyMs, .createStore = true, .keepMode = d.usersFile()});
   if (!c) return false;
   c->Acquire();
   bool own = !c->inTransaction;
@@ -453,7 +453,7 @@ std::int64_t BytesRead(const Declaration& d) { return InstanceOf(d).lastBytes; }
 bool Build(const Declaration& d) {
   ClearError();
   if (FaultFires(Operation::Build, d.table())) return false;
-  Connection* c = Connection::For(d.storePath());
+  Connection* c = Connection::For(d.storePath(), {.keepMode = d.usersFile()});
   if (!c) return false;
   c->Acquire();
   bool earlier = false;
