@@ -383,7 +383,8 @@ void BM_RawThumbDrag(benchmark::State& state) {
   const ThumbStops stops = StopsOf(r);
   PageMisses misses(r.s.raw);
   int i = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(r.Read(kFrom, text::NoCaseSortKey(stops.TextAt(ThumbAt(i++))), 0, kPage));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(r.Read(kFrom, text::NoCaseSortKey(stops.TextAt(ThumbAt(i++))), 0, kPage));
   misses.Report(state);
 }
 BENCHMARK(BM_RawThumbDrag)->Apply(Sizes);
