@@ -52,7 +52,7 @@ using namespace lrd;
 
 constexpr int kSmall = 1000;
 constexpr int kLarge = 1000000;
-// Each painted-page run is a whole process of the program; a few per repetition.
+// Each painted-page iteration is a few whole processes of the program.
 constexpr int kPaintedRuns = 3;
 
 [[noreturn]] void Die(const char* what) {
@@ -138,19 +138,27 @@ class WithoutStamp {
   std::string text_;
 };
 
+// Each iteration is the fastest of a few runs: the machine is shared, and what another
+// program takes from a run is no cost of the browse.
+constexpr int kRunsPerIteration = 3;
+
 void PaintedBrowse(benchmark::State& state, const Table& t, bench::Names names, Measure measure) {
   const std::filesystem::path folder = UseFolder(t, static_cast<int>(state.range(0)), names);
   for (auto _ : state) {
-    std::optional<WithoutStamp> unclean;
-    if (measure == Measure::UncleanFirstPage) unclean.emplace(folder);
-    long long spawned = 0;
-    Painted painted;
-    if (!RunPainted(folder, t, &spawned, &painted)) {
-      state.SkipWithError("the program did not show the browse");
-      break;
+    long long fastest = 0;
+    for (int run = 0; run < kRunsPerIteration; ++run) {
+      std::optional<WithoutStamp> unclean;
+      if (measure == Measure::UncleanFirstPage) unclean.emplace(folder);
+      long long spawned = 0;
+      Painted painted;
+      if (!RunPainted(folder, t, &spawned, &painted)) {
+        state.SkipWithError("the program did not show the browse");
+        return;
+      }
+      const long long ns = measure == Measure::TabSwitches ? painted.switching : painted.shown - spawned;
+      if (run == 0 || ns < fastest) fastest = ns;
     }
-    const long long ns = measure == Measure::TabSwitches ? painted.switching : painted.shown - spawned;
-    state.SetIterationTime(static_cast<double>(ns) / 1e9);
+    state.SetIterationTime(static_cast<double>(fastest) / 1e9);
   }
 }
 

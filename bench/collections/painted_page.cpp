@@ -2,7 +2,8 @@
 // frame's menu as a person does, then clicking through its sort tabs. Writes, on standard
 // output, the monotonic clock's nanoseconds when the browse first stood idle with its
 // page and its total shown, then the nanoseconds all the tab switches took (each from its
-// click until the window stands idle again under the new tab's title). It then closes
+// click until the window stands idle again under the new tab's title), then each tab's
+// own nanoseconds, in the tabs' order, for a look at where the time goes. It then closes
 // the frame as a person does, so the store is left as the program leaves it.
 //   bench_collections_painted FOLDER PROCEDURE MENU_ENTRY
 #include <unistd.h>
@@ -103,6 +104,7 @@ int main(int argc, char** argv) {
   QApplication app(qtArgc, argv);
   qt::Renderer* renderer = nullptr;
   long long shown = 0, switching = 0;
+  std::string eachTab;
   QTimer::singleShot(0, &app, [&] {
     qt::WindowView* frameView = nullptr;
     if (!PumpUntil([&] { return renderer && (frameView = renderer->ViewOf("Larido  1.0")) && Settled(); }))
@@ -131,11 +133,12 @@ int main(int argc, char** argv) {
       QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(i).center());
       if (!PumpUntil([&] { return TitleOf(*renderer, *browse) != before && Settled(); })) Fail("no tab switch");
       switching += Now() - clicked;
+      eachTab += " " + std::to_string(Now() - clicked);
     }
     frame->close();
   });
   const int code = app::RunLarido(app, [&](qt::Renderer& r) { renderer = &r; });
   if (code != 0 || shown == 0) return 1;
-  std::printf("%lld %lld\n", shown, switching);
+  std::printf("%lld %lld%s\n", shown, switching, eachTab.c_str());
   return 0;
 }
