@@ -4,10 +4,12 @@
 #include <string>
 
 #include "core/datenames/date_names.h"
+#include "core/form/unfinished_inserts.h"
 #include "core/frame/frame_commands.h"
 #include "core/store/family_files.h"
 #include "core/window/window_procedure.h"
 #include "core/window/window_settings.h"
+#include "platform/report/page_folder.h"
 #include "platform/runtime/event_queue.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/threads.h"
@@ -97,6 +99,9 @@ void ProgramMain() {
   SetTipPopupText("&Hilfe!");
   SetTipWindowTitle("Larido 1.0 Kontext Hilfe");
   SetTipEditMode(2);
+  // What a run killed earlier left behind.
+  RemoveUnfinishedInserts();
+  report::RemoveStalePageFolders();
   Main();
   runtime::WaitForAllThreads(std::chrono::hours(24 * 365));
 }

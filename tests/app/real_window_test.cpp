@@ -36,6 +36,7 @@
 #include "platform/ui/window.h"
 #include "tests/app/program_harness.h"
 #include "tests/platform/qt/qt_pump.h"
+#include "tips/window/tip_calls_of_buttons.h"
 
 namespace lrd::app::testing {
 namespace {
@@ -599,11 +600,13 @@ TEST(RealWindow, EveryEntryOfTheHelpMenuOpensTheShippedHelpPageAndAMissingPageIs
                 fs::copy_options::overwrite_existing);
   const std::string page = fs::absolute("help/TRUV.html").string();
   const int code = RunProgram([&](qt::Renderer&, qt::FrameView& frame) {
-    for (const char* entry : {"&Inhalt", "&Suchen", "&Hilfe über Hilfe"}) {
+    for (const auto& [entry, address] : {std::pair<const char*, std::string>{"&Inhalt", page},
+                                         {"&Suchen", "file://" + page + "#stichwortverzeichnis"},
+                                         {"&Hilfe über Hilfe", "file://" + page + "#hilfe-benutzen"}}) {
       os::ProgramStartRecorder starts;
       ChooseInMenu(frame, "&Hilfe", QString::fromUtf8(entry));
       ASSERT_TRUE(qt::testing::Settle());
-      EXPECT_EQ(starts.Starts(), (std::vector<std::vector<std::string>>{{"xdg-open", page}})) << entry;
+      EXPECT_EQ(starts.Starts(), (std::vector<std::vector<std::string>>{{"xdg-open", address}})) << entry;
     }
     fs::remove("help/TRUV.html");
     os::ProgramStartRecorder starts;
@@ -621,17 +624,30 @@ TEST(RealWindow, EveryEntryOfTheHelpMenuOpensTheShippedHelpPageAndAMissingPageIs
   EXPECT_EQ(code, 0);
 }
 
-TEST(RealWindow, EveryLinkOfTheHelpPageLeadsToASectionOfIt) {
-  std::ifstream in(std::string(LARIDO_SOURCE) + "/resources/data/help/TRUV.html");
-  const std::string html((std::istreambuf_iterator<char>(in)), {});
-  ASSERT_FALSE(html.empty());
-  int links = 0;
-  for (std::size_t at = html.find("href=\"#"); at != std::string::npos; at = html.find("href=\"#", at + 1), ++links) {
-    const std::size_t from = at + 7;
-    const std::string target = html.substr(from, html.find('"', from) - from);
-    EXPECT_NE(html.find("id=\"" + target + "\""), std::string::npos) << target;
+// Each shipped page: its links lead to its sections, and each topic the program opens
+// it at has its section.
+TEST(RealWindow, EveryLinkAndTopicOfTheHelpPagesLeadsToASectionOfThem) {
+  struct Page {
+    const char* file;
+    std::vector<std::string> topics;
+  };
+  for (const Page& p : {Page{"TRUV.html", {kHelpIndexTopic, kHelpOnHelpTopic, "Adressen"}},
+                        Page{"Tiplex.html", {kHelpIndexTopic, kHelpOnHelpTopic, "Contents", "Help Tip Text Editing",
+                                             "Control Formatting"}}}) {
+    SCOPED_TRACE(p.file);
+    std::ifstream in(std::string(LARIDO_SOURCE) + "/resources/data/help/" + p.file);
+    const std::string html((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_FALSE(html.empty());
+    int links = 0;
+    for (std::size_t at = html.find("href=\"#"); at != std::string::npos; at = html.find("href=\"#", at + 1), ++links) {
+      const std::size_t from = at + 7;
+      const std::string target = html.substr(from, html.find('"', from) - from);
+      EXPECT_NE(html.find("id=\"" + target + "\""), std::string::npos) << target;
+    }
+    EXPECT_GT(links, 0);
+    for (const std::string& topic : p.topics)
+      EXPECT_NE(html.find("id=\"" + HelpAnchor(topic) + "\""), std::string::npos) << topic;
   }
-  EXPECT_GT(links, 0);
 }
 
 }  // namespace

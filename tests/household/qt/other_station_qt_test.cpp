@@ -54,12 +54,14 @@ const StationCase kInsurances = {
     "VER:Versicherungsart", nullptr, [](const char* kind) { lrd::testing::StoreInsurance(1, kind, "V-1"); }};
 
 const TypedNumbersCase kTypedNumbers[] = {
+    {kCases[0], {{"KAS:Betrag", "12,99", "12.99", "12,99"}}},
     {kCases[0], {{"KAS:Betrag", "1.234,56", "1234.56", "1.234,56"}}},
+    {kCases[0], {{"KAS:Betrag", "-0,01", "-0.01", "-0,01"}}},
+    {kCases[0], {{"KAS:Betrag", "99.999,99", "99999.99", "99.999,99"}}},
     {kInsurances, {{"VER:Beitrag", "123,45", "123.45", "123,45"}, {"VER:VertragsHöhe", "250000", "250000", "250,000"}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Household, TypedNumbersQtTest, ::testing::ValuesIn(kTypedNumbers),
-                         [](const auto& info) { return std::string(info.param.window.name); });
+INSTANTIATE_TEST_SUITE_P(Household, TypedNumbersQtTest, ::testing::ValuesIn(kTypedNumbers), TypedNumbersName);
 
 }  // namespace
 }  // namespace lrd::app::testing
