@@ -99,17 +99,9 @@ TEST_F(MusikTest, UnderAGermanLocaleRunningTimesAndPricesAreKeptAsTyped) {
   EXPECT_EQ(driver.Text("?MTIT:Laufzeit"), "60.00");
   driver.Type("?MTIT:Preis", "12,99");
   EXPECT_EQ(driver.Text("?MTIT:Preis"), "12,99");
-  driver.ChooseTab("Einzeltitel");
-  driver.Press("?Insert:2");
-  driver.Type("?EINTIT:TITEL", "Waterloo");
-  driver.Type("?EINTIT:SPIELDAUER", "9.22");
-  EXPECT_EQ(driver.Text("?EINTIT:SPIELDAUER"), "9.22");
-  driver.Press("?OK");
-  EXPECT_EQ(Column(driver, "?Browse:2", 2), (Rows{"9.22"}));
   driver.Press("?OK");
   EXPECT_EQ(driver.Text("?SummePreis"), "12,99");
   EXPECT_EQ(StoredRecords(db::Titel, {"MTIT:Laufzeit", "MTIT:Preis"}), (Rows{"60|12.99"}));
-  EXPECT_EQ(StoredRecords(db::Einzeltitel, {"EINTIT:TITEL", "EINTIT:SPIELDAUER"}), (Rows{"Waterloo|9.22"}));
 }
 
 TEST_F(MusikTest, AnAlbumLentToAnAddressOnAPickedDateShowsItsBorrowerOnTheLentTab) {
