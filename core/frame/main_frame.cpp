@@ -65,8 +65,9 @@ std::map<int, const FrameCommand*> CommandsOf(const ui::Window& frame) {
 }  // namespace
 
 ui::WindowDef MainFrameDefinition() {
+  // At a first start the widest and the tallest window fit inside, with room to cascade.
   ui::WindowDef def{.label = "MAIN$APPFRAME", .kind = ui::WindowKind::Frame, .caption = "Larido  1.0",
-                    .icon = "BUTTFLY4.ICO", .at = {0, 0, 660, 330}, .timer = kFrameTimer, .resizable = true};
+                    .icon = "BUTTFLY4.ICO", .at = {0, 0, 680, 370}, .timer = kFrameTimer, .resizable = true};
   for (const FrameMenu& m : FrameMenus()) {
     ControlDef menu{.type = ControlType::Menu, .use = S(m.use), .caption = S(m.caption), .status = S(m.status)};
     for (const FrameCommand& e : FrameMenuEntries())

@@ -40,6 +40,10 @@ void Renderer::OnGui(std::function<void()> f) {
 
 void Renderer::Opened(const ui::Window& w) {
   live_.insert(&w);
+  // The frame shows once its open step has restored its placement: shown first at its
+  // definition's size, the window manager's late answer to that would be taken for the
+  // user's resize and stored.
+  if (w.Kind() == ui::WindowKind::Frame) return;
   OnGui([this, s = Snapshot(w)] { Show(s); });
 }
 
@@ -103,8 +107,11 @@ void Renderer::Show(const WindowSnapshot& s) {
     } else {
       view = std::make_unique<StandAloneView>(s, *this);
     }
+    // A window opened on a thread of its own (the alarm, a report) opens over the frame.
     if (auto owner = views_.find(s.owner); s.owner && owner != views_.end())
-      view->SetCaller(owner->second->Widget(), s.ownerControl ? owner->second->Controls().WidgetOf(s.ownerControl) : nullptr);
+      view->SetCaller(owner->second->Widget(), owner->second->ControlWidget(s.ownerControl));
+    else if (s.kind == ui::WindowKind::StandAlone && frame)
+      view->SetCaller(frame->Widget(), nullptr);
     it = views_.emplace(s.id, std::move(view)).first;
   }
   it->second->Apply(s);

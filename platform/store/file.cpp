@@ -86,7 +86,7 @@ bool KeysUpToDate(Connection& c, const Declaration& d) {
   if (!KeysInEarlierFormat(c, d, &earlier)) return false;
   if (!earlier) return true;
   if (sqlite3_db_readonly(c.db(), "main") != 1) return RemakeKeys(c, d);
-  Connection* writer = Connection::For(d.storePath());
+  Connection* writer = Connection::For(d.storePath(), {.keepMode = d.usersFile()});
   if (!writer) return false;
   writer->Acquire();
   const bool ok = RemakeKeys(*writer, d);
@@ -144,7 +144,7 @@ bool Open(const Declaration& d, int mode) {
   if (FaultFires(Operation::Open, d.table())) return false;
   const int busyMs = TakeRecoverWait(in);
   const bool readOnly = (mode & kAccessMask) == kReadOnly;
-  Connection* c = Connection::For(d.storePath(), {.busyMs = busyMs, .readOnly = readOnly});
+  Connection* c = Connection::For(d.storePath(), {.busyMs = busyMs, .readOnly = readOnly, .keepMode = d.usersFile()});
   if (!c) return false;
   c->Acquire();
   bool ok = OpenChecks(*c, d, readOnly);
@@ -185,7 +185,7 @@ bool Create(const Declaration& d) {
   }
   if (FaultFires(Operation::Create, d.table())) return false;
   const int busyMs = TakeRecoverWait(in);
-  Connection* c = Connection::For(d.storePath(), {.busyMs = busyMs, .createStore = true});
+  Connection* c = Connection::For(d.storePath(), {.busyMs = busyMs, .createStore = true, .keepMode = d.usersFile()});
   if (!c) return false;
   c->Acquire();
   bool own = !c->inTransaction;
@@ -457,7 +457,7 @@ std::int64_t BytesRead(const Declaration& d) { return InstanceOf(d).lastBytes; }
 bool Build(const Declaration& d) {
   ClearError();
   if (FaultFires(Operation::Build, d.table())) return false;
-  Connection* c = Connection::For(d.storePath());
+  Connection* c = Connection::For(d.storePath(), {.keepMode = d.usersFile()});
   if (!c) return false;
   c->Acquire();
   bool ok = c->Exec("REINDEX " + Quote(d.table())) && CheckIntegrity(*c, d);

@@ -107,8 +107,7 @@ std::vector<TypedNumbersCase> TypedNumbersCases() {
   return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Collections, TypedNumbersQtTest, ::testing::ValuesIn(TypedNumbersCases()),
-                         [](const auto& info) { return std::string(info.param.window.name); });
+INSTANTIATE_TEST_SUITE_P(Collections, TypedNumbersQtTest, ::testing::ValuesIn(TypedNumbersCases()), TypedNumbersName);
 
 class TwoBrowsesQtTest : public ::testing::TestWithParam<Item> {
  protected:
