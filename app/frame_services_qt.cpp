@@ -17,8 +17,9 @@ void InstallFrameServices(qt::Renderer& renderer) {
       case FrameService::Tile: renderer.Tile(); break;
       case FrameService::Cascade: renderer.Cascade(); break;
       case FrameService::ArrangeIcons: renderer.ArrangeIcons(); break;
-      case FrameService::HelpContents:
-      case FrameService::HelpOnHelp: OpenHelpFile(HelpFile(), ""); break;
+      case FrameService::HelpContents: OpenHelpFile(HelpFile(), ""); break;
+      case FrameService::HelpSearch: OpenHelpFile(HelpFile(), kHelpIndexTopic); break;
+      case FrameService::HelpOnHelp: OpenHelpFile(HelpFile(), kHelpOnHelpTopic); break;
     }
   });
   ui::SetClipboardHandler([](const std::string& text) {

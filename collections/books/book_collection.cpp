@@ -99,6 +99,7 @@ CollectionForm Form() {
       .addressLookups = {{.numberField = "BUCH:VerliehenAn", .dateField = "BUCH:VerliehenAm"}},
       .memoField = "BUCH:Notizen",
       .memoChars = 1000,
+      .memoTab = "?Tab:3",
       .cancelTip = "Aktion abbrechern",
   };
 }

@@ -163,18 +163,6 @@ enum class FormTitle {
   ActionOnly,     // action text by request alone
 };
 
-// A child list of records inside the item form (the single tracks of an album).
-struct CollectionChildList {
-  std::string tabCaption;  // "Titel"
-  const store::Declaration* file = nullptr;
-  std::string key;        // on the link field: "EINTIT:KEYALBUMNR"
-  std::string linkField;  // "EINTIT:ALBUMNR", holds the item's number
-  std::string format;
-  std::vector<std::string> columns;  // the fields of the format's columns
-  std::vector<std::string> hiddenFields;
-  std::function<void()> form;  // the child record's form
-};
-
 struct CollectionForm {
   std::string procedure;  // "UpdateMusikTitel"
   std::string label;      // "UPDATEMUSIKTITEL$QUICKWINDOW"
@@ -197,7 +185,7 @@ struct CollectionForm {
   bool insertSeries = false;
   std::string memoField;    // "MTIT:Notizen"
   int memoChars = 500;
-  std::vector<CollectionChildList> childLists;
+  std::string memoTab = "?Tab:2";  // the notes tab's control
   std::string cancelTip = "Aktion abbrechen";
 };
 

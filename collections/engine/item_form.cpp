@@ -114,29 +114,11 @@ std::vector<ui::ControlDef> GeneralTab(const Collection& c) {
   return out;
 }
 
-ui::ControlDef ChildTab(const CollectionChildList& child, std::size_t n, int width, int height) {
-  const std::string suffix = ":" + std::to_string(n + 2);
-  ui::ControlDef tab{.type = ControlType::Tab, .use = "?Tab" + suffix, .caption = child.tabCaption};
-  tab.children.push_back({.type = ControlType::List, .use = "?Browse" + suffix, .at = {10, 22, width - 50, height - 60},
-                          .format = child.format});
-  int y = 22;
-  for (const char* what : {"?Insert", "?Change", "?Delete"}) {
-    static constexpr const char* kTips[] = {"Daten erfassen", "Daten bearbeiten", "Daten löschen"};
-    static constexpr const char* kIcons[] = {"INSERT.ICO", "EDIT.ICO", "DELETE.ICO"};
-    const std::size_t i = static_cast<std::size_t>((y - 22) / 20);
-    tab.children.push_back({.type = ControlType::Button, .use = what + suffix, .at = {width - 36, y, 18, 16},
-                            .tip = kTips[i], .icon = kIcons[i]});
-    y += 20;
-  }
-  return tab;
-}
-
 ui::WindowDef ItemWindow(const Collection& c) {
   const CollectionForm& f = c.form;
   std::vector<ui::ControlDef> tabs = {{.type = ControlType::Tab, .use = "?Tab:1", .caption = "Allgemein",
                                        .children = GeneralTab(c)}};
-  for (std::size_t n = 0; n < f.childLists.size(); ++n) tabs.push_back(ChildTab(f.childLists[n], n, f.width, f.height));
-  tabs.push_back({.type = ControlType::Tab, .use = "?Tab:" + std::to_string(f.childLists.size() + 2), .caption = "Notizen",
+  tabs.push_back({.type = ControlType::Tab, .use = f.memoTab, .caption = "Notizen",
                   .children = {{.type = ControlType::Image, .use = "?Image2", .at = {10, 22, 16, 16}, .icon = "MEMO.ICO"},
                                {.type = ControlType::Text, .use = ControlOf(f.memoField), .at = {30, 22, f.width - 44, f.height - 60},
                                 .bound = BindField(*c.file, f.memoField)}}});
@@ -144,31 +126,6 @@ ui::WindowDef ItemWindow(const Collection& c) {
   for (ui::ControlDef& control : w.controls)
     if (control.use == "?Cancel") control.tip = f.cancelTip;
   return w;
-}
-
-ListSettings ChildListSettings(const Collection& c, const CollectionChildList& child, std::size_t n) {
-  const std::string suffix = ":" + std::to_string(n + 2);
-  const std::string parent = c.form.numberField;
-  const std::string reset = "BRW" + std::to_string(n + 2) + "::Sort1:Reset:" + parent;
-  ListSettings s{.file = child.file,
-                 .fileLabel = child.file->label(),
-                 .hiddenFields = child.hiddenFields,
-                 .orders = {{.key = child.key,
-                             .filter = ListFilterSetting{.expression = child.linkField + " = " + reset,
-                                                         .resetName = reset,
-                                                         .keyField = child.linkField,
-                                                         .liveFile = c.file,
-                                                         .liveField = parent}}},
-                 .list = "?Browse" + suffix,
-                 .insertButton = "?Insert" + suffix,
-                 .changeButton = "?Change" + suffix,
-                 .deleteButton = "?Delete" + suffix,
-                 .alertKeys = {ui::key::MouseLeft2, ui::key::Insert, ui::key::Delete, ui::key::CtrlEnter},
-                 .childList = ChildListSetting{.linkField = child.linkField,
-                                               .parentKey = [&file = *c.file, parent] { return store::GetField(file, parent); }},
-                 .form = child.form};
-  s.columns = ListColumns(child.format, child.columns);
-  return s;
 }
 
 struct SpecHolder {
@@ -252,12 +209,19 @@ class ItemForm : private SpecHolder, public Form {
   }
 
   // A number that names no address opens the select list; the lending is not looked up
-  // in the accept-all pass of OK, and 0 means "none" (not lent, no distributor): the
-  // display shows nobody.
+  // in the accept-all pass of OK but refused there, and 0 means "none" (not lent, no
+  // distributor): the display shows nobody.
   void AcceptedNumber(const Lookup& l) {
     const AddressLookup& a = *l.setting;
-    if (Window().AcceptingAll() && !a.inAcceptAll) return;
     const std::int64_t number = Number(a);
+    if (Window().AcceptingAll() && !a.inAcceptAll) {
+      if (number != 0 && !ReadAddress(a, number)) {
+        ShowStandardMessage(11, a.numberField, db::Adressen.label());
+        Window().StopAcceptAll();
+        Window().Select(l.entry);
+      }
+      return;
+    }
     if (number != 0 && !ReadAddress(a, number) && !PickAddress(a, number)) {
       Window().Select(l.entry);
       return;
@@ -337,10 +301,6 @@ FormSpec ItemFormSpec(const Collection& c) {
     if (!a.dateField.empty()) s.historyFields.push_back(ControlOf(a.dateField));
   }
   s.historyFields.push_back(ControlOf(f.memoField));
-  for (std::size_t n = 0; n < f.childLists.size(); ++n) {
-    s.childLists.push_back(ChildListSettings(c, f.childLists[n], n));
-    s.tipExclusions.push_back(s.childLists.back().list);
-  }
   return s;
 }
 

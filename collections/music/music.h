@@ -1,6 +1,6 @@
 #pragma once
-// The music collection: carriers (albums) with their single tracks, musicians and
-// categories, lent to addresses of the address book.
+// The music collection: carriers (albums), musicians and categories, lent to addresses
+// of the address book. The albums' single tracks change only with their album.
 #include "collections/engine/collection.h"
 
 namespace lrd {
@@ -10,8 +10,6 @@ const collections::Collection& MusicCollection();
 // Its windows, registered by name for the frame and the driver: "Musik", "UpdateMusikTitel",
 // "SelectMusikKategorie", "UpdateMusikkategorie" and "MUSIKREPORT".
 
-// A single track of a carrier: RequestCode 1 (EINTIT:ALBUMNR set), 2 or 3.
-void UpdateEinzeltitel();
 // A musician or composer: RequestCode 1 with MUS:Musiker primed, 2, or 3 (refused while
 // a carrier names the musician).
 void UpdateMusiker();

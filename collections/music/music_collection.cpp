@@ -71,7 +71,7 @@ CollectionForm Form() {
       .caption = "Tonträger",
       .width = 340,
       .height = 262,
-      .files = {&db::Adressen, &db::MusikKategorie, &db::Musiker, &db::Titel, &db::Einzeltitel},
+      .files = {&db::Adressen, &db::MusikKategorie, &db::Musiker, &db::Titel},
       .numberField = "MTIT:AlbumNr",
       .numberKey = "MTIT:KEYALBUMNR",
       .numberLabel = "AlbumNr",
@@ -105,15 +105,7 @@ CollectionForm Form() {
       .addressLookups = {{.numberField = "MTIT:VerliehenAn", .dateField = "MTIT:VerliehenAm"}},
       .memoField = "MTIT:Notizen",
       .memoChars = 500,
-      .childLists = {{.tabCaption = "Einzeltitel",
-                      .file = &db::Einzeltitel,
-                      .key = "EINTIT:KEYALBUMNR",
-                      .linkField = "EINTIT:ALBUMNR",
-                      .format = "24R(2)|M~Nr~C(0)@n3@150L(2)|M~Titel~@s50@40D(12)|M~Spieldauer~C(0)@N6.2@"
-                                "80L(2)|M~Komponist~@s20@",
-                      .columns = {"EINTIT:TRACKNR", "EINTIT:TITEL", "EINTIT:SPIELDAUER", "EINTIT:KOMPONIST"},
-                      .hiddenFields = {"EINTIT:ALBUMNR"},
-                      .form = UpdateEinzeltitel}},
+      .memoTab = "?Tab:4",
   };
 }
 
@@ -154,7 +146,7 @@ CollectionReport Report() {
 }
 
 const CollectionRegistration registration{MusicCollection,
-                                          {{"UpdateMusiker", UpdateMusiker}, {"UpdateEinzeltitel", UpdateEinzeltitel}}};
+                                          {{"UpdateMusiker", UpdateMusiker}}};
 
 }  // namespace
 

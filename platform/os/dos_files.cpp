@@ -136,12 +136,10 @@ DosPath ResolveDosPath(std::string_view name) {
   return {path, dos_error::None};
 }
 
-bool DosNameMatches(std::string_view mask, std::string_view name) {
-  if (mask == "*.*" || mask == "*") return true;
-  // A name without an extension matches as "NAME." so "*." finds it.
-  std::string n(name);
-  if (n.find('.') == std::string::npos) n += '.';
-  // Iterative glob with one backtrack point for "*".
+namespace {
+
+// Glob with "*" and "?" (one backtrack point for "*"), without regard to case.
+bool Glob(std::string_view mask, std::string_view n) {
   size_t m = 0, i = 0, star = std::string::npos, mark = 0;
   while (i < n.size()) {
     if (m < mask.size() && (mask[m] == '?' || UpperAscii(mask[m]) == UpperAscii(n[i]))) {
@@ -159,6 +157,15 @@ bool DosNameMatches(std::string_view mask, std::string_view name) {
   }
   while (m < mask.size() && mask[m] == '*') ++m;
   return m == mask.size();
+}
+
+}  // namespace
+
+bool DosNameMatches(std::string_view mask, std::string_view name) {
+  if (mask == "*.*" || mask == "*") return true;
+  if (Glob(mask, name)) return true;
+  // A name without an extension also matches as "NAME.", so "*." finds it.
+  return name.find('.') == std::string_view::npos && Glob(mask, std::string(name) + ".");
 }
 
 std::vector<DosEntry> SearchDos(std::string_view pattern, bool filesOnly) {

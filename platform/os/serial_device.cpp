@@ -137,6 +137,8 @@ std::optional<termios> TerminalSettings(const CommBlock& block, termios t) {
   if (block.parity == 1 || block.parity == 3) t.c_cflag |= PARODD;
   if (block.parity >= 3) t.c_cflag |= CMSPAR;
   if (block.stopBits != 0) t.c_cflag |= CSTOPB;
+  // Raw mode leaves some of these as they were; each one follows the block.
+  t.c_iflag &= ~(INPCK | IXON | IXOFF | IGNBRK);
   if ((block.flags & kCtsFlow) || RtsControl(block.flags) == 2) t.c_cflag |= CRTSCTS;
   if (block.flags & kParityCheck) t.c_iflag |= INPCK;
   if (block.flags & kOutX) t.c_iflag |= IXON;

@@ -49,11 +49,6 @@ TEST(ListColumns, EveryCollectionNamesAFieldForEachColumnOfItsFormats) {
     const auto browse = text::ParseListFormat(c->browse.listFormat);
     ASSERT_TRUE(browse);
     EXPECT_EQ(browse->columns.size(), c->browse.columns.size());
-    for (const CollectionChildList& child : c->form.childLists) {
-      const auto format = text::ParseListFormat(child.format);
-      ASSERT_TRUE(format);
-      EXPECT_EQ(format->columns.size(), child.columns.size());
-    }
   }
 }
 

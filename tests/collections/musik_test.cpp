@@ -1,14 +1,17 @@
 // The music browse and carrier form as a person works with them: albums added with a
-// new musician and category, single tracks, lending, the tabs, locators and totals.
+// new musician and category, lending, the tabs, locators and totals.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <filesystem>
 
 #include "collections/music/music.h"
+#include "core/store/music_files.h"
 #include "core/report/report_handover.h"
 #include "music_store.h"
 #include "platform/runtime/procedures.h"
+#include "stored_records.h"
+#include "tests/german_locale.h"
 
 namespace lrd::testing {
 namespace {
@@ -58,40 +61,55 @@ TEST_F(MusikTest, AnAlbumAddedWithANewMusicianAndCategoryGetsTheNextNumber) {
   EXPECT_EQ(StoredMusicCategories(), (Rows{"Rock"}));
 }
 
-TEST_F(MusikTest, SingleTracksAddedInTheFormStayWithTheAlbumAndACancelledInsertLeavesNothing) {
+// No window shows the single tracks: they stay with their album and go with it.
+TEST_F(MusikTest, TheFormShowsNoSingleTracksAndTheTracksGoWithTheirAlbum) {
   StoreMusicians({"Abba"});
+  StoreAlbums({{.number = 1, .name = "Abba", .titel = "Gold", .tracks = {"Waterloo", "SOS"}}});
   Open();
-  for (bool keep : {false, true}) {
-    driver.Press("?Insert");
-    ASSERT_EQ(driver.Text("?MTIT:AlbumNr"), "1") << "a cancelled insert gives its number back";
-    driver.ChooseTab("Einzeltitel");
-    driver.Press("?Insert:2");
-    ASSERT_EQ(driver.Title(), "Einzeltitel erfassen") << driver.Describe();
-    EXPECT_EQ(driver.Text("?EINTIT:ALBUMNR"), "1");
-    driver.Type("?EINTIT:TITEL", "Waterloo");
-    driver.Press("?OK");
-    EXPECT_EQ(Column(driver, "?Browse:2", 1), (Rows{"Waterloo"}));
-    if (!keep) {
-      driver.Press("?Cancel");
-      EXPECT_TRUE(StoredAlbums().empty());
-      EXPECT_TRUE(StoredTracks().empty()) << "the reserved album goes with its tracks";
-      continue;
-    }
-    driver.ChooseTab("Allgemein");
-    driver.Type("?MTIT:Name", "Abba");
-    driver.Press("?OK");
-  }
-  EXPECT_EQ(StoredAlbums(), (Rows{"1|Abba|||0"}));
-  EXPECT_EQ(StoredTracks(), (Rows{"1|Waterloo"}));
+  driver.Press("?Insert");
+  ASSERT_EQ(driver.Text("?MTIT:AlbumNr"), "2") << driver.Describe();
+  driver.Press("?Cancel");
+  EXPECT_EQ(StoredAlbums(), (Rows{"1|Abba|Gold||0"}));
 
-  // Deleting the album deletes its tracks.
+  driver.ChooseRow("?Browse:1", 1);
+  driver.Press("?Change");
+  ASSERT_EQ(driver.Title(), "Tonträger  (Abba)") << driver.Describe();
+  EXPECT_THROW(driver.ChooseTab("Einzeltitel"), DriverError);
+  EXPECT_THROW(driver.Rows("?Browse:2"), DriverError);
+  EXPECT_NO_THROW(driver.Hidden("?Tab:4")) << "the notes tab";
+  driver.Press("?OK");
+  EXPECT_EQ(StoredTracks(), (Rows{"1|Waterloo", "1|SOS"}));
+
   driver.Press("?Delete");
   ASSERT_EQ(driver.Title(), "Tonträger  (Abba)") << driver.Describe();
-  EXPECT_FALSE(driver.Hidden("?Trash"));
   driver.Press("?OK");
-  EXPECT_TRUE(driver.Rows("?Browse:1").empty());
   EXPECT_TRUE(StoredAlbums().empty());
   EXPECT_TRUE(StoredTracks().empty());
+}
+
+// Under the German desktop's locale the album's and the track's running times and the
+// price are shown, listed and stored as typed.
+TEST_F(MusikTest, UnderAGermanLocaleRunningTimesAndPricesAreKeptAsTyped) {
+  GermanLocale german;
+  StoreMusicians({"Abba"});
+  Open();
+  driver.Press("?Insert");
+  driver.Type("?MTIT:Name", "Abba");
+  driver.Type("?MTIT:Laufzeit", "60");
+  EXPECT_EQ(driver.Text("?MTIT:Laufzeit"), "60.00");
+  driver.Type("?MTIT:Preis", "12,99");
+  EXPECT_EQ(driver.Text("?MTIT:Preis"), "12,99");
+  driver.ChooseTab("Einzeltitel");
+  driver.Press("?Insert:2");
+  driver.Type("?EINTIT:TITEL", "Waterloo");
+  driver.Type("?EINTIT:SPIELDAUER", "9.22");
+  EXPECT_EQ(driver.Text("?EINTIT:SPIELDAUER"), "9.22");
+  driver.Press("?OK");
+  EXPECT_EQ(Column(driver, "?Browse:2", 2), (Rows{"9.22"}));
+  driver.Press("?OK");
+  EXPECT_EQ(driver.Text("?SummePreis"), "12,99");
+  EXPECT_EQ(StoredRecords(db::Titel, {"MTIT:Laufzeit", "MTIT:Preis"}), (Rows{"60|12.99"}));
+  EXPECT_EQ(StoredRecords(db::Einzeltitel, {"EINTIT:TITEL", "EINTIT:SPIELDAUER"}), (Rows{"Waterloo|9.22"}));
 }
 
 TEST_F(MusikTest, AnAlbumLentToAnAddressOnAPickedDateShowsItsBorrowerOnTheLentTab) {

@@ -269,6 +269,29 @@ TEST(TerminalSettings, CarryOutTheBlock) {
     EXPECT_FALSE(os::TerminalSettings(bad, base));
 }
 
+// Whatever the terminal had before (everything on or everything off), each handshake
+// bit the block names ends up as the block says.
+TEST(TerminalSettings, EveryHandshakeBitFollowsTheBlock) {
+  termios allOn{};
+  allOn.c_iflag = INPCK | IXON | IXOFF | IGNBRK;
+  allOn.c_cflag = CRTSCTS;
+  struct Case {
+    std::uint32_t flags;
+    tcflag_t input;
+    bool rtsCts;
+  };
+  for (const termios& before : {termios{}, allOn})
+    for (const Case& c : {Case{0x1, 0, false}, Case{0x0, IGNBRK, false}, Case{0x3, INPCK, false},
+                          Case{0x101, IXON, false}, Case{0x201, IXOFF, false}, Case{0x5, 0, true},
+                          Case{0x2001, 0, true}, Case{0x307, INPCK | IXON | IXOFF, true}}) {
+      SCOPED_TRACE(c.flags);
+      const std::optional<termios> t = os::TerminalSettings({.baudRate = 9600, .flags = c.flags}, before);
+      ASSERT_TRUE(t);
+      EXPECT_EQ(t->c_iflag & (INPCK | IXON | IXOFF | IGNBRK), c.input);
+      EXPECT_EQ((t->c_cflag & CRTSCTS) != 0, c.rtsCts);
+    }
+}
+
 TEST(ErrorPort, TextsOfTheCodes) {
   for (const auto& [code, text] :
        {std::pair{-1, "Bad Port Id"}, {-2, "Port is already open"}, {-3, "Port is not open"},

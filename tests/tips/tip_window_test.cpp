@@ -27,6 +27,7 @@
 #include "tips/file/tip_upgrade.h"
 #include "tips/tip_calls.h"
 #include "tips/tip_globals.h"
+#include "tips/window/tip_calls_of_buttons.h"
 
 namespace lrd {
 namespace {
@@ -466,6 +467,14 @@ TEST_F(TipFormatTest, TextPieceTakesTheFontOfTheFontDialogAndExitWithoutSavingKe
   driver.Key("?TipSurface", "MouseRight");
   driver.ChoosePopup("Exit");
   EXPECT_EQ(StoredSettings(), "");
+}
+
+TEST(HelpAnchor, TopicsBecomeTheAnchorsOfTheirSections) {
+  for (const auto& [topic, anchor] :
+       {std::pair{"Contents", "contents"}, {"Help Tip Text Editing", "help-tip-text-editing"},
+        {"  Control  Formatting ", "control-formatting"}, {"Hilfe benutzen", "hilfe-benutzen"},
+        {"Über/Hilfe?", "Über-hilfe"}, {"Disk 2", "disk-2"}, {"", ""}, {"#?!", ""}})
+    EXPECT_EQ(HelpAnchor(topic), anchor) << topic;
 }
 
 }  // namespace

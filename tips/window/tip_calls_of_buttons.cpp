@@ -1,6 +1,8 @@
 #include "tips/window/tip_calls_of_buttons.h"
 
+#include <cctype>
 #include <charconv>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/os/program_start.h"
@@ -59,7 +61,46 @@ TipButtonCall ParseTipButtonCall(std::string_view value) {
   return call;
 }
 
-void OpenHelpFile(std::string_view file, std::string_view /*topic*/) {
+std::string HelpAnchor(std::string_view topic) {
+  std::string anchor;
+  bool gap = false;
+  for (const char c : text::Trim(topic)) {
+    const auto u = static_cast<unsigned char>(c);
+    if (std::isalnum(u) || u >= 0x80) {
+      if (gap && !anchor.empty()) anchor += '-';
+      anchor += static_cast<char>(std::tolower(u));
+      gap = false;
+    } else {
+      gap = true;
+    }
+  }
+  return anchor;
+}
+
+namespace {
+
+// A file address for the desktop, with the topic's anchor.
+std::string PageAddress(const std::filesystem::path& page, std::string_view topic) {
+  const std::string anchor = HelpAnchor(topic);
+  if (anchor.empty()) return page.string();
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string address = "file://";
+  for (const char c : page.string() + "#" + anchor) {
+    const auto u = static_cast<unsigned char>(c);
+    if (std::isalnum(u) || std::strchr("/-._~#", c)) {
+      address += c;
+    } else {
+      address += '%';
+      address += kHex[u >> 4];
+      address += kHex[u & 15];
+    }
+  }
+  return address;
+}
+
+}  // namespace
+
+void OpenHelpFile(std::string_view file, std::string_view topic) {
   if (!BareName(file)) return;
   // The old help format has no viewer here: each help file has an HTML page instead.
   const std::filesystem::path path = std::filesystem::absolute(
@@ -69,7 +110,7 @@ void OpenHelpFile(std::string_view file, std::string_view /*topic*/) {
     ui::Message("Die Hilfedatei " + std::string(file) + " ist nicht vorhanden.", "Hilfe", ui::Icon::Exclamation);
     return;
   }
-  os::StartProgram({"xdg-open", path.string()});
+  os::StartProgram({"xdg-open", PageAddress(path, topic)});
 }
 
 }  // namespace lrd

@@ -541,6 +541,8 @@ void TipWindowProcedure::Run() {
   // A new request closes the earlier tip windows that are not being edited.
   for (const OpenTip& t : OpenTips())
     if (!*t.busy) t.window->Post(ui::ev::CloseWindow);
+  w_.owner = TipOwner;
+  w_.ownerControl = TipOwnerControl;
   w_.Open();
   for (int key : {ui::key::MouseLeft, kAltE, kAltC, kAltH, ui::key::F1}) w_[kSurface].alertKeys.insert(key);
   const ListedTip listed(w_, busy_);

@@ -156,6 +156,9 @@ TEST_F(FileOperationTest, ExistenceTests) {
   };
   for (const Case& c : {Case{file_op::FileExists, "c:\\daten\\LIES.TXT", 1}, Case{file_op::FileExists, "c:\\daten\\*.txt", 1},
                         Case{file_op::FileExists, "c:\\daten\\*.DAT", 0}, Case{file_op::FileExists, "c:\\fehlt\\*.*", 0},
+                        // The search finds folder entries too.
+                        Case{file_op::FileExists, "c:\\daten", 1}, Case{file_op::FileExists, "c:\\DATEN", 1},
+                        Case{file_op::FileExists, "c:\\dat*", 1}, Case{file_op::FileExists, "c:\\fehlt", 0},
                         Case{file_op::DirectoryExists, "c:\\daten", 1}, Case{file_op::DirectoryExists, "C:\\", 1},
                         Case{file_op::DirectoryExists, "c:\\fehlt", 0},
                         Case{file_op::DirectoryExists, "c:\\daten\\LIES.TXT", 0},
@@ -176,7 +179,8 @@ TEST(DosNameMatches, MatchesLikeThePlainFileDriver) {
   for (const Case& c : {Case{"*.*", "LIESMICH", true}, Case{"*.*", ".", true}, Case{"*.TXT", "brief.txt", true},
                         Case{"*.TXT", "brief.txt.bak", false}, Case{"A?.DAT", "ab.dat", true},
                         Case{"A?.DAT", "abc.dat", false}, Case{"*.", "LIESMICH", true}, Case{"*.", "a.txt", false},
-                        Case{"DISK*", "disk1", true}, Case{"LIES.TXT", "LIES.TXT", true}}) {
+                        Case{"DISK*", "disk1", true}, Case{"LIES.TXT", "LIES.TXT", true},
+                        Case{"DATEN", "daten", true}, Case{"DATEN.", "daten", true}, Case{"DATEN", "daten.txt", false}}) {
     SCOPED_TRACE(std::string(c.mask) + " " + c.name);
     EXPECT_EQ(os::DosNameMatches(c.mask, c.name), c.matches);
   }
