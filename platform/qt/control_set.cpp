@@ -29,6 +29,7 @@
 #include "platform/qt/list_view.h"
 #include "platform/qt/page_image.h"
 #include "platform/qt/pictures.h"
+#include "platform/qt/typed_text.h"
 #include "platform/ui/events.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/window.h"
@@ -140,7 +141,7 @@ void ControlSet::AcceptComboText(int number) {
   auto* box = qobject_cast<QComboBox*>(view.widget.data());
   if (!box || !box->isEditable() || box->currentText() == view.accepted) return;
   view.accepted = box->currentText();
-  const std::string text = view.accepted.toStdString();
+  const std::string text = TypedText(view.accepted);
   Send(number, [&](ui::Control& c) {
     c.value = 0;
     c.text = text;
@@ -211,7 +212,7 @@ bool ControlSet::eventFilter(QObject* watched, QEvent* event) {
     auto* text = static_cast<QPlainTextEdit*>(WidgetOf(number));
     if (text && text->document()->isModified()) {
       text->document()->setModified(false);
-      const std::string now = text->toPlainText().toStdString();
+      const std::string now = TypedText(text->toPlainText());
       Send(number, [&](ui::Control& m) { m.text = now; }, ui::ev::Accepted);
     }
     return false;
@@ -242,7 +243,7 @@ bool ControlSet::eventFilter(QObject* watched, QEvent* event) {
   if (code == 0 || !c->Alerted(code)) return false;
   std::string character;
   if (event->type() == QEvent::KeyPress && ui::IsPrintableKey(code))
-    character = static_cast<QKeyEvent*>(event)->text().toStdString();
+    character = TypedText(static_cast<QKeyEvent*>(event)->text());
   link_.Post(id_, ui::ev::AlertKey, number, code, character);
   return true;
 }
@@ -294,7 +295,7 @@ QWidget* ControlSet::Create(const ui::Control& c) {
       connect(e, &QLineEdit::editingFinished, this, [this, n, e] {
         if (!e->isModified()) return;
         e->setModified(false);
-        const std::string text = e->text().toStdString();
+        const std::string text = TypedText(e->text());
         Send(n, [&](ui::Control& c) { c.text = text; }, ui::ev::Accepted);
       });
       return e;
