@@ -448,8 +448,15 @@ void ChildView::changeEvent(QEvent* event) {
 
 // ---- stand-alone ----
 
-StandAloneView::StandAloneView(const WindowSnapshot& s, ModelLink& link) : QWidget(nullptr, Qt::Window), WindowView(s, link) {
+StandAloneView::StandAloneView(const WindowSnapshot& s, ModelLink& link)
+    : QWidget(nullptr, Qt::Window), WindowView(s, link), opener_(QApplication::activeWindow()) {
   CloseOnEscape(this);
+}
+
+StandAloneView::~StandAloneView() {
+  // Otherwise the desktop picks a window, or none, and Tab goes on wherever that is.
+  const QWidget* active = QApplication::activeWindow();
+  if (opener_ && opener_ != this && (!active || active == this)) opener_->activateWindow();
 }
 
 void StandAloneView::ApplyWindow(const WindowSnapshot& s, bool first) {
