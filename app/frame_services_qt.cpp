@@ -3,9 +3,9 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QMetaObject>
 
 #include "core/frame/frame_services.h"
+#include "platform/qt/gui_hand_over.h"
 #include "platform/ui/clipboard.h"
 #include "tips/window/tip_calls_of_buttons.h"
 
@@ -17,19 +17,17 @@ void InstallFrameServices(qt::Renderer& renderer) {
       case FrameService::Tile: renderer.Tile(); break;
       case FrameService::Cascade: renderer.Cascade(); break;
       case FrameService::ArrangeIcons: renderer.ArrangeIcons(); break;
-      case FrameService::HelpContents:
-      case FrameService::HelpOnHelp: OpenHelpFile(HelpFile(), ""); break;
+      case FrameService::HelpContents: OpenHelpFile(HelpFile(), ""); break;
+      case FrameService::HelpSearch: OpenHelpFile(HelpFile(), kHelpIndexTopic); break;
+      case FrameService::HelpOnHelp: OpenHelpFile(HelpFile(), kHelpOnHelpTopic); break;
     }
   });
   ui::SetClipboardHandler([](const std::string& text) {
     const QString copied = QString::fromStdString(text);
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [copied] {
-          if (copied.isEmpty()) QGuiApplication::clipboard()->clear();
-          else QGuiApplication::clipboard()->setText(copied);
-        },
-        Qt::QueuedConnection);
+    qt::RunOnGui(QCoreApplication::instance(), [copied] {
+      if (copied.isEmpty()) QGuiApplication::clipboard()->clear();
+      else QGuiApplication::clipboard()->setText(copied);
+    });
   });
 }
 

@@ -11,6 +11,7 @@
 #include "core/window/wait_cursor.h"
 #include "platform/store/error.h"
 #include "platform/store/file.h"
+#include "platform/store/reservations.h"
 #include "platform/text/text.h"
 #include "platform/ui/events.h"
 #include "platform/ui/feedback.h"
@@ -163,7 +164,8 @@ void Form::OnClose(bool) {
     // this form added: another window may have deleted it and given its number anew.
     reservation_.reserved = false;
     store::Watch(file_);
-    if (store::Reget(file_, reservation_.identity) && spec_.remove) spec_.remove();
+    if (store::Reget(file_, reservation_.identity) && spec_.remove && spec_.remove() == integrity::kDone)
+      store::Unreserve(file_, reservation_.identity);
   }
   if (!lastSaved_.empty()) {
     // A series answers with the record it saved last.

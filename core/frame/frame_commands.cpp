@@ -43,7 +43,7 @@ constexpr FrameCommand kEntries[] = {
     {"&Sonstiges", "-", ""},
     {"&Sonstiges", kDisabledEntry, "", A::Start, "Verschenkdisketten"},
     {"&Hilfe", "&Inhalt", "", A::Service, {}, S::HelpContents},
-    {"&Hilfe", "&Suchen", "", A::Service, {}, S::HelpContents},  // the help page, which its viewer searches
+    {"&Hilfe", "&Suchen", "", A::Service, {}, S::HelpSearch},  // the help's index
     {"&Hilfe", "-", ""},
     {"&Hilfe", "&Hilfe über Hilfe", "", A::Service, {}, S::HelpOnHelp},
 };

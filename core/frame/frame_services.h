@@ -9,7 +9,7 @@
 
 namespace lrd {
 
-enum class FrameService { Tile, Cascade, ArrangeIcons, HelpContents, HelpOnHelp };
+enum class FrameService { Tile, Cascade, ArrangeIcons, HelpContents, HelpSearch, HelpOnHelp };
 
 void SetFrameServiceHandler(std::function<void(FrameService)> handler);
 void RequestFrameService(FrameService service);

@@ -14,6 +14,7 @@
 #include "core/messages/standard_message.h"
 #include "platform/store/error.h"
 #include "platform/store/file.h"
+#include "platform/store/reservations.h"
 #include "platform/store/transaction_guard.h"
 
 namespace lrd::integrity {
@@ -105,7 +106,8 @@ int Insert(const store::Declaration& file, const store::RecordIdentity& reserved
       return FailedOf(kGone);
     }
   }
-  if (!(reserved.empty() ? store::Add(file) : store::Put(file)) || !transaction.Commit()) {
+  const bool written = reserved.empty() ? store::Add(file) : (store::Put(file) && store::Unreserve(file, reserved));
+  if (!written || !transaction.Commit()) {
     SaveFileError();
     return FailedOf(kNotWritten);
   }

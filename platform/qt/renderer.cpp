@@ -1,9 +1,9 @@
 #include "platform/qt/renderer.h"
 
 #include <QApplication>
-#include <QMetaObject>
 #include <QTimer>
 
+#include "platform/qt/gui_hand_over.h"
 #include "platform/qt/modal_dialogs.h"
 #include "platform/qt/tip_view.h"
 #include "platform/qt/window_stacking.h"
@@ -27,19 +27,23 @@ Renderer::~Renderer() {
 
 void Renderer::Attach() {
   std::lock_guard lock(heldMutex_);
-  for (std::function<void()>& f : held_) QMetaObject::invokeMethod(this, std::move(f), Qt::QueuedConnection);
+  for (std::function<void()>& f : held_) RunOnGui(this, std::move(f));
   held_.clear();
   attached_ = true;
 }
 
 void Renderer::OnGui(std::function<void()> f) {
   std::lock_guard lock(heldMutex_);
-  if (attached_) QMetaObject::invokeMethod(this, std::move(f), Qt::QueuedConnection);
+  if (attached_) RunOnGui(this, std::move(f));
   else held_.push_back(std::move(f));
 }
 
 void Renderer::Opened(const ui::Window& w) {
   live_.insert(&w);
+  // The frame shows once its open step has restored its placement: shown first at its
+  // definition's size, the window manager's late answer to that would be taken for the
+  // user's resize and stored.
+  if (w.Kind() == ui::WindowKind::Frame) return;
   OnGui([this, s = Snapshot(w)] { Show(s); });
 }
 
@@ -103,8 +107,11 @@ void Renderer::Show(const WindowSnapshot& s) {
     } else {
       view = std::make_unique<StandAloneView>(s, *this);
     }
+    // A window opened on a thread of its own (the alarm, a report) opens over the frame.
     if (auto owner = views_.find(s.owner); s.owner && owner != views_.end())
-      view->SetCaller(owner->second->Widget(), s.ownerControl ? owner->second->Controls().WidgetOf(s.ownerControl) : nullptr);
+      view->SetCaller(owner->second->Widget(), owner->second->ControlWidget(s.ownerControl));
+    else if (s.kind == ui::WindowKind::StandAlone && frame)
+      view->SetCaller(frame->Widget(), nullptr);
     it = views_.emplace(s.id, std::move(view)).first;
   }
   it->second->Apply(s);

@@ -147,6 +147,11 @@ QAction* FrameView::ActionOf(int number) const {
   return it == actions_.end() ? nullptr : it->second;
 }
 
+QWidget* FrameView::ControlWidget(int number) {
+  QAction* a = number < 0 && tools_ ? ActionOf(number) : nullptr;
+  return a ? tools_->widgetForAction(a) : WindowView::ControlWidget(number);
+}
+
 void FrameView::SetInert(bool inert) {
   menuBar()->setEnabled(!inert);
   if (tools_) tools_->setEnabled(!inert);

@@ -40,6 +40,8 @@ class WindowView {
   WindowId FrameId() const { return frameId_; }
   const WindowSnapshot& Last() const { return last_; }
   ControlSet& Controls() { return *controls_; }
+  // The widget a person sees for the control (a toolbar button's too); null when none.
+  virtual QWidget* ControlWidget(int number) { return controls_ ? controls_->WidgetOf(number) : nullptr; }
   const DialogUnits& Units() const { return units_; }
   // The window it opens over and the control that asked for it (a popup's), before the
   // first Apply.
@@ -91,6 +93,7 @@ class FrameView : public QMainWindow, public WindowView {
   // Menu bar and toolbar refuse input while a modal dialog or window is open.
   void SetInert(bool inert);
   QAction* ActionOf(int number) const;
+  QWidget* ControlWidget(int number) override;
   QToolBar* Tools() const { return tools_; }
   void ArrangeIcons();
   // Tile and cascade the windows a person works in; the background picture stays put.

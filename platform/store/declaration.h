@@ -160,6 +160,9 @@ struct DeclarationInfo {
   std::string name;    // "LD\\!ADRESSEN.KDB", as the driver reports it
   int recordBytes = 0;
   KeptSums sums;
+  // A file the user gives the program (the tip file) rather than its own store: its
+  // mode is left as the user set it, where the store's own files are kept private.
+  bool usersFile = false;
 };
 
 class Declaration {
@@ -181,6 +184,7 @@ class Declaration {
   const std::string& storePath() const { return storePath_; }
   int recordBytes() const { return info_.recordBytes; }
   const KeptSums& sums() const { return info_.sums; }
+  bool usersFile() const { return info_.usersFile; }
   const std::vector<FieldDef>& fields() const { return fields_; }
   const std::vector<KeyDef>& keys() const { return keys_; }
 

@@ -79,19 +79,15 @@ bool CheckedOnce(Connection& c, const Declaration& d) {
   return true;
 }
 
-// Keys of an earlier order are made again before the first read; an open for reading
-// only has them made through the thread's writing connection.
+// Keys of an earlier order are made again before the first read. A file opened for
+// reading only is never changed: its open asks for the keys to be rebuilt instead.
 bool KeysUpToDate(Connection& c, const Declaration& d) {
   bool earlier = false;
   if (!KeysInEarlierFormat(c, d, &earlier)) return false;
   if (!earlier) return true;
   if (sqlite3_db_readonly(c.db(), "main") != 1) return RemakeKeys(c, d);
-  Connection* writer = Connection::For(d.storePath());
-  if (!writer) return false;
-  writer->Acquire();
-  const bool ok = RemakeKeys(*writer, d);
-  writer->Release();
-  return ok;
+  SetError(kKeysMustBeRebuilt, {}, {}, "the keys were made in an earlier order");
+  return false;
 }
 
 bool OpenChecks(Connection& c, const Declaration& d, bool readOnly) {
@@ -144,7 +140,7 @@ bool Open(const Declaration& d, int mode) {
   if (FaultFires(Operation::Open, d.table())) return false;
   const int busyMs = TakeRecoverWait(in);
   const bool readOnly = (mode & kAccessMask) == kReadOnly;
-  Connection* c = Connection::For(d.storePath(), {.busyMs = busyMs, .readOnly = readOnly});
+  Connection* c = Connection::For(d.storePath(), {.busyMs = busyMs, .readOnly = readOnly, .keepMode = d.usersFile()});
   if (!c) return false;
   c->Acquire();
   bool ok = OpenChecks(*c, d, readOnly);
@@ -185,7 +181,7 @@ bool Create(const Declaration& d) {
   }
   if (FaultFires(Operation::Create, d.table())) return false;
   const int busyMs = TakeRecoverWait(in);
-  Connection* c = Connection::For(d.storePath(), {.busyMs = busyMs, .createStore = true});
+  Connection* c = Connection::For(d.storePath(), {.busyMs = busyMs, .createStore = true, .keepMode = d.usersFile()});
   if (!c) return false;
   c->Acquire();
   bool own = !c->inTransaction;
@@ -457,10 +453,12 @@ std::int64_t BytesRead(const Declaration& d) { return InstanceOf(d).lastBytes; }
 bool Build(const Declaration& d) {
   ClearError();
   if (FaultFires(Operation::Build, d.table())) return false;
-  Connection* c = Connection::For(d.storePath());
+  Connection* c = Connection::For(d.storePath(), {.keepMode = d.usersFile()});
   if (!c) return false;
   c->Acquire();
-  bool ok = c->Exec("REINDEX " + Quote(d.table())) && CheckIntegrity(*c, d);
+  bool earlier = false;
+  bool ok = KeysInEarlierFormat(*c, d, &earlier) && (!earlier || RemakeKeys(*c, d)) &&
+            c->Exec("REINDEX " + Quote(d.table())) && CheckIntegrity(*c, d);
   // The kept sums are made again from the records with the keys.
   if (ok && KeepsSums(d)) {
     const bool own = !c->inTransaction;

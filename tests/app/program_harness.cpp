@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -101,6 +102,16 @@ int ColumnHeaded(const QTableWidget& table, const QString& header) {
   for (int k = 0; k < table.columnCount(); ++k)
     if (table.horizontalHeaderItem(k) && table.horizontalHeaderItem(k)->text() == header) return k;
   return -1;
+}
+
+void ClickTab(qt::WindowView& view, const QString& caption) {
+  for (QTabBar* tabs : view.Widget()->findChildren<QTabBar*>())
+    for (int k = 0; k < tabs->count(); ++k)
+      if (tabs->tabText(k) == caption) {
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(k).center());
+        return;
+      }
+  ADD_FAILURE() << "no tab " << caption.toStdString();
 }
 
 QStringList ColumnTexts(const QTableWidget& table, const QString& header) {

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -35,6 +36,7 @@
 #include "platform/ui/window.h"
 #include "tests/app/program_harness.h"
 #include "tests/platform/qt/qt_pump.h"
+#include "tips/window/tip_calls_of_buttons.h"
 
 namespace lrd::app::testing {
 namespace {
@@ -443,19 +445,36 @@ TEST(RealWindow, AFrameStoredBeyondTheScreenOpensOnItAndTheStoredPlacementStays)
   EXPECT_NE(IniText().find("XPosit=3000\nYPosit=2000\nWidth=700\nHeight=400"), std::string::npos) << IniText();
 }
 
-TEST(RealWindow, AFirstStartOpensTheFrameCentredAndLargeEnoughForTheAddressBrowse) {
+// The widest window (the address browse) and the tallest (the album form, cascaded from
+// its browse) fit the area of a frame started for the first time.
+TEST(RealWindow, AFirstStartOpensTheFrameCentredAndLargeEnoughForTheLargestWindows) {
   const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
     const QRect area = qt::UsableScreenArea(frame.geometry());
     EXPECT_LE((frame.geometry().center() - area.center()).manhattanLength(), 2) << "centred";
+    const auto fits = [&](qt::WindowView* window) {
+      const QSize room = frame.Area()->viewport()->size();
+      // As large as the window needs, unless the screen is smaller still.
+      const QRect needed = window->Widget()->geometry();
+      EXPECT_TRUE(needed.right() < room.width() || frame.width() == area.width())
+          << window->Last().label << ": " << needed.right() << " of " << room.width();
+      EXPECT_TRUE(needed.bottom() < room.height() || frame.height() == area.height())
+          << window->Last().label << ": " << needed.bottom() << " of " << room.height();
+    };
     qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Adressen", kBrowse);
     ASSERT_TRUE(browse);
-    const QSize room = frame.Area()->viewport()->size();
-    // As large as the browse needs, unless the screen is smaller still.
-    const QRect needed = browse->Widget()->geometry();
-    EXPECT_TRUE(needed.right() < room.width() || frame.width() == area.width())
-        << needed.right() << " of " << room.width();
-    EXPECT_TRUE(needed.bottom() < room.height() || frame.height() == area.height())
-        << needed.bottom() << " of " << room.height();
+    fits(browse);
+    qt::WindowView* albums = OpenFromMenu(r, frame, "Lar&ido", "&Musik", "MUSIK$QUICKWINDOW");
+    ASSERT_TRUE(albums);
+    Click(ControlWidget(r, *albums, "?Insert"));
+    qt::WindowView* album = WaitForWindow(r, "UPDATEMUSIKTITEL$QUICKWINDOW");
+    ASSERT_TRUE(album);
+    fits(album);
+    // With room to cascade: it opens one title bar below its browse, not pushed up.
+    const int step = album->Widget()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, album->Widget());
+    EXPECT_TRUE(album->Widget()->pos() == albums->Widget()->pos() + QPoint(step, step) || frame.height() == area.height())
+        << album->Widget()->y() << " below " << albums->Widget()->y();
+    Press(Qt::Key_Escape);
+    ASSERT_TRUE(WaitForClose(r, "UPDATEMUSIKTITEL$QUICKWINDOW"));
   });
   EXPECT_EQ(code, 0);
 }
@@ -581,11 +600,13 @@ TEST(RealWindow, EveryEntryOfTheHelpMenuOpensTheShippedHelpPageAndAMissingPageIs
                 fs::copy_options::overwrite_existing);
   const std::string page = fs::absolute("help/TRUV.html").string();
   const int code = RunProgram([&](qt::Renderer&, qt::FrameView& frame) {
-    for (const char* entry : {"&Inhalt", "&Suchen", "&Hilfe über Hilfe"}) {
+    for (const auto& [entry, address] : {std::pair<const char*, std::string>{"&Inhalt", page},
+                                         {"&Suchen", "file://" + page + "#stichwortverzeichnis"},
+                                         {"&Hilfe über Hilfe", "file://" + page + "#hilfe-benutzen"}}) {
       os::ProgramStartRecorder starts;
       ChooseInMenu(frame, "&Hilfe", QString::fromUtf8(entry));
       ASSERT_TRUE(qt::testing::Settle());
-      EXPECT_EQ(starts.Starts(), (std::vector<std::vector<std::string>>{{"xdg-open", page}})) << entry;
+      EXPECT_EQ(starts.Starts(), (std::vector<std::vector<std::string>>{{"xdg-open", address}})) << entry;
     }
     fs::remove("help/TRUV.html");
     os::ProgramStartRecorder starts;
@@ -603,17 +624,30 @@ TEST(RealWindow, EveryEntryOfTheHelpMenuOpensTheShippedHelpPageAndAMissingPageIs
   EXPECT_EQ(code, 0);
 }
 
-TEST(RealWindow, EveryLinkOfTheHelpPageLeadsToASectionOfIt) {
-  std::ifstream in(std::string(LARIDO_SOURCE) + "/resources/data/help/TRUV.html");
-  const std::string html((std::istreambuf_iterator<char>(in)), {});
-  ASSERT_FALSE(html.empty());
-  int links = 0;
-  for (std::size_t at = html.find("href=\"#"); at != std::string::npos; at = html.find("href=\"#", at + 1), ++links) {
-    const std::size_t from = at + 7;
-    const std::string target = html.substr(from, html.find('"', from) - from);
-    EXPECT_NE(html.find("id=\"" + target + "\""), std::string::npos) << target;
+// Each shipped page: its links lead to its sections, and each topic the program opens
+// it at has its section.
+TEST(RealWindow, EveryLinkAndTopicOfTheHelpPagesLeadsToASectionOfThem) {
+  struct Page {
+    const char* file;
+    std::vector<std::string> topics;
+  };
+  for (const Page& p : {Page{"TRUV.html", {kHelpIndexTopic, kHelpOnHelpTopic, "Adressen"}},
+                        Page{"Tiplex.html", {kHelpIndexTopic, kHelpOnHelpTopic, "Contents", "Help Tip Text Editing",
+                                             "Control Formatting"}}}) {
+    SCOPED_TRACE(p.file);
+    std::ifstream in(std::string(LARIDO_SOURCE) + "/resources/data/help/" + p.file);
+    const std::string html((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_FALSE(html.empty());
+    int links = 0;
+    for (std::size_t at = html.find("href=\"#"); at != std::string::npos; at = html.find("href=\"#", at + 1), ++links) {
+      const std::size_t from = at + 7;
+      const std::string target = html.substr(from, html.find('"', from) - from);
+      EXPECT_NE(html.find("id=\"" + target + "\""), std::string::npos) << target;
+    }
+    EXPECT_GT(links, 0);
+    for (const std::string& topic : p.topics)
+      EXPECT_NE(html.find("id=\"" + HelpAnchor(topic) + "\""), std::string::npos) << topic;
   }
-  EXPECT_GT(links, 0);
 }
 
 }  // namespace

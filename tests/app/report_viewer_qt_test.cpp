@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QAbstractSpinBox>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -192,6 +193,8 @@ TEST(ReportViewerQt, KeysAndClicksPageZoomMarkAndDropThenTheMarkedPagesPrintToPd
     Click(ControlWidget(r, *viewer, "?Print"));
     qt::WindowView* options = WaitForWindow(r, "Druck Optionen");
     ASSERT_TRUE(options);
+    const QPoint offCentre = options->Widget()->geometry().center() - viewer->Widget()->geometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 2) << "centred over the viewer that asked";
     Click(ControlWidget(r, *options, "?Marked"));
     Click(ControlWidget(r, *options, "?OK"));
     ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf(kViewer) == nullptr; }));
@@ -217,6 +220,9 @@ TEST(ReportViewerQt, TheReportPrintsWhereThePrinterSetUpChoseAndThePrintDialogSh
     QPrintDialog* dialog = nullptr;
     ASSERT_TRUE(qt::testing::PumpUntil([&] { return (dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())); }));
     EXPECT_EQ(dialog->windowTitle(), "Drucker einrichten");
+    // It chooses the printer and prints nothing: no button says it prints.
+    for (QPushButton* b : dialog->findChildren<QPushButton*>())
+      EXPECT_FALSE(b->text().remove('&').contains("Druck")) << b->text().toStdString();
     QLineEdit* file = FileEntry(*dialog);
     ASSERT_TRUE(file) << "the dialog offers a file to print to";
     file->setFocus();

@@ -13,7 +13,9 @@
 #include <QWheelEvent>
 #include <QToolBar>
 #include <filesystem>
+#include <memory>
 
+#include "platform/os/program_start.h"
 #include "platform/qt/tip_view.h"
 #include "platform/store/file.h"
 #include "tips/file/tip_file.h"
@@ -64,10 +66,12 @@ void ClickOn(QWidget* tip, QLabel* label) {
 TEST(TipWindowQt, ToolbarTipIsAFramelessWindowOnScreenWhoseLinkArrowAndButtonTakeMouseAndKeyboard) {
   ShipTipFile();
   const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
-    AskForTip(frame.Tools()->widgetForAction(frame.Tools()->actions()[1]));  // Adressen
+    QWidget* button = frame.Tools()->widgetForAction(frame.Tools()->actions()[1]);  // Adressen
+    AskForTip(button);
     qt::WindowView* view = WaitForWindow(r, qt::kTipViewLabel);
     ASSERT_TRUE(view);
     QWidget* tip = view->Widget();
+    EXPECT_EQ(tip->pos(), button->mapToGlobal(QPoint(0, button->height()))) << "below its button";
     EXPECT_TRUE(tip->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(tip->screen()->availableGeometry().contains(tip->geometry())) << "kept on the screen";
     ASSERT_TRUE(LabelShowing(tip, "Adressen"));
@@ -117,6 +121,49 @@ TEST(TipWindowQt, ToolbarTipIsAFramelessWindowOnScreenWhoseLinkArrowAndButtonTak
   EXPECT_EQ(code, 0);
 }
 
+// The help pages in the data folder, as the start script puts them there.
+std::string ShipHelpPage(const char* page) {
+  namespace fs = std::filesystem;
+  fs::create_directories("help");
+  fs::copy_file(fs::path(LARIDO_SOURCE) / "resources/data/help" / page, fs::path("help") / page,
+                fs::copy_options::overwrite_existing);
+  return "file://" + fs::absolute(fs::path("help") / page).string();
+}
+
+TEST(TipWindowQt, F1AndAltHOpenTheTipLibrarysHelpAndAHelpButtonItsTopic) {
+  ShipTipFile();
+  const std::string tiplex = ShipHelpPage("Tiplex.html");
+  const std::string truv = ShipHelpPage("TRUV.html");
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    AskForTip(frame.Tools()->widgetForAction(frame.Tools()->actions()[1]));  // Adressen
+    qt::WindowView* view = WaitForWindow(r, qt::kTipViewLabel);
+    ASSERT_TRUE(view);
+    QWidget* tip = view->Widget();
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return LabelShowing(tip, "Adressen") != nullptr; }));
+    for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::AltModifier)}) {
+      const Qt::Key key = modifiers == Qt::NoModifier ? Qt::Key_F1 : Qt::Key_H;
+      const std::unique_ptr<char[]> name(QTest::toString(key));  // Qt leaves it to us to free
+      SCOPED_TRACE(name.get());
+      os::ProgramStartRecorder starts;
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : tip, key, modifiers);
+      ASSERT_TRUE(qt::testing::PumpUntil([&] { return !starts.Starts().empty(); }));
+      EXPECT_EQ(starts.Starts(), (std::vector<std::vector<std::string>>{{"xdg-open", tiplex + "#contents"}}));
+      ASSERT_TRUE(qt::testing::Settle());
+      EXPECT_EQ(r.ViewOf(qt::kTipViewLabel), view) << "the tip stays open beside its help";
+    }
+
+    QPushButton* help = nullptr;
+    for (QPushButton* b : tip->findChildren<QPushButton*>())
+      if (b->isVisible() && b->toolTip() == "Öffnet die Hilfe zum Adressbuch") help = b;
+    ASSERT_TRUE(help);
+    os::ProgramStartRecorder starts;
+    Click(help);
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return !starts.Starts().empty(); }));
+    EXPECT_EQ(starts.Starts(), (std::vector<std::vector<std::string>>{{"xdg-open", truv + "#adressen"}}));
+  });
+  EXPECT_EQ(code, 0);
+}
+
 TEST(TipWindowQt, ControlOfAWindowShowsItsTypeTipAndAClickOnTheTipClosesIt) {
   ShipTipFile();
   const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
@@ -125,10 +172,16 @@ TEST(TipWindowQt, ControlOfAWindowShowsItsTypeTipAndAClickOnTheTipClosesIt) {
     entry->trigger();
     qt::WindowView* browse = WaitForWindow(r, "ADRESSEN$QUICKWINDOW");
     ASSERT_TRUE(browse);
-    AskForTip(ControlWidget(r, *browse, "?Insert"));
+    QWidget* button = ControlWidget(r, *browse, "?Insert");
+    AskForTip(button);
     qt::WindowView* view = WaitForWindow(r, qt::kTipViewLabel);
     ASSERT_TRUE(view);
     QWidget* tip = view->Widget();
+    // Beside the button it explains, not over it nor at the screen's corner.
+    const QRect control(button->mapToGlobal(QPoint()), button->size());
+    EXPECT_FALSE(tip->frameGeometry().intersects(control));
+    EXPECT_EQ(tip->x(), control.left());
+    EXPECT_TRUE(tip->y() == control.bottom() + 1 || tip->geometry().bottom() == control.top() - 1) << tip->y();
     QLabel* title = LabelShowing(tip, "Schaltfläche");
     ASSERT_TRUE(title) << "the type tip of every button";
     ClickOn(tip, title);

@@ -10,14 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/other_station_cases.h"
+#include "platform/runtime/global_lock.h"
+#include "platform/text/clock.h"
+#include "tests/app/station_case.h"
 #include "tests/german_locale.h"
 
 namespace lrd::app::testing {
 
 struct TypedNumber {
   const char* field;   // its entry is "?" + field
-  const char* typed;
+  const char* typed;   // null for an entry the form sets from another
   const char* stored;  // the stored value as text
   const char* shown;   // what the entry shows when the form opens again
 };
@@ -28,6 +30,13 @@ struct TypedNumbersCase {
 };
 
 inline void PrintTo(const TypedNumbersCase& c, std::ostream* os) { *os << c.window.name; }
+
+// The window's name and the digits first typed: "CashBook1_234_56".
+inline std::string TypedNumbersName(const ::testing::TestParamInfo<TypedNumbersCase>& info) {
+  std::string name = info.param.window.name;
+  for (const char* p = info.param.numbers.front().typed; p && *p; ++p) name += *p >= '0' && *p <= '9' ? *p : '_';
+  return name;
+}
 
 class TypedNumbersQtTest : public ::testing::TestWithParam<TypedNumbersCase> {
  protected:
@@ -54,7 +63,8 @@ TEST_P(TypedNumbersQtTest, UnderAGermanDesktopTheStoreHoldsExactlyWhatWasTyped) 
     qt::WindowView* form = ChangeTheRecord(c.window, r, frame);
     ASSERT_TRUE(form);
     // Each entry is taken as the next one, and at last OK, takes the focus.
-    for (const TypedNumber& n : c.numbers) Retype(entry(r, *form, n), n.typed);
+    for (const TypedNumber& n : c.numbers)
+      if (n.typed) Retype(entry(r, *form, n), n.typed);
     Click(ControlWidget(r, *form, "?OK"));
     ASSERT_TRUE(WaitForClose(r, c.window.form));
 

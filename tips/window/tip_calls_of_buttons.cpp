@@ -1,12 +1,12 @@
 #include "tips/window/tip_calls_of_buttons.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <cctype>
 #include <charconv>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/os/program_start.h"
+#include "platform/runtime/global_lock.h"
 #include "platform/text/text.h"
 #include "platform/ui/message_box.h"
 
@@ -62,13 +62,46 @@ TipButtonCall ParseTipButtonCall(std::string_view value) {
   return call;
 }
 
-bool TipFileTrusted(std::string_view fileName) {
-  struct stat info {};
-  if (stat(std::string(fileName).c_str(), &info) != 0) return false;
-  return info.st_uid == getuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+std::string HelpAnchor(std::string_view topic) {
+  std::string anchor;
+  bool gap = false;
+  for (const char c : text::Trim(topic)) {
+    const auto u = static_cast<unsigned char>(c);
+    if (std::isalnum(u) || u >= 0x80) {
+      if (gap && !anchor.empty()) anchor += '-';
+      anchor += static_cast<char>(std::tolower(u));
+      gap = false;
+    } else {
+      gap = true;
+    }
+  }
+  return anchor;
 }
 
-void OpenHelpFile(std::string_view file, std::string_view /*topic*/) {
+namespace {
+
+// A file address for the desktop, with the topic's anchor.
+std::string PageAddress(const std::filesystem::path& page, std::string_view topic) {
+  const std::string anchor = HelpAnchor(topic);
+  if (anchor.empty()) return page.string();
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string address = "file://";
+  for (const char c : page.string() + "#" + anchor) {
+    const auto u = static_cast<unsigned char>(c);
+    if (std::isalnum(u) || std::strchr("/-._~#", c)) {
+      address += c;
+    } else {
+      address += '%';
+      address += kHex[u >> 4];
+      address += kHex[u & 15];
+    }
+  }
+  return address;
+}
+
+}  // namespace
+
+void OpenHelpFile(std::string_view file, std::string_view topic) {
   if (!BareName(file)) return;
   // The old help format has no viewer here: each help file has an HTML page instead.
   const std::filesystem::path path = std::filesystem::absolute(
@@ -78,7 +111,15 @@ void OpenHelpFile(std::string_view file, std::string_view /*topic*/) {
     ui::Message("Die Hilfedatei " + std::string(file) + " ist nicht vorhanden.", "Hilfe", ui::Icon::Exclamation);
     return;
   }
-  os::StartProgram({"xdg-open", path.string()});
+  bool opened = false;
+  {
+    const runtime::BlockingWait wait;
+    opened = os::StartProgramChecked({"xdg-open", PageAddress(path, topic)}, os::kOpenerAnswer);
+  }
+  if (!opened)
+    ui::Message("Die Hilfe " + path.filename().string() +
+                    " kann nicht angezeigt werden: Auf diesem Rechner ist kein Programm für HTML-Seiten eingerichtet.",
+                "Hilfe", ui::Icon::Exclamation);
 }
 
 }  // namespace lrd

@@ -21,13 +21,19 @@ struct TipButtonCall {
 // path give Kind::None.
 TipButtonCall ParseTipButtonCall(std::string_view value);
 
-// Programs and messages come only from a tip file that the user owns and nobody else
-// may write.
-bool TipFileTrusted(std::string_view fileName);
-
 // The help of a help file ("TRUV.HLP") is its page in the data folder's "help" folder
-// ("help/TRUV.html"), opened by the desktop; a missing page gives a message naming the
-// help file. The frame's help menu opens the program's help the same way.
+// ("help/TRUV.html"), opened by the desktop at the topic's anchor (at its top without a
+// topic); a missing page gives a message naming the help file. The frame's help menu
+// opens the program's help the same way.
 void OpenHelpFile(std::string_view file, std::string_view topic);
+
+// The anchor of a topic in its help page: ASCII letters in lower case, digits and
+// other letters kept, every other run of characters one "-" ("Control Formatting":
+// "control-formatting").
+std::string HelpAnchor(std::string_view topic);
+
+// Topics every help page has: its index and its page on using the help.
+inline constexpr const char* kHelpIndexTopic = "Stichwortverzeichnis";
+inline constexpr const char* kHelpOnHelpTopic = "Hilfe benutzen";
 
 }  // namespace lrd

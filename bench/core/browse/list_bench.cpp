@@ -30,6 +30,7 @@
 #include "platform/store/connection.h"
 #include "platform/store/error.h"
 #include "platform/store/file.h"
+#include "platform/text/collation.h"
 #include "platform/ui/events.h"
 #include "platform/ui/keys.h"
 
@@ -285,6 +286,7 @@ struct Raw {
     while (sqlite3_step(st) == SQLITE_ROW) {
       for (int c = 0; c < q.columns; ++c) benchmark::DoNotOptimize(sqlite3_column_text(st, c));
       place.key = reinterpret_cast<const char*>(sqlite3_column_text(st, q.keyColumn));
+      place.name = reinterpret_cast<const char*>(sqlite3_column_text(st, q.nameColumn));
       place.id = sqlite3_column_int64(st, q.idColumn);
       ++n;
     }
@@ -307,11 +309,12 @@ struct Raw {
   Store& s;
   struct Statement {
     sqlite3_stmt* stmt = nullptr;
-    int columns = 0, keyColumn = 0, idColumn = 0;
+    int columns = 0, keyColumn = 0, idColumn = 0, nameColumn = 0;
   };
   std::map<const char*, Statement> statements;
   struct Place {
-    std::string key;
+    std::string key;   // the name's sort key, as the index holds it
+    std::string name;
     std::int64_t id = 0;
   } place;
 
@@ -324,6 +327,7 @@ struct Raw {
     for (int c = 0; c < st.columns; ++c) {
       const std::string name = sqlite3_column_name(st.stmt, c);
       if (name == "_nc_Name") st.keyColumn = c;
+      if (name == "Name") st.nameColumn = c;
       if (name == "_id") st.idColumn = c;
     }
     return st;
@@ -367,7 +371,7 @@ void BM_RawLocate(benchmark::State& state) {
   PageMisses misses(r.s.raw);
   int i = 0;
   for (auto _ : state) {
-    const std::string key(1, static_cast<char>('A' + (i++ * 7) % 26));
+    const std::string key = text::NoCaseSortKey(std::string(1, static_cast<char>('A' + (i++ * 7) % 26)));
     benchmark::DoNotOptimize(r.Read(kFrom, key, 0, kPage));
   }
   misses.Report(state);
@@ -377,9 +381,9 @@ BENCHMARK(BM_RawLocate)->Apply(Sizes);
 // The thumb stops the list makes from its first and last key.
 ThumbStops StopsOf(Raw& r) {
   r.Read(kLast, {}, 0, 1);
-  const std::string high = r.place.key;
+  const std::string high = r.place.name;
   r.Read(kFirst, {}, 0, 1);
-  return ThumbStops::ForText(kStopsLength, r.place.key, high);
+  return ThumbStops::ForText(kStopsLength, r.place.name, high);
 }
 
 // A drag: a page from the first record at or after the stop the thumb was dropped on.
@@ -388,7 +392,8 @@ void BM_RawThumbDrag(benchmark::State& state) {
   const ThumbStops stops = StopsOf(r);
   PageMisses misses(r.s.raw);
   int i = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(r.Read(kFrom, stops.TextAt(ThumbAt(i++)), 0, kPage));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(r.Read(kFrom, text::NoCaseSortKey(stops.TextAt(ThumbAt(i++))), 0, kPage));
   misses.Report(state);
 }
 BENCHMARK(BM_RawThumbDrag)->Apply(Sizes);
@@ -397,7 +402,7 @@ BENCHMARK(BM_RawThumbDrag)->Apply(Sizes);
 // its key, then the last and the first record for the thumb stops.
 void BM_RawRebuild(benchmark::State& state) {
   Raw r(state);
-  r.Read(kFrom, StopsOf(r).TextAt(kRebuildThumb), 0, 1);
+  r.Read(kFrom, text::NoCaseSortKey(StopsOf(r).TextAt(kRebuildThumb)), 0, 1);
   const Raw::Place selected = r.place;
   PageMisses misses(r.s.raw);
   for (auto _ : state) {
