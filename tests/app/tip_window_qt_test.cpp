@@ -7,10 +7,12 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QWheelEvent>
+#include <QTabBar>
 #include <QToolBar>
 #include <filesystem>
 
@@ -176,6 +178,30 @@ TEST(TipWindowQt, ControlOfAWindowShowsItsTypeTipAndAClickOnTheTipClosesIt) {
     ASSERT_TRUE(title) << "the type tip of every button";
     ClickOn(tip, title);
     EXPECT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf(qt::kTipViewLabel) == nullptr; }));
+  });
+  EXPECT_EQ(code, 0);
+}
+
+TEST(TipWindowQt, TheLentTextOfACollectionShowsTheTipOfItsTextControl) {
+  ShipTipFile();
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Musik", "MUSIK$QUICKWINDOW");
+    ASSERT_TRUE(browse);
+    auto* tabs = qobject_cast<QTabBar*>(ControlWidget(r, *browse, "?CurrentTab"));
+    ASSERT_TRUE(tabs);
+    int lentTab = -1;
+    for (int i = 0; i < tabs->count(); ++i)
+      if (tabs->tabText(i) == "Verliehen") lentTab = i;
+    ASSERT_GE(lentTab, 0);
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(lentTab).center());
+    ASSERT_TRUE(qt::testing::Settle());
+    auto* line = qobject_cast<QPlainTextEdit*>(ControlWidget(r, *browse, "?VerleihInfo"));
+    ASSERT_TRUE(line && line->isVisible());
+    AskForTip(line->viewport());  // where the click lands
+    qt::WindowView* view = WaitForWindow(r, qt::kTipViewLabel);
+    ASSERT_TRUE(view) << "a tip for the text control";
+    EXPECT_FALSE(LabelShowing(view->Widget(), "No Help for this Topic"));
+    view->Widget()->close();
   });
   EXPECT_EQ(code, 0);
 }

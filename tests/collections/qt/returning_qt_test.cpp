@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -70,9 +71,10 @@ TEST_P(ReturningQtTest, TheLastLentItemReturnedLeavesTheLentTabEmptyAndItsLineNa
     QTableWidget* list = ListTable(r, *browse);
     ASSERT_TRUE(list);
     ASSERT_EQ(list->rowCount(), 1);
-    auto* line = Control<QLabel>(r, *browse, "?VerleihInfo");
+    auto* line = Control<QPlainTextEdit>(r, *browse, "?VerleihInfo");
     ASSERT_TRUE(line);
-    EXPECT_TRUE(line->text().startsWith("Berg,Ida")) << line->text().toStdString();
+    EXPECT_TRUE(line->isReadOnly());
+    EXPECT_TRUE(line->toPlainText().startsWith("Berg,Ida")) << line->toPlainText().toStdString();
 
     Click(ControlWidget(r, *browse, "?Change"));
     qt::WindowView* form = WaitForWindow(r, l.form);
@@ -93,7 +95,7 @@ TEST_P(ReturningQtTest, TheLastLentItemReturnedLeavesTheLentTabEmptyAndItsLineNa
     ASSERT_TRUE(WaitForClose(r, l.form));
 
     EXPECT_EQ(list->rowCount(), 0) << "nothing is lent";
-    EXPECT_EQ(line->text().toStdString(), l.nobodyText);
+    EXPECT_EQ(line->toPlainText().toStdString(), l.nobodyText);
   });
   EXPECT_EQ(code, 0);
   runtime::LockScope lock;
