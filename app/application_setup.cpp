@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include "platform/qt/pictures.h"
+#include "platform/qt/readable_fields.h"
 
 namespace lrd::app {
 
@@ -14,6 +15,7 @@ void SetUpApplication(QApplication& app) {
   QApplication::setApplicationVersion("1.0");
   QApplication::setDesktopFileName("larido");
   QApplication::setWindowIcon(qt::OwnIconOf("BUTTFLY4.ICO"));
+  QApplication::setPalette(qt::WithReadableDisabledFields(QApplication::palette()));
   // Qt's own texts (an entry's context menu, the print and font dialogs) as the family
   // reads the program's; without the installed translations they stay English.
   const QLocale german(QLocale::German, QLocale::Germany);

@@ -2,6 +2,7 @@
 // so no test sees another's store or settings.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -32,6 +33,9 @@ class FreshDirectory : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The C library takes the desktop's language from LANG as in the program, where Qt
+  // sets it at start: tests without a QApplication see the same numbers and texts.
+  std::setlocale(LC_ALL, "");
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new FreshDirectory);
   return RUN_ALL_TESTS();

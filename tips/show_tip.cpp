@@ -25,6 +25,8 @@ void ShowTip(std::string_view tipFile, std::string_view procedureName, std::stri
   TipProcedureName = procedureName;
   TipControlName = controlName;
   TipControlType = controlType;
+  TipOwner = ui::CurrentWindow();
+  TipOwnerControl = TipControlNumber;
   if (TipControlNumber != 0) {
     if (const ui::Window* w = ui::CurrentWindow())
       if (const ui::Control* c = w->Find(TipControlNumber))

@@ -34,5 +34,7 @@ bool TipEditingAllowed() {
 
 TipPoint TipPosition;
 std::int32_t TipCallerThread = 0;
+const ui::Window* TipOwner = nullptr;
+std::int32_t TipOwnerControl = 0;
 
 }  // namespace lrd

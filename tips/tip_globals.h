@@ -7,6 +7,10 @@
 
 #include "platform/text/str.h"
 
+namespace lrd::ui {
+class Window;
+}
+
 namespace lrd {
 
 extern text::Str<100> TipPopupText;    // items of the right-click popup ("|" separates)
@@ -30,5 +34,8 @@ struct TipPoint {
 };
 extern TipPoint TipPosition;          // where the next tip window goes
 extern std::int32_t TipCallerThread;  // the thread whose window asked for the tip
+// The window and control the next tip explains: it opens beside that control.
+extern const ui::Window* TipOwner;
+extern std::int32_t TipOwnerControl;
 
 }  // namespace lrd

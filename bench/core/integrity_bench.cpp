@@ -1,6 +1,7 @@
 // Renaming a category carries the new text into every item of it inside one transaction,
 // rewriting only the changed column: the cost per item must stay the same from 1,000 to
-// 100,000 items. Each rename is checked to have committed exactly once, and the items to
+// 100,000 items, for a new text (the items leave the old key's run one by one) and for
+// one that changes only the letter case (the items stay in the run, walked once). Each rename is checked to have committed exactly once, and the items to
 // stand under the new name at the end.
 #include <benchmark/benchmark.h>
 
@@ -55,7 +56,7 @@ std::int64_t ItemsIn(const char* category) {
   return n;
 }
 
-void RenameAddressCategory(benchmark::State& state) {
+void RenameAddressCategory(benchmark::State& state, const char* first, const char* second) {
   TemporaryStore folder;
   const auto items = state.range(0);
   store::Create(db::AdressKategorie);
@@ -63,7 +64,7 @@ void RenameAddressCategory(benchmark::State& state) {
   store::Open(db::AdressKategorie);
   store::Open(db::Adressen);
   store::Clear(db::AdressKategorie);
-  ADR1.Kategorie = "Familie";
+  ADR1.Kategorie = first;
   store::Add(db::AdressKategorie);
   store::Logout(600, {&db::Adressen});
   for (std::int64_t i = 0; i < items; ++i) {
@@ -72,7 +73,7 @@ void RenameAddressCategory(benchmark::State& state) {
     ADR.Name = "Name " + std::to_string(i);
     ADR.Vorname = "Eva";
     ADR.Ort = "Stuttgart";
-    ADR.Kategorie = "Familie";
+    ADR.Kategorie = first;
     store::Add(db::Adressen);
   }
   store::Commit();
@@ -80,7 +81,7 @@ void RenameAddressCategory(benchmark::State& state) {
   // The thread's connection stays while the category file is open.
   sqlite3_commit_hook(store::detail::Connection::For("LD.db")->db(), CountCommit, nullptr);
 
-  const char* names[] = {"Familie", "Freunde"};
+  const char* names[] = {first, second};
   int turn = 0;
   // A first rename outside the timing makes the related files the routine opens.
   IntegritySnapshotAdressKategorie();
@@ -97,9 +98,20 @@ void RenameAddressCategory(benchmark::State& state) {
   state.counters["items"] = static_cast<double>(items);
   store::Close(db::AdressKategorie);
 }
-BENCHMARK(RenameAddressCategory)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenameAddressCategory, new_text, "Familie", "Freunde")
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenameAddressCategory, case_only, "Familie", "FAMILIE")
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 
-const bench::Goals goals({bench::PerItem("category rename, cost per item, 100k vs 1k items", "RenameAddressCategory",
-                                         1000, 100000, 1.2)});
+const bench::Goals goals({
+    bench::PerItem("category rename, cost per item, 100k vs 1k items", "RenameAddressCategory/new_text", 1000, 100000,
+                   1.2),
+    bench::PerItem("category rename in letter case only, cost per item, 100k vs 1k items",
+                   "RenameAddressCategory/case_only", 1000, 100000, 1.2),
+});
 
 }  // namespace

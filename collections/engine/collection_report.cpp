@@ -1,9 +1,10 @@
 #include "collections/engine/collection_report.h"
 
 #include <cstddef>
-#include <map>
-#include <mutex>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "collections/engine/field_binding.h"
 #include "core/report/report_bands.h"
@@ -52,29 +53,44 @@ report::ReportDef ListReport(const Collection& c) {
   return lrd::ListReport(r.title, printTop, std::move(header), std::move(detail), "pPage <<<#p");
 }
 
-// The order the report of a sort tab reads: the tab's key over every item, so that one
+// How the report of a sort tab reads: the tab's key over every item, so that one
 // without a category (or title, or maker) is listed as well, under a blank one first;
 // only the lent tab's key still leaves out what is not lent. Record order for no tab.
-const store::KeyDef* ReportOrder(const Collection& c, int tab) {
+// The key itself leaves the blank items out, so they are read in a pass before it, in
+// record order as the key orders equal values; a number below 0 comes before them. Each
+// pass reads through an index but the blank items' one. Tab keys have one field.
+struct ReportPasses {
+  std::function<void(store::View&)> first;
+  std::vector<std::function<void(store::View&)>> then;
+};
+
+ReportPasses PassesOf(const Collection& c, int tab) {
   const auto& tabs = c.browse.tabs;
-  if (tab < 1 || static_cast<std::size_t>(tab) > tabs.size()) return nullptr;
+  if (tab < 1 || static_cast<std::size_t>(tab) > tabs.size()) return {[](store::View& v) { v.SetOrder(nullptr); }, {}};
   const CollectionTab& t = tabs[static_cast<std::size_t>(tab - 1)];
   const store::KeyDef* key = c.file->key(t.key);
-  if (!key || !key->optional() || t.kind == TabKind::Lent) return key;
-  // Views keep their statements by the order's address: each key's twin lives on.
-  static std::mutex guard;
-  static std::map<const store::KeyDef*, store::KeyDef> everyItem;
-  const std::lock_guard lock(guard);
-  auto [it, added] = everyItem.try_emplace(key, *key);
-  if (added) it->second.attributes &= ~store::kOptional;
-  return &it->second;
+  const auto byKey = [key](std::string filter) {
+    return [key, filter](store::View& v) {
+      v.SetOrder(key);
+      v.SetFilter(filter);
+    };
+  };
+  if (!key || !key->optional() || t.kind == TabKind::Lent) return {byKey({}), {}};
+  const std::string field = c.file->prefix() + ":" + key->parts.front().field;
+  const bool text = c.file->fields()[key->fieldIndex.front()].IsText();
+  const auto blank = [filter = field + (text ? " = ''" : " = 0")](store::View& v) {
+    v.SetOrder(nullptr);
+    v.SetFilter(filter);
+  };
+  if (text) return {blank, {byKey({})}};
+  return {byKey(field + " < 0"), {blank, byKey(field + " > 0")}};
 }
 
 }  // namespace
 
 void RunCollectionReport(const Collection& c) {
   // The browse's sort tab as it was at the start; the low byte is the tab's number.
-  const store::KeyDef* key = ReportOrder(c, ReportTab & 0xFF);
+  ReportPasses passes = PassesOf(c, ReportTab & 0xFF);
   RunReport({.procedure = c.browse.reportProcedure,
              .file = c.file,
              .fileLabel = c.file->label(),
@@ -82,7 +98,8 @@ void RunCollectionReport(const Collection& c) {
              .scanned = {c.file},
              .viewerTitle = c.report.viewerTitle,
              .definition = [&c] { return ListReport(c); },
-             .select = [key](store::View& v) { v.SetOrder(key); }});
+             .select = std::move(passes.first),
+             .thenSelect = std::move(passes.then)});
 }
 
 }  // namespace lrd::collections

@@ -208,12 +208,19 @@ class ItemForm : private SpecHolder, public Form {
   }
 
   // A number that names no address opens the select list; the lending is not looked up
-  // in the accept-all pass of OK, and 0 means "none" (not lent, no distributor): the
-  // display shows nobody.
+  // in the accept-all pass of OK but refused there, and 0 means "none" (not lent, no
+  // distributor): the display shows nobody.
   void AcceptedNumber(const Lookup& l) {
     const AddressLookup& a = *l.setting;
-    if (Window().AcceptingAll() && !a.inAcceptAll) return;
     const std::int64_t number = Number(a);
+    if (Window().AcceptingAll() && !a.inAcceptAll) {
+      if (number != 0 && !ReadAddress(a, number)) {
+        ShowStandardMessage(11, a.numberField, db::Adressen.label());
+        Window().StopAcceptAll();
+        Window().Select(l.entry);
+      }
+      return;
+    }
     if (number != 0 && !ReadAddress(a, number) && !PickAddress(a, number)) {
       Window().Select(l.entry);
       return;

@@ -318,10 +318,24 @@ bool BrowseList::RereadSelected() {
   return false;
 }
 
+bool BrowseList::RereadChanged() {
+  if (page_.empty()) return false;
+  const PageRow& row = page_[static_cast<std::size_t>(selected_)];
+  store::Watch(*s_.file);
+  if (store::Reget(*s_.file, row.position) && store::SameOrigin(store::Version(*s_.file), row.version)) {
+    owner_.ForceRefresh = true;
+    return true;
+  }
+  rows_.IntoBuffer(row);
+  return false;
+}
+
 bool BrowseList::RereadOrRebuild() {
-  if (RereadSelected()) return true;
+  if (RereadSelected() || RereadChanged()) return true;
   ui::Beep();
   Rebuild(RebuildFrom::Selected);
+  // The totals and stops follow the rebuilt page, not the next focus.
+  if (!failed_) BuildStops();
   PostNewSelection();
   return false;
 }

@@ -58,8 +58,9 @@ class BrowseList {
   // longer the one the row shows (deleted or changed elsewhere): the buffer then holds
   // the row's copy.
   bool RereadSelected();
-  // The re-read for an action on the selected record: when the record is not the one
-  // the row shows, a beep and the page rebuilt, and false (the action does not go on).
+  // The re-read for an action on the selected record: a record changed elsewhere is
+  // acted on as stored now (the page is rebuilt at the next refresh); when it is gone, a
+  // beep and the page rebuilt, and false (the action does not go on).
   bool RereadOrRebuild();
 
   // The page and its selected row (1-based, 0 on an empty page), for the window's own code.
@@ -67,6 +68,10 @@ class BrowseList {
   int Selected() const { return selected_; }
 
  private:
+  // The selected row's record, rewritten elsewhere (not one that took its place), read
+  // as stored now; else the row's copy stays in the buffer.
+  bool RereadChanged();
+
   // The typed locator text is kept to this many characters (a number field has no width).
   static constexpr std::size_t kLocatorChars = 30;
   // Posted to the list for totals summed after the page is shown.

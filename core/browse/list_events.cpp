@@ -4,6 +4,7 @@
 #include "core/browse/browse_list.h"
 #include "core/browse/popup_text.h"
 #include "core/window/requests.h"
+#include "platform/text/collation.h"
 #include "platform/text/text.h"
 #include "platform/ui/events.h"
 #include "platform/ui/keys.h"
@@ -193,11 +194,11 @@ void BrowseList::Incremental(const runtime::Event& e) {
 
 void BrowseList::FirstLetter(const runtime::Event& e) {
   if (!ui::IsPrintableKey(e.keyCode) || e.keyChar.empty() || e.keyChar == " ") return;
-  const std::string letter = text::Upper(e.keyChar);
   const store::FieldDef& f = LocatorField(Order());
+  // As the list sorts: "o" steps through "Otto" and "Özdemir" alike.
   auto begins = [&] {
     CopySelectedIntoBuffer();
-    return text::Upper(text::ToText(f.get(s_.file->buffer()))).starts_with(letter);
+    return text::BeginsWithLetter(text::ToText(f.get(s_.file->buffer())), e.keyChar);
   };
   if (begins()) {
     if (static_cast<std::size_t>(selected_) < page_.size()) ++selected_;

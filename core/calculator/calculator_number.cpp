@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "platform/text/text.h"
 
@@ -30,17 +29,21 @@ std::optional<double> Parse(std::string_view display) {
   return value;
 }
 
-std::string Printed(const char* format, int precision, double value) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, format, precision, value);
-  return buffer;
+// Written with a point whatever the C library's locale; the exponent as "E+20".
+std::string Printed(std::chars_format format, int precision, double value) {
+  char buffer[400];  // a fixed DBL_MAX has 309 whole digits
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
+  if (error != std::errc()) return "0";
+  std::string s(buffer, end);
+  if (const std::size_t e = s.find('e'); e != std::string::npos) s[e] = 'E';
+  return s;
 }
 
 // "1.25E+20": the mantissa loses digits until the whole fits and still reads back (the
 // largest numbers round up beyond the range of a REAL).
 std::string Scientific(double value) {
   for (int digits = kSignificant - 1; digits >= 0; --digits) {
-    std::string s = Printed("%.*E", digits, value);
+    std::string s = Printed(std::chars_format::scientific, digits, value);
     const std::size_t e = s.find('E');
     s = StripZeros(s.substr(0, e)) + s.substr(e);
     if (s.size() <= kCalculatorDisplayChars && Parse(s)) return s;
@@ -68,7 +71,7 @@ std::optional<std::string> FormatReal(double value) {
   // Places within the room left after the whole part and the point, and within the
   // significant digits a double holds.
   const int places = std::max(0, std::min(room - 1, kSignificant - (magnitude < 1 ? 0 : whole)));
-  std::string s = StripZeros(Printed("%.*f", places, value));
+  std::string s = StripZeros(Printed(std::chars_format::fixed, places, value));
   // A tiny value that rounds away shows in scientific form rather than as 0.
   if (DisplayValue(s) == 0) return Scientific(value);
   if (s.size() > kCalculatorDisplayChars) return Scientific(value);

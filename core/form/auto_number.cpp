@@ -5,8 +5,10 @@
 
 #include "core/messages/standard_message.h"
 #include "platform/store/error.h"
+#include "platform/os/run_identity.h"
 #include "platform/store/file.h"
 #include "platform/store/integer_range.h"
+#include "platform/store/reservations.h"
 #include "platform/ui/modal.h"
 
 namespace lrd {
@@ -31,7 +33,8 @@ Attempt TryOnce(const store::Declaration& file, const store::KeyDef& key, int nu
   RestoreCopy(file, saved);
   field.write(file.buffer(), store::Cell{next});
   saved = TakeCopy(file);
-  return store::Add(file) ? Attempt::Added : Attempt::Failed;
+  // Marked until its form saves it, so a run killed meanwhile leaves nothing at the next start.
+  return store::AddReserved(file, os::ThisRun()) ? Attempt::Added : Attempt::Failed;
 }
 
 }  // namespace

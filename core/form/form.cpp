@@ -11,6 +11,7 @@
 #include "core/window/wait_cursor.h"
 #include "platform/store/error.h"
 #include "platform/store/file.h"
+#include "platform/store/reservations.h"
 #include "platform/text/text.h"
 #include "platform/ui/events.h"
 #include "platform/ui/feedback.h"
@@ -163,7 +164,8 @@ void Form::OnClose(bool) {
     // this form added: another window may have deleted it and given its number anew.
     reservation_.reserved = false;
     store::Watch(file_);
-    if (store::Reget(file_, reservation_.identity) && spec_.remove) spec_.remove();
+    if (store::Reget(file_, reservation_.identity) && spec_.remove && spec_.remove() == integrity::kDone)
+      store::Unreserve(file_, reservation_.identity);
   }
   if (!lastSaved_.empty()) {
     // A series answers with the record it saved last.
@@ -249,24 +251,19 @@ void Form::Completed() {
 }
 
 void Form::Insert() {
-  bool written = false;
-  if (reservation_.reserved) {
-    // The reserved record becomes current again, whatever was read meanwhile.
-    const RecordCopy edited = TakeCopy(file_);
-    store::Watch(file_);
-    const bool found = store::Reget(file_, reservation_.identity);
-    RestoreCopy(file_, edited);
-    written = found && store::Put(file_);
-  } else {
-    written = store::Add(file_);
-  }
-  if (written) {
+  const int result = integrity::Insert(file_, reservation_.reserved ? reservation_.identity : store::RecordIdentity{});
+  if (result == integrity::kDone) {
     if (spec_.insertSeries) NextOfSeries();
     else Finish(response::kDone);
     return;
   }
-  const bool duplicate = store::ErrorCode() == store::kDuplicateKey;
-  SaveFileError();
+  if (Gone(result)) return;
+  if (integrity::FailureKind() == integrity::kNotWritten) DuplicateMessage();
+  FocusAfterFailure();
+}
+
+void Form::DuplicateMessage() {
+  const bool duplicate = SavedErrorCode == store::kDuplicateKey;
   const store::KeyDef* key = duplicate ? DuplicatedKey(file_, reservation_.reserved ? reservation_.identity.position : "") : nullptr;
   const std::string& ownName = spec_.uniqueKey.empty() && spec_.numbering ? spec_.numbering->key : spec_.uniqueKey;
   const store::KeyDef* own = ownName.empty() ? nullptr : file_.key(ownName);
@@ -277,7 +274,26 @@ void Form::Insert() {
   } else {
     ShowStandardMessage(14);
   }
+}
+
+bool Form::Gone(int result) {
+  if (result != integrity::kFailed) return false;
+  const int kind = integrity::FailureKind();
+  if (kind == integrity::kGone) {
+    // Nothing left to save or delete: the form closes, what it showed not written.
+    reservation_.reserved = false;
+    Window().Post(ui::ev::CloseWindow);
+    return true;
+  }
+  if (kind == integrity::kParentGone) {
+    Window().Post(ui::ev::CloseWindow);
+    return true;
+  }
+  if (kind != integrity::kAddressGone) return false;
+  // A borrower gone meanwhile is only named: the form keeps what was typed.
+  Window().Display();
   FocusAfterFailure();
+  return true;
 }
 
 void Form::Change() {
@@ -294,6 +310,7 @@ void Form::Change() {
       Finish(response::kDone);
       return;
     }
+    if (Gone(result)) return;
     if (result == integrity::kChangedElsewhere) break;
     const int answer = ShowStandardMessage(16);
     if (answer == ui::button::Yes) continue;

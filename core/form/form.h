@@ -50,6 +50,11 @@ class Form : public WindowProcedure {
   void Ok();
   void Completed();
   void Insert();
+  void DuplicateMessage();
+  // After a save or delete that wrote nothing because its record, its parent or an
+  // address it names is gone (the message was shown): the form closes, or keeps what
+  // was typed. False for any other result.
+  bool Gone(int result);
   void Change();
   void Delete();
   // The delete with message 18 after a failure (Yes tries again): deleted, the other

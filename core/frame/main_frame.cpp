@@ -4,10 +4,12 @@
 #include <string>
 
 #include "core/datenames/date_names.h"
+#include "core/form/unfinished_inserts.h"
 #include "core/frame/frame_commands.h"
 #include "core/store/family_files.h"
 #include "core/window/window_procedure.h"
 #include "core/window/window_settings.h"
+#include "platform/report/page_folder.h"
 #include "platform/runtime/event_queue.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/threads.h"
@@ -63,8 +65,9 @@ std::map<int, const FrameCommand*> CommandsOf(const ui::Window& frame) {
 }  // namespace
 
 ui::WindowDef MainFrameDefinition() {
+  // At a first start the widest and the tallest window fit inside, with room to cascade.
   ui::WindowDef def{.label = "MAIN$APPFRAME", .kind = ui::WindowKind::Frame, .caption = "Larido  1.0",
-                    .icon = "BUTTFLY4.ICO", .at = {0, 0, 660, 330}, .timer = kFrameTimer, .resizable = true};
+                    .icon = "BUTTFLY4.ICO", .at = {0, 0, 680, 370}, .timer = kFrameTimer, .resizable = true};
   for (const FrameMenu& m : FrameMenus()) {
     ControlDef menu{.type = ControlType::Menu, .use = S(m.use), .caption = S(m.caption), .status = S(m.status)};
     for (const FrameCommand& e : FrameMenuEntries())
@@ -96,6 +99,9 @@ void ProgramMain() {
   SetTipPopupText("&Hilfe!");
   SetTipWindowTitle("Larido 1.0 Kontext Hilfe");
   SetTipEditMode(2);
+  // What a run killed earlier left behind.
+  RemoveUnfinishedInserts();
+  report::RemoveStalePageFolders();
   Main();
   runtime::WaitForAllThreads(std::chrono::hours(24 * 365));
 }

@@ -16,7 +16,8 @@ class ThumbStops {
   ThumbStops() = default;  // empty: the list had no records
   // Stops truncated toward zero, as the whole-number key field holds them.
   static ThumbStops ForNumbers(double low, double high);
-  // Upper-case letter stops, each cut to the key field's length.
+  // Upper-case letter stops (A to Z, the keys' umlauts as their base letters), each cut
+  // to the key field's length.
   static ThumbStops ForText(int32_t keyLength, std::string_view low, std::string_view high);
 
   bool empty() const { return numbers_.empty() && texts_.empty(); }
@@ -27,16 +28,15 @@ class ThumbStops {
   const std::string& TextAt(int p) const { return texts_.at(static_cast<size_t>(p - 1)); }
 
   // The first entry (1..Count) at or above the key; Count when the key lies above
-  // them all, 0 for an empty table. Text keys compare upper-cased, trailing blanks
-  // ignored.
+  // them all, 0 for an empty table. Text keys compare in the German key order.
   int PositionOf(int64_t key) const;
   int PositionOf(std::string_view key) const;
 
  private:
   std::vector<int64_t> numbers_;
   std::vector<std::string> texts_;
-  std::vector<std::string> upperTexts_;  // upper-cased once: a position check upper-cases only the key
-  bool textsInOrder_ = false;             // upperTexts_ ascend: a position check is a binary search
+  std::vector<std::string> sortKeys_;  // made once: a position check makes only the key's
+  bool textsInOrder_ = false;           // sortKeys_ ascend: a position check is a binary search
 };
 
 }  // namespace lrd

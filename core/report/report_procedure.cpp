@@ -148,7 +148,13 @@ class ReportProcedure : public WindowProcedure {
 
   // False at the end of the data; another read error shows 35 and ends the data too.
   bool ReadNext() {
-    if (!view_.Next()) {
+    bool read = view_.Next();
+    while (!read && store::ErrorCode() == kEndOfData && pass_ < s_.thenSelect.size()) {
+      s_.thenSelect[pass_++](view_);
+      if (!view_.Open()) ShowStandardMessage(36);
+      read = view_.Next();
+    }
+    if (!read) {
       if (store::ErrorCode() != kEndOfData) ShowStandardMessage(35, s_.fileLabel);
       return false;
     }
@@ -172,6 +178,7 @@ class ReportProcedure : public WindowProcedure {
 
   const ReportSettings& s_;
   store::View view_;
+  std::size_t pass_ = 0;  // the further passes begun
   std::optional<report::Report> report_;
   std::vector<std::string> queue_;
   std::int64_t base_ = 0;

@@ -35,6 +35,9 @@ struct ReportSettings {
   std::function<bool()> prepare;
   // The order or filter of the view, just before it opens.
   std::function<void(store::View&)> select;
+  // Further passes: at the end of the view's records each sets the view again, and the
+  // report reads on from that one's start (records listed before the rest of a key).
+  std::vector<std::function<void(store::View&)>> thenSelect;
   // After the report is built, before pages are made (label geometry).
   std::function<void(report::ReportDef&)> adjust;
   // Before each detail band (texts built from the record).

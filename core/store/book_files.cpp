@@ -16,7 +16,8 @@ using B = BuecherRecord;
 }
 
 const store::Declaration Buecher{
-    {.label = "Buecher", .prefix = "BUCH", .name = "LD\\!BUECHER.KDB", .recordBytes = 276},
+    {.label = "Buecher", .prefix = "BUCH", .name = "LD\\!BUECHER.KDB", .recordBytes = 276,
+     .sums = {.amount = "Preis", .group = "Kategorie"}},
     {Field("BuchNr", &B::BuchNr), Field("ISBN", &B::ISBN), Field("Kategorie", &B::Kategorie),
      Field("Titel1", &B::Titel1), Field("Titel2", &B::Titel2), Field("Thema", &B::Thema),
      Field("Autor1", &B::Autor1), Field("Autor2", &B::Autor2), Field("Autor3", &B::Autor3),

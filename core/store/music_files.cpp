@@ -20,7 +20,8 @@ using E = EinzeltitelRecord;
 }  // namespace
 
 const store::Declaration Titel{
-    {.label = "Titel", .prefix = "MTIT", .name = "LD\\!MUSTITEL.KDB", .recordBytes = 190},
+    {.label = "Titel", .prefix = "MTIT", .name = "LD\\!MUSTITEL.KDB", .recordBytes = 190,
+     .sums = {.amount = "Preis", .group = "Kategorie"}},
     {Field("AlbumNr", &T::AlbumNr), Field("Name", &T::Name), Field("Titel", &T::Titel),
      Field("Kategorie", &T::Kategorie), Field("Tonträger", &T::Tonträger),
      Field("Aufnahmetechnik", &T::Aufnahmetechnik), Field("Laufzeit", &T::Laufzeit), Field("Label", &T::Label),

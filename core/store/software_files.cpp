@@ -16,7 +16,8 @@ using S = SoftwareRecord;
 }
 
 const store::Declaration Software{
-    {.label = "Software", .prefix = "SW", .name = "LD\\!SOFTWARE.KDB", .recordBytes = 147},
+    {.label = "Software", .prefix = "SW", .name = "LD\\!SOFTWARE.KDB", .recordBytes = 147,
+     .sums = {.amount = "Preis", .group = "Kategorie"}},
     {Field("SoftwareNr", &S::SoftwareNr), Field("SerienNr", &S::SerienNr), Field("Kategorie", &S::Kategorie),
      Field("Bezeichnung", &S::Bezeichnung), Field("Version", &S::Version), Field("Hersteller", &S::Hersteller),
      Field("VertriebNr", &S::VertriebNr), Field("Vertrieb", &S::Vertrieb), Field("Preis", &S::Preis),

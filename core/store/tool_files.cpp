@@ -16,7 +16,8 @@ using W = WerkzeugeRecord;
 }
 
 const store::Declaration Werkzeuge{
-    {.label = "Werkzeuge", .prefix = "WER", .name = "LD\\!WERKZEUG.KDB", .recordBytes = 96},
+    {.label = "Werkzeuge", .prefix = "WER", .name = "LD\\!WERKZEUG.KDB", .recordBytes = 96,
+     .sums = {.amount = "Preis", .group = "Kategorie"}},
     {Field("WerkzeugNr", &W::WerkzeugNr), Field("Kategorie", &W::Kategorie), Field("Bezeichnung", &W::Bezeichnung),
      Field("Hersteller", &W::Hersteller), Field("Kaufdatum", &W::Kaufdatum), Field("Garantie", &W::Garantie),
      Field("Preis", &W::Preis), Field("VerliehenAn", &W::VerliehenAn), Field("VerliehenAm", &W::VerliehenAm),

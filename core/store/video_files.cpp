@@ -18,7 +18,8 @@ using V = VideoRecord;
 }
 
 const store::Declaration Video{
-    {.label = "Video", .prefix = "VID", .name = "LD\\!VIDEO.KDB", .recordBytes = 113},
+    {.label = "Video", .prefix = "VID", .name = "LD\\!VIDEO.KDB", .recordBytes = 113,
+     .sums = {.amount = "Preis", .group = "Kategorie"}},
     {Field("KassetteNr", &V::KassetteNr), Field("KassettenLaufzeit", &V::KassettenLaufzeit),
      Field("VideoNr", &V::VideoNr), Field("Titel", &V::Titel), Field("FreigegebenAb", &V::FreigegebenAb),
      Field("Kategorie", &V::Kategorie), Field("Regisseur", &V::Regisseur), Field("Bewertung", &V::Bewertung),

@@ -35,6 +35,7 @@ ui::WindowDef PickerWindow() {
           .caption = "Kalender",
           .at = {60, 40, 170, 166},
           .modal = true,
+          .popup = true,
           .controls = {{.type = ControlType::Sheet, .use = "?Sheet1", .at = {2, 2, 166, 162}, .value = 1,
                         .children = {{.type = ControlType::Tab, .use = "?Tab1", .caption = "Kalender",
                                       .children = std::move(calendarTab)},

@@ -4,12 +4,14 @@
 
 #include "core/datenames/date_names.h"
 #include "household/calendar/calendar_dates.h"
+#include "platform/os/ini.h"
 #include "platform/text/clock.h"
 #include "platform/text/day.h"
 #include "platform/text/text.h"
 #include "platform/ui/events.h"
 #include "platform/ui/feedback.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/message_box.h"
 
 namespace lrd {
 namespace {
@@ -156,22 +158,28 @@ bool CalendarControls::SettingsChanged(const ui::Event& e) {
     if (chosen < 1 || chosen > 7 || chosen - 1 == settings.StartDay) return false;
     settings.StartDay = static_cast<std::uint8_t>(chosen - 1);
     window_[startDay_].text = WeekdayName(static_cast<std::uint8_t>(chosen), 0);
-    SaveCalendarSettingsIfWanted(settings);
+    Save();
     return true;
   }
   if (e.code != ui::ev::Accepted) return false;
   if (e.control == dayDown_ || e.control == immRet_) {
     settings.DayDown = window_[dayDown_].value != 0;
     settings.ImmediateReturn = window_[immRet_].value != 0;
-    SaveCalendarSettingsIfWanted(settings);
+    Save();
     return true;
   }
   if (e.control == saveInIni_) {
     // Switching saving off writes nothing, so the stored value stays on.
     settings.SaveProperties = window_[saveInIni_].value != 0;
-    SaveCalendarSettingsIfWanted(settings);
+    Save();
   }
   return false;
+}
+
+void CalendarControls::Save() const {
+  if (!SaveCalendarSettingsIfWanted(settings))
+    ui::Message("Die Einstellungen wurden nicht gespeichert. " + os::IniWriteError(), "Einstellungen",
+                ui::Icon::Exclamation);
 }
 
 void CalendarControls::FocusDay(std::int32_t date) {

@@ -57,6 +57,8 @@ class CalendarControls {
  private:
   std::optional<std::int32_t> KeyStep(const ui::Event& e, std::int32_t date) const;
   std::int32_t ChosenYear() const;
+  // Saves the settings when saving is on; a failed write is shown, not passed off as saved.
+  void Save() const;
 
   ui::Window& window_;
   MonthGrid grid_;

@@ -47,8 +47,8 @@ bool WriteCalendarSettings(const CalendarSettings& s) {
                           kPlacementIni);
 }
 
-void SaveCalendarSettingsIfWanted(const CalendarSettings& s) {
-  if (s.SaveProperties == 1) WriteCalendarSettings(s);
+bool SaveCalendarSettingsIfWanted(const CalendarSettings& s) {
+  return s.SaveProperties != 1 || WriteCalendarSettings(s);
 }
 
 }  // namespace lrd

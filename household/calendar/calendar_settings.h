@@ -17,7 +17,7 @@ struct CalendarSettings {
 CalendarSettings ReadCalendarSettings();
 // Writes the four keys in one rewrite; false when the file cannot be written.
 bool WriteCalendarSettings(const CalendarSettings& settings);
-// Writes them only while saving is switched on.
-void SaveCalendarSettingsIfWanted(const CalendarSettings& settings);
+// Writes them only while saving is switched on; false when that write failed.
+bool SaveCalendarSettingsIfWanted(const CalendarSettings& settings);
 
 }  // namespace lrd

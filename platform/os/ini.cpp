@@ -1,7 +1,9 @@
 #include "platform/os/ini.h"
 
+#include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <mutex>
@@ -29,15 +31,53 @@ bool UsableName(std::string_view name, char forbidden) {
          name.front() != '[' && name.front() != ';' && name.front() != ' ' && name.back() != ' ';
 }
 
-IniDocument Load(const std::filesystem::path& path) {
+thread_local std::string lastWriteError;
+std::atomic<int> injectedWriteError{0};
+
+bool Fail(std::string why) {
+  lastWriteError = std::move(why);
+  return false;
+}
+
+std::string SystemError(int error) {
+  if (error == ENOSPC || error == EDQUOT) return "Der Datenträger ist voll.";
+  return "Systemfehler " + std::to_string(error) + " (" + std::strerror(error) + ").";
+}
+
+// Whether the effective user may read or write the file. Root passes every permission
+// check, so for it a file without any such permission bit counts as refused too: a file
+// of mode 000 or 444 is its owner's word that it is not to be read or changed.
+bool Permitted(const std::filesystem::path& path, const struct stat& st, int want, mode_t bits) {
+  return ::faccessat(AT_FDCWD, path.c_str(), want, AT_EACCESS) == 0 && (st.st_mode & bits) != 0;
+}
+
+enum class Found { Missing, Readable, Unreadable };
+
+// The file's text; a missing file is an empty document, one that exists but cannot be
+// read is not a document at all (its settings must not be taken as empty).
+Found Load(const std::filesystem::path& path, IniDocument& doc) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return errno == ENOENT ? Found::Missing : Found::Unreadable;
+  if (!S_ISREG(st.st_mode) || !Permitted(path, st, R_OK, 0444)) return Found::Unreadable;
   std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
+  if (!in) return Found::Unreadable;
   std::ostringstream text;
   text << in.rdbuf();
-  return IniDocument::Parse(text.str());
+  if (in.bad()) return Found::Unreadable;
+  doc = IniDocument::Parse(text.str());
+  return Found::Readable;
+}
+
+bool MayWrite(const std::filesystem::path& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) != 0 || Permitted(path, st, W_OK, 0222);
 }
 
 bool WriteAll(int fd, std::string_view data) {
+  if (const int error = injectedWriteError.load()) {
+    errno = error;
+    return false;
+  }
   while (!data.empty()) {
     const ssize_t n = ::write(fd, data.data(), data.size());
     if (n < 0 && errno == EINTR) continue;
@@ -52,16 +92,19 @@ bool WriteAll(int fd, std::string_view data) {
 bool ReplaceFile(const std::filesystem::path& path, std::string_view text) {
   std::string tmp = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
   const int fd = ::mkstemp(tmp.data());
-  if (fd < 0) return false;
+  if (fd < 0) return Fail("Die Datei " + path.filename().string() + " kann nicht geschrieben werden: " + SystemError(errno));
   struct stat old {};
   bool ok = WriteAll(fd, text);
   if (ok && ::stat(path.c_str(), &old) == 0) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
   ok = ok && ::fsync(fd) == 0;
+  int error = ok ? 0 : errno;
   ok = (::close(fd) == 0) && ok;
+  if (!ok && !error) error = errno;
   ok = ok && ::rename(tmp.c_str(), path.c_str()) == 0;
   if (!ok) {
+    if (!error) error = errno;
     ::unlink(tmp.c_str());
-    return false;
+    return Fail("Die Datei " + path.filename().string() + " kann nicht geschrieben werden: " + SystemError(error));
   }
   if (const int dir = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY); dir >= 0) {
     ::fsync(dir);
@@ -86,7 +129,9 @@ std::string GetIni(std::string_view section, std::string_view key, std::string_v
   const auto path = IniFilePath(file);
   if (!path) return std::string(fallback);
   std::lock_guard lock(iniMutex);
-  auto value = Load(*path).Get(SectionName(section), key);
+  IniDocument doc;
+  if (Load(*path, doc) != Found::Readable) return std::string(fallback);
+  auto value = doc.Get(SectionName(section), key);
   return value ? *value : std::string(fallback);
 }
 
@@ -105,15 +150,24 @@ long GetIniNumber(std::string_view section, std::string_view key, long fallback,
 bool PutIniValues(std::string_view section, const IniValues& values, std::string_view file) {
   const auto path = IniFilePath(file);
   const std::string name = SectionName(section);
-  if (!path || !UsableName(name, ']')) return false;
+  const auto refused = [] { return Fail("Der Name oder der Wert einer Einstellung ist nicht zulässig."); };
+  if (!path || !UsableName(name, ']')) return refused();
   for (const auto& [key, value] : values)
-    if (!UsableName(key, '=') || HasLineBreak(value)) return false;
+    if (!UsableName(key, '=') || HasLineBreak(value)) return refused();
   std::lock_guard lock(iniMutex);
-  if (!MakeFolders(path->parent_path())) return false;
-  IniDocument doc = Load(*path);
+  const std::string shown = path->filename().string();
+  if (!MakeFolders(path->parent_path()))
+    return Fail("Der Ordner für " + shown + " kann nicht angelegt werden: " + SystemError(errno));
+  IniDocument doc;
+  if (Load(*path, doc) == Found::Unreadable) return Fail("Die Datei " + shown + " kann nicht gelesen werden.");
+  if (!MayWrite(*path)) return Fail("Die Datei " + shown + " ist schreibgeschützt.");
   for (const auto& [key, value] : values) doc.Set(name, key, value);
   return ReplaceFile(*path, doc.Text());
 }
+
+std::string IniWriteError() { return lastWriteError; }
+
+void InjectIniWriteError(int error) { injectedWriteError = error; }
 
 bool PutIni(std::string_view section, std::string_view key, std::string_view value, std::string_view file) {
   return PutIniValues(section, {{std::string(key), std::string(value)}}, file);

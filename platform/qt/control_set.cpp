@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -331,6 +332,7 @@ QWidget* ControlSet::Create(const ui::Control& c) {
     }
     case ControlType::Spin: {
       auto* s = new QSpinBox(client_);
+      s->setLocale(QLocale::c());  // the program's own digits, not the desktop's grouping
       connect(s, &QSpinBox::editingFinished, this, [this, n, s] {
         const std::string text = std::to_string(s->value());
         Send(n, [&](ui::Control& c) { c.text = text; }, ui::ev::Accepted);

@@ -14,6 +14,9 @@ class ModelLink {
   virtual ~ModelLink() = default;
   // Runs edit on the open model window; does nothing once it has closed.
   virtual void Edit(WindowId id, const std::function<void(ui::Window&)>& edit) = 0;
+  // A window became the active one: the renderer hands the activation on to a window
+  // that the program opened from it and waits for.
+  virtual void Activated(WindowId) {}
   // Posts user input to the window's queue.
   void Post(WindowId id, int event, int control = 0, int keyCode = 0, std::string keyChar = {});
 };

@@ -41,4 +41,20 @@ QRect CentredIn(const QRect& r, const QRect& area) {
   return out;
 }
 
+QMargins WindowFrameRoom() { return QMargins(kBorderRoom, kTitleRoom, kBorderRoom, kBorderRoom); }
+
+QRect BesideControl(const QSize& size, const QRect& control, const QRect& area, const QMargins& frame) {
+  QRect r(QPoint(control.left() + frame.left(), control.bottom() + 1 + frame.top()), size);
+  if (r.bottom() + frame.bottom() > area.bottom() && control.top() - size.height() - frame.top() - frame.bottom() >= area.top())
+    r.moveBottom(control.top() - 1 - frame.bottom());
+  return KeptInside(r, area);
+}
+
+QPoint CascadedFrom(const QPoint* caller, int step, const QSize& area) {
+  if (!caller) return {};
+  const QPoint at = *caller + QPoint(step, step);
+  if (at.x() + 2 * step > area.width() || at.y() + 2 * step > area.height()) return {};
+  return at;
+}
+
 }  // namespace lrd::qt

@@ -3,6 +3,7 @@
 // stored placement itself stays as it was).
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 
 namespace lrd::qt {
@@ -18,5 +19,14 @@ bool SamePlacement(const QRect& given, const QRect& reported);
 QRect KeptInside(QRect r, const QRect& area);
 // r's size, centred in area (shrunk where it is larger).
 QRect CentredIn(const QRect& r, const QRect& area);
+// The room a window manager's frame takes around a client area.
+QMargins WindowFrameRoom();
+// The client area of a popup of that size and frame for the control at `control`
+// (screen coordinates): below it, else above it where there is no room below, its left
+// edge on the control's; inside area.
+QRect BesideControl(const QSize& size, const QRect& control, const QRect& area, const QMargins& frame = {});
+// Where a new MDI window opens: one title bar (step) below and right of its caller's
+// place, or at the top left without a caller or once its title bar would leave the area.
+QPoint CascadedFrom(const QPoint* caller, int step, const QSize& area);
 
 }  // namespace lrd::qt

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QMetaObject>
+#include <QTimer>
 
 #include "platform/qt/modal_dialogs.h"
 #include "platform/qt/tip_view.h"
+#include "platform/qt/window_stacking.h"
 #include "platform/qt/window_view.h"
 #include "platform/runtime/global_lock.h"
 #include "platform/ui/window.h"
@@ -38,6 +40,10 @@ void Renderer::OnGui(std::function<void()> f) {
 
 void Renderer::Opened(const ui::Window& w) {
   live_.insert(&w);
+  // The frame shows once its open step has restored its placement: shown first at its
+  // definition's size, the window manager's late answer to that would be taken for the
+  // user's resize and stored.
+  if (w.Kind() == ui::WindowKind::Frame) return;
   OnGui([this, s = Snapshot(w)] { Show(s); });
 }
 
@@ -71,6 +77,16 @@ void Renderer::Edit(WindowId id, const std::function<void(ui::Window&)>& edit) {
   if (live_.contains(id)) edit(*const_cast<ui::Window*>(id));
 }
 
+void Renderer::Activated(WindowId id) {
+  auto caller = views_.find(id);
+  if (caller == views_.end()) return;
+  // A window whose thread waits in a window it opened takes no input: that one comes
+  // to the front instead, after the activation under way.
+  for (const auto& [calledId, view] : views_)
+    if (view->Last().owner == id && view->Last().thread == caller->second->Last().thread && !view->Last().hidden)
+      QTimer::singleShot(0, view->Widget(), [w = view->Widget()] { BringToFront(w); });
+}
+
 FrameView* Renderer::Frame() const {
   for (const auto& [id, view] : views_)
     if (auto* frame = dynamic_cast<FrameView*>(view.get())) return frame;
@@ -91,6 +107,11 @@ void Renderer::Show(const WindowSnapshot& s) {
     } else {
       view = std::make_unique<StandAloneView>(s, *this);
     }
+    // A window opened on a thread of its own (the alarm, a report) opens over the frame.
+    if (auto owner = views_.find(s.owner); s.owner && owner != views_.end())
+      view->SetCaller(owner->second->Widget(), owner->second->ControlWidget(s.ownerControl));
+    else if (s.kind == ui::WindowKind::StandAlone && frame)
+      view->SetCaller(frame->Widget(), nullptr);
     it = views_.emplace(s.id, std::move(view)).first;
   }
   it->second->Apply(s);

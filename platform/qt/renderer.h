@@ -57,6 +57,7 @@ class Renderer : public QObject, public ui::Observer, public ModelLink {
 
   // ModelLink (GUI thread).
   void Edit(WindowId id, const std::function<void(ui::Window&)>& edit) override;
+  void Activated(WindowId id) override;
 
   // The frame's MDI arrangements; from any thread.
   void Tile();

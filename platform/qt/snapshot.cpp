@@ -28,6 +28,10 @@ WindowSnapshot Snapshot(const ui::Window& w) {
   s.hidden = w.hidden;
   s.toolWindow = w.toolWindow;
   s.raised = w.raised;
+  s.thread = w.Thread();
+  s.owner = w.owner;
+  s.ownerControl = w.ownerControl;
+  s.placed = w.Placed();
   s.controls = w.Controls();
   return s;
 }

@@ -40,6 +40,10 @@ struct WindowSnapshot {
   bool hidden = false;
   bool toolWindow = false;
   int raised = 0;
+  int thread = 0;
+  WindowId owner = nullptr;
+  int ownerControl = 0;
+  bool placed = false;
   std::vector<ui::Control> controls;  // menus and controls in number order, then the toolbar
 };
 

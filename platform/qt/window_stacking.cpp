@@ -6,6 +6,15 @@
 
 namespace lrd::qt {
 
+void BringToFront(QWidget* w) {
+  w->raise();
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(w); sub && sub->mdiArea()) {
+    sub->mdiArea()->setActiveSubWindow(sub);
+  } else {
+    w->activateWindow();
+  }
+}
+
 void ApplyStacking(QWidget* w, const WindowSnapshot& s, const WindowSnapshot* last) {
   Qt::WindowFlags flags = w->windowFlags();
   flags.setFlag(Qt::WindowStaysOnTopHint, s.onTop);
@@ -19,14 +28,7 @@ void ApplyStacking(QWidget* w, const WindowSnapshot& s, const WindowSnapshot* la
   } else if (flagsChanged || (last && last->hidden)) {
     w->show();
   }
-  if (s.raised > (last ? last->raised : 0) && !s.hidden) {
-    w->raise();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(w); sub && sub->mdiArea()) {
-      sub->mdiArea()->setActiveSubWindow(sub);
-    } else {
-      w->activateWindow();
-    }
-  }
+  if (s.raised > (last ? last->raised : 0) && !s.hidden) BringToFront(w);
 }
 
 }  // namespace lrd::qt

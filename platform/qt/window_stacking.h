@@ -9,6 +9,8 @@ class QWidget;
 
 namespace lrd::qt {
 
+// Raises and activates a window: an MDI child inside its area, a top-level one on the desktop.
+void BringToFront(QWidget* w);
 // last is the snapshot applied before, null the first time.
 void ApplyStacking(QWidget* w, const WindowSnapshot& s, const WindowSnapshot* last);
 

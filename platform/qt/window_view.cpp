@@ -85,10 +85,24 @@ void WindowView::NotePlaced(const QRect& wanted, const QRect& shown) {
   placed_ = shown == wanted ? std::nullopt : std::optional(shown);
 }
 
-void WindowView::PlaceTopLevel(QWidget* w, const WindowSnapshot& s, QSize fallback, bool centre) {
+void WindowView::SetCaller(QWidget* caller, QWidget* asker) {
+  caller_ = caller;
+  asker_ = asker;
+}
+
+void WindowView::PlaceTopLevel(QWidget* w, const WindowSnapshot& s, QSize fallback) {
   const QRect wanted(units_.Pixels(s.at).topLeft(), SizeOr(units_.Pixels(s.at), fallback));
-  const QRect area = UsableScreenArea(wanted);
-  const QRect shown = centre && s.at.x == 0 ? CentredIn(wanted, area) : KeptInside(wanted, area);
+  const auto onScreen = [](QWidget* v) { return QRect(v->mapToGlobal(QPoint()), v->size()); };
+  QRect shown;
+  if (asker_ && asker_->isVisible()) {
+    const QMargins frame = w->windowFlags() & Qt::FramelessWindowHint ? QMargins() : WindowFrameRoom();
+    shown = BesideControl(wanted.size(), onScreen(asker_), UsableScreenArea(onScreen(asker_)), frame);
+  } else if (s.placed) {
+    shown = wanted;
+  }
+  else if (caller_ && caller_->isVisible()) shown = wanted.translated(onScreen(caller_).center() - wanted.center());
+  else shown = CentredIn(wanted, UsableScreenArea(wanted));
+  shown = KeptInside(shown, UsableScreenArea(shown));
   NotePlaced(wanted, shown);
   w->setGeometry(shown);
 }
@@ -109,6 +123,7 @@ void WindowView::Activated(bool active) {
   if (active == active_) return;
   active_ = active;
   if (active && controls_) controls_->Activated();
+  if (active) link_.Activated(id_);
   // A window's first activation comes with its opening, not as GainFocus.
   if (applied_) link_.Post(id_, active ? ui::ev::GainFocus : ui::ev::LoseFocus);
 }
@@ -130,6 +145,11 @@ FrameView::FrameView(const WindowSnapshot& s, ModelLink& link, std::string windo
 QAction* FrameView::ActionOf(int number) const {
   auto it = actions_.find(number);
   return it == actions_.end() ? nullptr : it->second;
+}
+
+QWidget* FrameView::ControlWidget(int number) {
+  QAction* a = number < 0 && tools_ ? ActionOf(number) : nullptr;
+  return a ? tools_->widgetForAction(a) : WindowView::ControlWidget(number);
 }
 
 void FrameView::SetInert(bool inert) {
@@ -214,7 +234,7 @@ void FrameView::ApplyWindow(const WindowSnapshot& s, bool first) {
     BuildMenus(s);
     BuildToolbar(s);
   }
-  if (first || (s.at != last_.at && !isMaximized())) PlaceTopLevel(this, s, QSize(800, 600), true);
+  if (first || (s.at != last_.at && !isMaximized())) PlaceTopLevel(this, s, QSize(800, 600));
   for (const ui::Control& c : s.controls)
     if (QAction* a = ActionOf(c.number)) {
       a->setEnabled(EnabledIn(s.controls, c.number));
@@ -369,10 +389,16 @@ void ChildView::ApplyWindow(const WindowSnapshot& s, bool first) {
     const QRect r = units_.Pixels(s.at);
     const QMargins chrome = Chrome();
     const QSize client = SizeOr(r, QSize(400, 300));
-    const QRect outer(r.topLeft(), client.grownBy(chrome));
+    const QSize area = mdiArea() ? mdiArea()->viewport()->size() : QSize();
+    QPoint at = r.topLeft();
+    if (!first && s.at.x == last_.at.x && s.at.y == last_.at.y) at = pos();  // a new size alone
+    else if (!s.placed && !s.title.empty()) {
+      const std::optional<QPoint> caller = CallerPlace();
+      at = CascadedFrom(caller ? &*caller : nullptr, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this), area);
+    }
+    const QRect outer(at, client.grownBy(chrome));
     // Moved in from beyond the area's right or bottom edge where it fits; the area
     // scrolls to a larger window.
-    const QSize area = mdiArea() ? mdiArea()->viewport()->size() : QSize();
     const QRect shown = area.isEmpty() ? outer : QRect(KeptInside(outer, QRect(QPoint(), area)).topLeft(), outer.size());
     NotePlaced(QRect(r.topLeft(), client), QRect(shown.topLeft(), client));
     resize(outer.size());
@@ -380,6 +406,17 @@ void ChildView::ApplyWindow(const WindowSnapshot& s, bool first) {
   }
   ApplyState(this, s);
   if (first) show();
+}
+
+std::optional<QPoint> ChildView::CallerPlace() const {
+  const auto usable = [this](const QMdiSubWindow* w) {
+    return w && w != this && w->mdiArea() == mdiArea() && w->isVisible() && !w->isMinimized() &&
+           !w->property("lrdOsDisabled").toBool();
+  };
+  auto* caller = qobject_cast<QMdiSubWindow*>(caller_.data());
+  if (!usable(caller)) caller = mdiArea() ? mdiArea()->activeSubWindow() : nullptr;
+  if (!usable(caller)) return std::nullopt;
+  return caller->isMaximized() ? QPoint() : caller->pos();
 }
 
 void ChildView::ReportGeometry(bool sized) {
@@ -412,7 +449,7 @@ StandAloneView::StandAloneView(const WindowSnapshot& s, ModelLink& link) : QWidg
 }
 
 void StandAloneView::ApplyWindow(const WindowSnapshot& s, bool first) {
-  if (first || s.at != last_.at) PlaceTopLevel(this, s, QSize(400, 300), false);
+  if (first || s.at != last_.at) PlaceTopLevel(this, s, QSize(400, 300));
   ApplyState(this, s);
   if (first && !s.hidden) show();
 }

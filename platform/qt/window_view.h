@@ -40,7 +40,12 @@ class WindowView {
   WindowId FrameId() const { return frameId_; }
   const WindowSnapshot& Last() const { return last_; }
   ControlSet& Controls() { return *controls_; }
+  // The widget a person sees for the control (a toolbar button's too); null when none.
+  virtual QWidget* ControlWidget(int number) { return controls_ ? controls_->WidgetOf(number) : nullptr; }
   const DialogUnits& Units() const { return units_; }
+  // The window it opens over and the control that asked for it (a popup's), before the
+  // first Apply.
+  void SetCaller(QWidget* caller, QWidget* asker);
 
  protected:
   virtual void ApplyWindow(const WindowSnapshot& s, bool first) = 0;
@@ -54,9 +59,10 @@ class WindowView {
   // Report for a top-level widget, whose geometry is its client area's.
   void ReportTopLevel(const QWidget* w, bool sized);
   void ApplyState(QWidget* w, const WindowSnapshot& s);
-  // Places a top-level window where the model says, kept on the screen; with centre, a
-  // window without a stored placement (left position 0) opens in the screen's middle.
-  void PlaceTopLevel(QWidget* w, const WindowSnapshot& s, QSize fallback, bool centre);
+  // Places a top-level window, kept on the screen: a popup beside the control that asked
+  // for it, a window the program placed where the model says, any other centred over its
+  // caller (else the screen).
+  void PlaceTopLevel(QWidget* w, const WindowSnapshot& s, QSize fallback);
   // Where the window was shown instead of the model's place, to keep that out of the model.
   void NotePlaced(const QRect& wanted, const QRect& shown);
   void Close();
@@ -72,6 +78,8 @@ class WindowView {
   ControlSet* controls_ = nullptr;
   WindowSnapshot last_;
   std::optional<QRect> placed_;  // pixels
+  QPointer<QWidget> caller_;
+  QPointer<QWidget> asker_;
   bool applying_ = false;
   bool applied_ = false;
   bool active_ = false;
@@ -85,6 +93,7 @@ class FrameView : public QMainWindow, public WindowView {
   // Menu bar and toolbar refuse input while a modal dialog or window is open.
   void SetInert(bool inert);
   QAction* ActionOf(int number) const;
+  QWidget* ControlWidget(int number) override;
   QToolBar* Tools() const { return tools_; }
   void ArrangeIcons();
   // Tile and cascade the windows a person works in; the background picture stays put.
@@ -136,6 +145,8 @@ class ChildView : public QMdiSubWindow, public WindowView {
 
  private:
   QMargins Chrome() const;
+  // Where the window it cascades from stands: its caller, else the active window.
+  std::optional<QPoint> CallerPlace() const;
   void ReportGeometry(bool sized);
   QWidget* client_;
 };

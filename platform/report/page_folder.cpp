@@ -12,10 +12,18 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/os/run_identity.h"
+
 namespace lrd::report {
 namespace {
 
 constexpr std::string_view kPlaceholder = "Page xxxxx of xxxxx";
+constexpr std::string_view kPrefix = "larido-report-";
+
+std::string TempRoot() {
+  const char* tmp = std::getenv("TMPDIR");
+  return tmp && *tmp ? tmp : "/tmp";
+}
 
 std::string ErrnoText(const std::string& what) { return what + ": " + std::strerror(errno); }
 
@@ -32,10 +40,24 @@ bool WriteAll(int fd, std::string_view text) {
 
 }  // namespace
 
+void RemoveStalePageFolders() {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(TempRoot(), ec)) {
+    const std::string name = entry.path().filename().string();
+    const std::size_t end = name.rfind('-');
+    if (!name.starts_with(kPrefix) || end == std::string::npos || end < kPrefix.size()) continue;
+    struct stat st {};
+    // Only real folders of this user: never a link, nor another's folder.
+    if (::lstat(entry.path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) continue;
+    const std::string tag = name.substr(kPrefix.size(), end - kPrefix.size());
+    if (tag.find('.') == std::string::npos || os::ProcessRuns(tag)) continue;
+    std::filesystem::remove_all(entry.path(), ec);
+  }
+}
+
 bool PageFolder::Create() {
   Remove();
-  const char* tmp = std::getenv("TMPDIR");
-  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/larido-report-XXXXXX";
+  std::string pattern = TempRoot() + "/" + std::string(kPrefix) + os::ThisProcess() + "-XXXXXX";
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
   if (!::mkdtemp(buffer.data())) {  // mkdtemp makes it 0700

@@ -1,6 +1,7 @@
 #pragma once
-// The private folder of one report run (mode 0700 under $TMPDIR): its page files are
-// written there and the folder goes, with everything in it, when the run ends.
+// The private folder of one report run (mode 0700 under $TMPDIR, named after the
+// process): its page files are written there and the folder goes, with everything in
+// it, when the run ends, or at the next start after the process was killed.
 #include <string>
 
 #include "platform/report/page.h"
@@ -29,6 +30,10 @@ class PageFolder {
   std::string path_;
   std::string error_;
 };
+
+// Removes this user's page folders under $TMPDIR of runs that no longer run (a run
+// killed while its report was open), with everything in them.
+void RemoveStalePageFolders();
 
 // Puts "Page i of n" centred into the 19 characters of the first "Page xxxxx of xxxxx"
 // in the file, in place (the file keeps its size); false when the file cannot be opened

@@ -5,22 +5,34 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 namespace lrd::store::detail {
 
 namespace {
+
+// A whole-table check on a thread of its own; `db` is its connection while it runs.
+struct BackgroundCheck {
+  std::mutex mutex;
+  sqlite3* db = nullptr;
+  bool done = false;
+};
 
 struct StoreState {
   int connections = 0;
   bool trusted = false;
   bool suspect = false;
   std::set<std::string> tables;
+  std::vector<std::shared_ptr<BackgroundCheck>> checks;
 };
 struct ProcessState {
   std::mutex mutex;
@@ -88,11 +100,18 @@ void LeaveStamp(const std::string& path, const std::string& schema) {
 }  // namespace
 
 std::string StampPath(const std::string& path) { return path + "-checked"; }
+std::string SuspectPath(const std::string& path) { return path + "-suspect"; }
 
 void NoteConnected(const std::string& path, sqlite3* db, bool readOnly) {
   std::lock_guard lock(State().mutex);
   StoreState& s = State().stores[path];
-  if (s.connections++ == 0) s.trusted = !readOnly && TakeStamp(path, db);
+  if (s.connections++ != 0) return;
+  s.trusted = !readOnly && TakeStamp(path, db);
+  // Damage seen by the process before: this one checks every table whole at its open.
+  if (!readOnly && unlink(SuspectPath(path).c_str()) == 0) {
+    s.suspect = true;
+    s.trusted = false;
+  }
 }
 
 ClosingConnection::ClosingConnection(const std::string& path, sqlite3* db, bool readOnly) : path_(path) {
@@ -136,6 +155,64 @@ void MarkSuspect(const std::string& path) {
   s.suspect = true;
   s.trusted = false;
   s.tables.clear();
+  // The mark outlives the process, also one that dies before its last connection closes.
+  WritePrivateFile(SuspectPath(path), "\n");
+}
+
+bool Suspect(const std::string& path) {
+  std::lock_guard lock(State().mutex);
+  auto it = State().stores.find(path);
+  return it != State().stores.end() && it->second.suspect;
+}
+
+namespace {
+
+// The whole check, as the open would run it; false only for damage it found.
+bool RunCheck(BackgroundCheck& check, const std::string& path, const std::string& table) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return true;
+  }
+  {
+    std::lock_guard lock(check.mutex);
+    check.db = db;
+  }
+  std::string quoted = "'";
+  for (char ch : table) quoted += ch == '\'' ? std::string("''") : std::string(1, ch);
+  sqlite3_stmt* s = nullptr;
+  bool sound = true, finished = false;
+  if (sqlite3_prepare_v2(db, ("PRAGMA integrity_check(" + quoted + "')").c_str(), -1, &s, nullptr) == SQLITE_OK) {
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+      const auto* line = sqlite3_column_text(s, 0);
+      if (!line || std::string(reinterpret_cast<const char*>(line)) != "ok") sound = false;
+    }
+    finished = rc == SQLITE_DONE;
+    // Damage that stops the check is damage too; a stop or a lock is not.
+    if ((rc & 0xff) == SQLITE_CORRUPT) sound = false;
+  }
+  sqlite3_finalize(s);
+  {
+    std::lock_guard lock(check.mutex);
+    check.db = nullptr;
+    check.done = finished || !sound;
+  }
+  sqlite3_close(db);
+  return sound;
+}
+
+}  // namespace
+
+void CheckInBackground(const std::string& path, const std::string& table) {
+  auto check = std::make_shared<BackgroundCheck>();
+  {
+    std::lock_guard lock(State().mutex);
+    State().stores[path].checks.push_back(check);
+  }
+  std::thread([check, path, table] {
+    if (!RunCheck(*check, path, table)) MarkSuspect(path);
+  }).detach();
 }
 
 }  // namespace lrd::store::detail

@@ -126,7 +126,7 @@ Connection* Connection::For(const std::string& storePath, const ConnectionWish& 
     return nullptr;
   }
   // A creation that fails here fails SQLite's open below with its own error.
-  if (!wish.readOnly) KeepPrivate(path);
+  if (!wish.readOnly) KeepPrivate(path, wish.keepMode);
   // A file for reading only is opened immutable: no lock, no -wal or -shm beside it.
   std::string uri = wish.readOnly ? "file:" + UriPath(path) + "?mode=ro&immutable=1" : path;
   int flags = wish.readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;

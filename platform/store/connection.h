@@ -17,6 +17,7 @@ struct ConnectionWish {
   int busyMs = kDefaultBusyMs;  // the lock wait, also while the connection opens
   bool createStore = false;     // a missing store file is made (else error 2)
   bool readOnly = false;        // opened for reading only: the file is never changed
+  bool keepMode = false;        // an existing file keeps its mode (a missing one is still made private)
 };
 
 class Connection {

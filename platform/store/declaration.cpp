@@ -95,6 +95,10 @@ void Declaration::Resolve() {
     }
   }
   if (primaries > 1) throw std::logic_error("declaration " + info_.label + ": more than one primary key");
+  const KeptSums& sums = info_.sums;
+  if (!sums.amount.empty() && (!field(sums.amount) || field(sums.amount)->type != FieldType::Decimal ||
+                               (!sums.group.empty() && (!field(sums.group) || field(sums.group)->IsMemo()))))
+    throw std::logic_error("declaration " + info_.label + ": kept sums over unknown fields");
 }
 
 std::string Declaration::Signature() const {

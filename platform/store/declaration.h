@@ -147,11 +147,22 @@ inline KeyDef Key(std::string name, std::vector<KeyPart> parts, unsigned attribu
   return KeyDef{std::move(name), std::move(parts), attributes, {}};
 }
 
+// A money field whose sums the store keeps beside the table, updated with every write:
+// over all records, over those each optional key holds, and per value of `group`.
+struct KeptSums {
+  std::string amount;  // DECIMAL field; empty: no sums kept
+  std::string group;   // field the sums are also kept by; empty: none
+};
+
 struct DeclarationInfo {
   std::string label;   // "Adressen"
   std::string prefix;  // "ADR"
   std::string name;    // "LD\\!ADRESSEN.KDB", as the driver reports it
   int recordBytes = 0;
+  KeptSums sums;
+  // A file the user gives the program (the tip file) rather than its own store: its
+  // mode is left as the user set it, where the store's own files are kept private.
+  bool usersFile = false;
 };
 
 class Declaration {
@@ -172,6 +183,8 @@ class Declaration {
   const std::string& table() const { return table_; }     // the SQL table
   const std::string& storePath() const { return storePath_; }
   int recordBytes() const { return info_.recordBytes; }
+  const KeptSums& sums() const { return info_.sums; }
+  bool usersFile() const { return info_.usersFile; }
   const std::vector<FieldDef>& fields() const { return fields_; }
   const std::vector<KeyDef>& keys() const { return keys_; }
 

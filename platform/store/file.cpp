@@ -6,6 +6,9 @@
 #include "platform/store/error.h"
 #include "platform/store/fault.h"
 #include "platform/store/instance.h"
+#include "platform/store/kept_sums.h"
+#include "platform/store/key_format.h"
+#include "platform/store/key_probe.h"
 #include "platform/store/layout_check.h"
 #include "platform/store/position.h"
 #include "platform/store/schema.h"
@@ -62,15 +65,36 @@ bool CheckIntegrity(Connection& c, const Declaration& d) {
   return false;
 }
 
-// Each table is checked at its first open while the process uses the store.
+// Each table is checked at its first open while the process uses the store: at once
+// where damage was seen or the probe meets it, else in the background.
 bool CheckedOnce(Connection& c, const Declaration& d) {
   if (c.Checked(d.table())) return true;
+  if (!Suspect(c.path()) && KeysLookSound(c, d)) {
+    c.MarkChecked(d.table());
+    CheckInBackground(c.path(), d.table());
+    return true;
+  }
   if (!CheckIntegrity(c, d)) return false;
   c.MarkChecked(d.table());
   return true;
 }
 
-bool OpenChecks(Connection& c, const Declaration& d) {
+// Keys of an earlier order are made again before the first read; an open for reading
+// only has them made through the thread's writing connection.
+bool KeysUpToDate(Connection& c, const Declaration& d) {
+  bool earlier = false;
+  if (!KeysInEarlierFormat(c, d, &earlier)) return false;
+  if (!earlier) return true;
+  if (sqlite3_db_readonly(c.db(), "main") != 1) return RemakeKeys(c, d);
+  Connection* writer = Connection::For(d.storePath(), {.keepMode = d.usersFile()});
+  if (!writer) return false;
+  writer->Acquire();
+  const bool ok = RemakeKeys(*writer, d);
+  writer->Release();
+  return ok;
+}
+
+bool OpenChecks(Connection& c, const Declaration& d, bool readOnly) {
   bool exists = false;
   if (!TableExists(c, d.table(), &exists)) return false;
   if (!exists) {
@@ -88,7 +112,11 @@ bool OpenChecks(Connection& c, const Declaration& d) {
     SetError(kInvalidDeclaration);
     return false;
   }
-  return StoredLayoutMatches(c, d) && CheckedOnce(c, d);
+  if (!StoredLayoutMatches(c, d) || !CheckedOnce(c, d) || !KeysUpToDate(c, d)) return false;
+  // A store whose sums cannot be made now (another station holds the lock) still opens:
+  // its totals are summed from the records until a later open makes them.
+  if (!readOnly && !EnsureKeptSums(c, d)) ClearError();
+  return true;
 }
 
 // A pending "Recover=" wait applies from the first lock the next open or creation
@@ -115,10 +143,11 @@ bool Open(const Declaration& d, int mode) {
   }
   if (FaultFires(Operation::Open, d.table())) return false;
   const int busyMs = TakeRecoverWait(in);
-  Connection* c = Connection::For(d.storePath(), {.busyMs = busyMs, .readOnly = (mode & kAccessMask) == kReadOnly});
+  const bool readOnly = (mode & kAccessMask) == kReadOnly;
+  Connection* c = Connection::For(d.storePath(), {.busyMs = busyMs, .readOnly = readOnly, .keepMode = d.usersFile()});
   if (!c) return false;
   c->Acquire();
-  bool ok = OpenChecks(*c, d);
+  bool ok = OpenChecks(*c, d, readOnly);
   c->SetBusyMs(kDefaultBusyMs);
   if (!ok) {
     c->Release();
@@ -156,7 +185,7 @@ bool Create(const Declaration& d) {
   }
   if (FaultFires(Operation::Create, d.table())) return false;
   const int busyMs = TakeRecoverWait(in);
-  Connection* c = Connection::For(d.storePath(), {.busyMs = busyMs, .createStore = true});
+  Connection* c = Connection::For(d.storePath(), {.busyMs = busyMs, .createStore = true, .keepMode = d.usersFile()});
   if (!c) return false;
   c->Acquire();
   bool own = !c->inTransaction;
@@ -164,6 +193,8 @@ bool Create(const Declaration& d) {
   ok = ok && c->Exec(std::string("CREATE TABLE IF NOT EXISTS ") + kLayoutTable +
                      " (name TEXT PRIMARY KEY, signature TEXT NOT NULL)");
   for (const auto& sql : CreateStatements(d)) ok = ok && c->Exec(sql);
+  ok = ok && RecordKeyFormat(*c, d);
+  ok = ok && RemakeKeptSums(*c, d);
   if (ok) {
     sqlite3_stmt* s = c->Prepare(std::string("INSERT OR REPLACE INTO ") + kLayoutTable + " VALUES (?, ?)");
     ok = s != nullptr;
@@ -242,7 +273,7 @@ bool Put(const Declaration& d) {
   sqlite3_stmt* s = in->conn->Prepare(UpdateSql(d, changed, in->checkVersion));
   if (!s) return false;
   StmtGuard guard(s);
-  const std::int64_t version = NewVersion();
+  const std::int64_t version = NextVersion(in->version);
   int i = BindFields(d, s, cells, &changed);
   sqlite3_bind_int64(s, i++, version);
   sqlite3_bind_int64(s, i++, in->rowid);
@@ -426,10 +457,20 @@ std::int64_t BytesRead(const Declaration& d) { return InstanceOf(d).lastBytes; }
 bool Build(const Declaration& d) {
   ClearError();
   if (FaultFires(Operation::Build, d.table())) return false;
-  Connection* c = Connection::For(d.storePath());
+  Connection* c = Connection::For(d.storePath(), {.keepMode = d.usersFile()});
   if (!c) return false;
   c->Acquire();
   bool ok = c->Exec("REINDEX " + Quote(d.table())) && CheckIntegrity(*c, d);
+  // The kept sums are made again from the records with the keys.
+  if (ok && KeepsSums(d)) {
+    const bool own = !c->inTransaction;
+    ok = (!own || c->Exec("BEGIN IMMEDIATE")) && RemakeKeptSums(*c, d) && (!own || c->Exec("COMMIT"));
+    if (!ok && own) {
+      const ErrorState e = CurrentError();
+      c->Exec("ROLLBACK");
+      SetError(e.code, e.text, e.fileCode, e.fileText);
+    }
+  }
   c->Release();
   return ok;
 }

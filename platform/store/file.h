@@ -69,6 +69,11 @@ struct RecordIdentity {
 };
 // The current record's identity (empty without one).
 RecordIdentity Identity(const Declaration& d);
+// The low bits of a version change with each rewrite; the rest is drawn once, when the
+// record is added.
+inline constexpr std::int64_t kVersionState = (std::int64_t{1} << 31) - 1;
+// Whether two versions are states of one record (the same one added), at the same rowid.
+inline bool SameOrigin(std::int64_t a, std::int64_t b) { return (a & ~kVersionState) == (b & ~kVersionState); }
 // Reads the record of an identity while it still is that record; 35 (the buffer left as
 // it was) when it is gone, replaced or rewritten since.
 bool Reget(const Declaration& d, const RecordIdentity& identity);

@@ -7,6 +7,7 @@
 // field names become columns of the declaration and everything else a bound value;
 // no value is ever part of the SQL text.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,11 @@ bool CompileFilter(const FilterNode& tree, const Declaration& d, CompiledFilter*
 // The values of a compiled filter again, as the bound names hold them now; the tree it
 // was compiled from must still exist. False with error 801 as CompileFilter.
 bool RebindFilter(CompiledFilter* filter);
+
+// The value a filter "UPPER(field) = value" compares field `field` of `d` with, as the
+// compiled filter binds it; nullopt for any other filter.
+std::optional<std::string> UpperEqualsValue(const FilterNode& tree, const Declaration& d, std::size_t field,
+                                            const CompiledFilter& compiled);
 
 // Evaluates over the bound names' current values (fields read from their buffers).
 // False with error 801 for an unknown name or function.

@@ -349,6 +349,22 @@ bool RebindFilter(CompiledFilter* filter) {
   return true;
 }
 
+std::optional<std::string> UpperEqualsValue(const FilterNode& tree, const Declaration& d, std::size_t field,
+                                            const CompiledFilter& compiled) {
+  if (tree.kind != FilterNode::Compare || tree.text != "=" || tree.args.size() != 2) return std::nullopt;
+  for (std::size_t side = 0; side < 2; ++side) {
+    const FilterNode &upper = tree.args[side], &value = tree.args[1 - side];
+    if (upper.kind != FilterNode::Call || upper.text != "UPPER" || upper.args.size() != 1 ||
+        upper.args[0].kind != FilterNode::Name || FieldOf(d, upper.args[0].text) != static_cast<int>(field) ||
+        !KnownValue(value, d))
+      continue;
+    for (std::size_t i = 0; i < compiled.sources.size() && i < compiled.params.size(); ++i)
+      if (compiled.sources[i].node == &value && !compiled.sources[i].truth)
+        if (const auto* text = std::get_if<std::string>(&compiled.params[i])) return *text;
+  }
+  return std::nullopt;
+}
+
 bool EvaluateFilter(const FilterNode& tree, bool* result) {
   ClearError();
   text::Value v;

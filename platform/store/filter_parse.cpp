@@ -201,6 +201,24 @@ class Parser {
 
 }  // namespace
 
+namespace {
+
+bool IsUpper(const FilterNode& n) { return n.kind == FilterNode::Call && n.text == "UPPER"; }
+
+// UPPER gives a text's comparison form in the key order, not readable text: a
+// comparison with UPPER on one side only compares the other side's form too, so
+// UPPER(name) = 'MÜLLER' holds for every case of the name.
+void CompareUpperWithUpper(FilterNode& n) {
+  for (auto& a : n.args) CompareUpperWithUpper(a);
+  if (n.kind != FilterNode::Compare || IsUpper(n.args[0]) == IsUpper(n.args[1])) return;
+  FilterNode& plain = IsUpper(n.args[0]) ? n.args[1] : n.args[0];
+  FilterNode upper{FilterNode::Call, "UPPER", {}};
+  upper.args.push_back(std::move(plain));
+  plain = std::move(upper);
+}
+
+}  // namespace
+
 std::unique_ptr<FilterNode> ParseFilter(std::string_view expression) {
   ClearError();
   Parser p(expression);
@@ -209,6 +227,7 @@ std::unique_ptr<FilterNode> ParseFilter(std::string_view expression) {
     SetError(kInvalidFilter, "Invalid Filter Expression: " + p.error());
     return nullptr;
   }
+  CompareUpperWithUpper(*node);
   return node;
 }
 

@@ -224,15 +224,16 @@ bool Seek(const Declaration& d, Instance& in, ReadQueries& q, const Anchor& anch
   const std::int64_t boundId = BoundId(anchor, forward);
   const std::size_t levels = q.order() ? q.order()->parts.size() : 0;
   // Without an anchor one query from the start. With one, where the key runs one way, a
-  // single record is one row-value range, and so is a read from a value alone (a locate),
-  // which takes in every record of the value. Otherwise the deepest level comes first, and
-  // a shallower level only for the rows the deeper ones did not have. SQLite seeks a
-  // row-value range after a record only as far as its key values, so reading ahead by it
-  // inside a long run of equal keys would pass over the run's earlier records again.
+  // read from a value alone (a locate) is one row-value range, which takes in every
+  // record of the value, and so is a single record after another in a unique key.
+  // Otherwise the deepest level comes first, and a shallower level only for the rows the
+  // deeper ones did not have. SQLite seeks a row-value range after a record only as far
+  // as its key values, so even one step by it inside a long run of equal keys would pass
+  // over the run's earlier records again; a unique key has no such runs.
   const bool oneWay = anchor.set && levels > 0 && OneWay(q.order());
-  const SeekForm form = oneWay && anchor.mode == Anchor::AtValue ? SeekForm::FromValue
-                        : oneWay && limit == 1                   ? SeekForm::RowValue
-                                                                 : SeekForm::Levels;
+  const SeekForm form = oneWay && anchor.mode == Anchor::AtValue                ? SeekForm::FromValue
+                        : oneWay && limit == 1 && q.order()->unique()           ? SeekForm::RowValue
+                                                                                : SeekForm::Levels;
   const std::size_t first = !anchor.set || form != SeekForm::Levels ? 1 : levels + 1;
   for (std::size_t level = first; limit > 0 && level-- > 0;) {
     sqlite3_stmt* s = in.conn->Prepare(q.Text(d, forward, anchor.set, level, form));

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cstdlib>
-#include <cstdio>
 
 namespace lrd::store::detail {
 
@@ -13,6 +12,12 @@ void Escaped(std::string& out, std::string_view s) {
     if (c == '|' || c == '\\') out += '\\';
     out += c;
   }
+}
+
+double RealOf(const char* first, const char* last) {
+  double value = 0;
+  std::from_chars(first, last, value);
+  return value;
 }
 
 }  // namespace
@@ -35,8 +40,9 @@ void EncodePosition(std::int64_t rowid, const std::vector<Cell>& vals, std::stri
       out += 'i';
       out.append(number, std::to_chars(number, number + sizeof number, *i).ptr);
     } else if (auto* r = std::get_if<double>(&v)) {
-      const int n = std::snprintf(number, sizeof number, "r%.17g", *r);
-      out.append(number, static_cast<std::size_t>(n));
+      // A point whatever the C library's locale, so a position reads back in any run.
+      out += 'r';
+      out.append(number, std::to_chars(number, number + sizeof number, *r, std::chars_format::general, 17).ptr);
     } else {
       out += 's';
       Escaped(out, CellTextView(v));
@@ -59,7 +65,7 @@ bool DecodePosition(std::string_view text, PositionData* out) {
     const char tag = cur[0];
     const char* body = cur.c_str() + 1;
     if (tag == 'i') out->vals.emplace_back(static_cast<std::int64_t>(std::strtoll(body, nullptr, 10)));
-    else if (tag == 'r') out->vals.emplace_back(std::strtod(body, nullptr));
+    else if (tag == 'r') out->vals.emplace_back(RealOf(body, cur.c_str() + cur.size()));
     else if (tag == 's') out->vals.emplace_back(std::in_place_type<std::string>, cur, 1);
     else return false;
     cur.clear();

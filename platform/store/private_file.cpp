@@ -19,13 +19,13 @@ void TakeOthersRights(const std::string& path) {
 
 }  // namespace
 
-void KeepPrivate(const std::string& path) {
+void KeepPrivate(const std::string& path, bool keepMode) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kOwnerOnly);
   if (fd >= 0) {
     ::close(fd);
     return;
   }
-  if (errno == EEXIST)
+  if (errno == EEXIST && !keepMode)
     for (const char* side : {"", "-wal", "-shm", "-journal"}) TakeOthersRights(path + side);
 }
 

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include "platform/store/file.h"
 #include "platform/store/names.h"
 
 namespace lrd::store::detail {
@@ -110,17 +111,19 @@ std::vector<std::string> CreateStatements(const Declaration& d) {
     first = false;
   }
   std::vector<std::string> out{"DROP TABLE IF EXISTS " + t, create + ")"};
-  for (const auto& k : d.keys()) {
-    // The rowid ends every SQLite index, so equal values stay in insertion order.
-    std::string s = std::string("CREATE ") + (k.unique() ? "UNIQUE " : "") + "INDEX " + Quote(IndexName(d, k)) +
-                    " ON " + t + " (";
-    for (std::size_t i = 0; i < k.parts.size(); ++i)
-      s += (i ? ", " : "") + KeyExpr(d, k, i) + (k.parts[i].descending ? " DESC" : "");
-    s += ")";
-    if (auto cond = OptionalCondition(d, k); !cond.empty()) s += " WHERE " + cond;
-    out.push_back(s);
-  }
+  for (const auto& k : d.keys()) out.push_back(CreateIndexStatement(d, k));
   return out;
+}
+
+std::string CreateIndexStatement(const Declaration& d, const KeyDef& k) {
+  // The rowid ends every SQLite index, so equal values stay in insertion order.
+  std::string s = std::string("CREATE ") + (k.unique() ? "UNIQUE " : "") + "INDEX " + Quote(IndexName(d, k)) +
+                  " ON " + Quote(d.table()) + " (";
+  for (std::size_t i = 0; i < k.parts.size(); ++i)
+    s += (i ? ", " : "") + KeyExpr(d, k, i) + (k.parts[i].descending ? " DESC" : "");
+  s += ")";
+  if (auto cond = OptionalCondition(d, k); !cond.empty()) s += " WHERE " + cond;
+  return s;
 }
 
 std::string SelectList(const Declaration& d) {
@@ -149,6 +152,13 @@ std::int64_t NewVersion() {
   std::int64_t v = 0;
   sqlite3_randomness(sizeof v, &v);
   return (v & 4611686018427387903) + 1;
+}
+
+std::int64_t NextVersion(std::int64_t previous) {
+  for (;;) {
+    const std::int64_t v = (previous & ~kVersionState) | (NewVersion() & kVersionState);
+    if (v != previous && v > 0) return v;
+  }
 }
 
 std::string InsertSql(const Declaration& d) {

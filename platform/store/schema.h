@@ -40,6 +40,8 @@ std::vector<TableColumn> TableColumns(const Declaration& d);
 std::string IndexName(const Declaration& d, const KeyDef& k);
 
 std::vector<std::string> CreateStatements(const Declaration& d);
+// The index of one key.
+std::string CreateIndexStatement(const Declaration& d, const KeyDef& k);
 // "_id, _version, <fields>" as selected by every read.
 std::string SelectList(const Declaration& d);
 // The read of the first record (in record order) whose key components equal the bound
@@ -50,6 +52,9 @@ std::string KeyLookupSql(const Declaration& d, const KeyDef& k, const std::strin
 // The writer draws it instead of reading it back with RETURNING, which would make every
 // write inside a transaction keep a statement journal of the pages it changes.
 std::int64_t NewVersion();
+// The version of a rewrite: a new state under the origin drawn when the record was
+// added, so a record rewritten elsewhere can be told from one that took its place.
+std::int64_t NextVersion(std::int64_t previous);
 // The insert of the fields (with their twins), then the version.
 std::string InsertSql(const Declaration& d);
 // The rewrite of the fields marked in `changed` (each with its upper-cased twin) and of

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -61,11 +62,13 @@ class View {
   // The record last read exactly as it was read.
   RecordIdentity Identity() const { return {Position(), version_}; }
   // Per value of the whole-number field `group` (empty: one group 0), the sum of the
-  // money field `amount` in whole cents over every record the view passes: one aggregate
-  // query over the order's key range, the buffer untouched. The view must be open.
+  // money field `amount` in whole cents over every record the view passes, the buffer
+  // untouched: a lookup where the store keeps that sum (KeptSums: no filter, or one
+  // group value), else one aggregate query over the order's key range. The view must be open.
   bool SumCents(std::string_view amount, std::string_view group, std::vector<std::pair<std::int64_t, std::int64_t>>* sums);
 
  private:
+  std::optional<bool> KeptSumCents(std::string_view amount, std::int64_t* cents);
   friend class ReadAhead;
   bool Read(bool forward);
   bool AnchorOn(std::string_view position, detail::Anchor::Mode mode);

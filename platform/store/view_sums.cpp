@@ -1,7 +1,9 @@
-// Sums over a view in SQL: each amount is rounded to whole cents before it is added, so
-// the sums are exact whatever their count.
+// Sums over a view: looked up where the store keeps them, else summed in SQL. Each
+// amount is rounded to whole cents before it is added, so the sums are exact whatever
+// their count.
 #include "platform/store/connection.h"
 #include "platform/store/error.h"
+#include "platform/store/kept_sums.h"
 #include "platform/store/schema.h"
 #include "platform/store/view.h"
 
@@ -9,10 +11,31 @@ namespace lrd::store {
 
 using namespace detail;
 
+// The kept sum the view's records make up: all of the order's, or one group value's.
+std::optional<bool> View::KeptSumCents(std::string_view amount, std::int64_t* cents) {
+  if (!KeepsSums(d_) || d_.field(amount) != d_.field(d_.sums().amount)) return std::nullopt;
+  KeptSumOf of{.key = order_};
+  if (filter_) {
+    if (d_.sums().group.empty()) return std::nullopt;
+    of.groupUpper = UpperEqualsValue(*filter_, d_, static_cast<std::size_t>(d_.fieldIndex(d_.sums().group)), compiled_);
+    if (!of.groupUpper) return std::nullopt;
+  }
+  Instance* in = OpenInstance(d_);
+  if (!in) return false;
+  return LookUpKeptSum(*in->conn, d_, of, cents);
+}
+
 bool View::SumCents(std::string_view amount, std::string_view group,
                     std::vector<std::pair<std::int64_t, std::int64_t>>* sums) {
   ClearError();
   sums->clear();
+  if (group.empty()) {
+    std::int64_t cents = 0;
+    if (const std::optional<bool> kept = KeptSumCents(amount, &cents)) {
+      if (*kept) sums->emplace_back(0, cents);
+      return *kept;
+    }
+  }
   Instance* in = OpenInstance(d_);
   if (!in) return false;
   const FieldDef* amountField = d_.field(amount);

@@ -1,5 +1,6 @@
 #include "platform/testing/script.h"
 
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -22,6 +23,14 @@ int Number(const std::string& s) {
   const int n = std::stoi(s, &used);
   if (used != s.size()) throw DriverError("not a number: " + s);
   return n;
+}
+
+// Seconds with a point ("0.5") whatever the C library's locale.
+double Seconds(const std::string& s) {
+  double seconds = 0;
+  const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), seconds);
+  if (error != std::errc() || end != s.data() + s.size()) throw DriverError("not a number: " + s);
+  return seconds;
 }
 
 std::string Joined(const std::vector<std::string>& items) {
@@ -124,7 +133,7 @@ void Step(Driver& d, const Words& w, std::ostream& out, const ExtraStep& extra) 
   else if (verb == "post") d.Post(arg(1), w.size() > 2 ? w[2] : "");
   else if (verb == "resize") d.Resize(Number(arg(1)), Number(arg(2)));
   else if (verb == "close") d.CloseWindow();
-  else if (verb == "wait") d.Pass(std::llround(std::stod(arg(1)) * 100));
+  else if (verb == "wait") d.Pass(std::llround(Seconds(arg(1)) * 100));
   else if (verb == "clock") SetClock(arg(1), w.size() > 2 ? w[2] : "00:00:00");
   else if (verb == "answer") d.AnswerMessage(arg(1));
   else if (verb == "popup") d.ChoosePopup(arg(1));

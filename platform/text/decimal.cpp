@@ -1,9 +1,8 @@
 #include "platform/text/decimal.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
-#include <cstdlib>
 #include <iterator>
 
 #include "platform/text/text.h"
@@ -99,9 +98,9 @@ Decimal Decimal::FromDouble(double value, int places) {
     if (std::fabs(scaled) < 1e12 && std::fabs(scaled - whole) < 0.25)
       return FromScaled(static_cast<Int128>(static_cast<std::int64_t>(whole)), places);
   }
-  // 15 significant digits: d.dddddddddddddde+XX
+  // 15 significant digits: d.dddddddddddddde+XX, whatever the C library's locale
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%.14e", value);
+  const char* const end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14).ptr;
   const char* p = buf;
   const bool negative = *p == '-';
   if (negative) ++p;
@@ -109,7 +108,11 @@ Decimal Decimal::FromDouble(double value, int places) {
   for (; *p != 'e'; ++p) {
     if (*p != '.') mantissa = mantissa * 10 + (*p - '0');
   }
-  const int exponent = std::atoi(p + 1) - 14 + places;  // value*10^places = mantissa*10^exponent
+  ++p;
+  if (*p == '+') ++p;
+  int power = 0;
+  std::from_chars(p, end, power);
+  const int exponent = power - 14 + places;  // value*10^places = mantissa*10^exponent
   Int128 scaled = mantissa;
   if (exponent >= 0) {
     if (!ScaleUp(scaled, exponent)) return Overflowed();
@@ -224,7 +227,10 @@ std::string Decimal::ToString() const {
 
 double Decimal::ToDouble() const {
   if (overflow_) return std::nan("");
-  return std::strtod(ToString().c_str(), nullptr);
+  const std::string text = ToString();
+  double value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
 }
 
 int64_t Decimal::ToInt() const {

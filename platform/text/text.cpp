@@ -134,8 +134,6 @@ std::string Upper(std::string_view s) {
   return out;
 }
 
-int CompareNoCase(std::string_view a, std::string_view b) { return CompareBy(a, b, UpperChar); }
-
 int CompareExact(std::string_view a, std::string_view b) {
   return CompareBy(a, b, [](char32_t c) { return c; });
 }

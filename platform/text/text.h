@@ -28,7 +28,7 @@ bool IsBlank(std::string_view s);
 std::string Upper(std::string_view s);
 char32_t UpperChar(char32_t c);
 
-// Key order: upper-cased, by code point, trailing blanks ignored. <0, 0, >0.
+// Key order: German, case ignored, trailing blanks ignored (see collation.h). <0, 0, >0.
 int CompareNoCase(std::string_view a, std::string_view b);
 // Case-sensitive, by code point, trailing blanks ignored. <0, 0, >0.
 int CompareExact(std::string_view a, std::string_view b);

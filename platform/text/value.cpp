@@ -1,7 +1,7 @@
 #include "platform/text/value.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace lrd::text {
 
@@ -75,8 +75,8 @@ std::string ToText(const Value& v) {
                                  const Decimal dec = Decimal::FromDouble(d, PlacesFor(d));
                                  if (!dec.Overflow()) return Trimmed(dec.ToString());
                                  char buf[32];
-                                 std::snprintf(buf, sizeof buf, "%.15g", d);
-                                 return std::string(buf);
+                                 const auto end = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 15).ptr;
+                                 return std::string(buf, end);
                                },
                                [](const Decimal& d) { return d.ToString(); },
                                [](const std::string& s) { return s; }},

@@ -57,6 +57,7 @@ struct WindowDef {
   bool resizable = false;
   bool maximized = false;
   bool modal = false;
+  bool popup = false;  // opens beside the control that has the focus in its owner
   std::vector<ControlDef> menu;     // top-level menus with their items
   std::vector<ControlDef> toolbar;  // the frame's buttons
   std::vector<ControlDef> controls;

@@ -31,6 +31,8 @@ Window::Window(const WindowDef& def)
       label_(def.label),
       kind_(def.kind),
       modal_(def.modal),
+      popup_(def.popup),
+      definedAt_(def.at),
       timerDefinition_(def.timer),
       closeState_(std::make_shared<CloseState>()) {
   int next = 1;
@@ -104,6 +106,8 @@ void Window::Open() {
   queue_.Attach();
   queue_.Clear();
   if (timerDefinition_ > 0) queue_.SetTimer(timerDefinition_, ev::Timer);
+  if (!owner && !ThreadWindowStack().empty()) owner = ThreadWindowStack().back();
+  if (popup_ && owner && !ownerControl) ownerControl = owner->Focus();
   OpenWindowList().push_back(this);
   ThreadWindowStack().push_back(this);
   queue_.Post(Event{ev::OpenWindow});
@@ -119,6 +123,8 @@ void Window::Close() {
   queue_.Clear();
   std::erase(OpenWindowList(), this);
   std::erase(ThreadWindowStack(), this);
+  owner = nullptr;
+  ownerControl = 0;
   runtime::Change([&] { closeState_->closed = true; });
   NotifyObservers([&](Observer& o) { o.Closed(*this); });
 }

@@ -72,6 +72,14 @@ class Window {
   bool hidden = false;       // open but never shown
   bool toolWindow = false;   // not listed in the taskbar
   int raised = 0;            // each request to bring it to the front counts it up
+  // The window it was opened for: the thread's current window when it opened, unless
+  // set before. A renderer opens it over that window, or beside the owner's control
+  // ownerControl (a popup such as a tip or the date picker).
+  const Window* owner = nullptr;
+  int ownerControl = 0;
+  // The program put it somewhere other than its definition's place (a restored
+  // placement, centred, moved by the user): a renderer keeps that place.
+  bool Placed() const { return at.x != definedAt_.x || at.y != definedAt_.y; }
 
   void SetTimer(int hundredths);
   int Timer() const { return queue_.Timer(); }
@@ -144,10 +152,12 @@ class Window {
   std::string label_;
   WindowKind kind_;
   bool modal_;
+  bool popup_;
   bool open_ = false;
   bool closing_ = false;
   int thread_ = 0;
   Window* frame_ = nullptr;
+  Rect definedAt_;
   int focus_ = 0;
   int focusMoves_ = 0;
   bool acceptAll_ = false;

@@ -143,22 +143,22 @@ TEST_P(RowGoneTest, TheFurtherNumbersBrowseCallsNoFormForANumberDeletedElsewhere
 INSTANTIATE_TEST_SUITE_P(Buttons, RowGoneTest, ::testing::Values("?Change", "?Delete"),
                          [](const auto& info) { return std::string(info.param + 1); });
 
-// A row whose record another station changed is not the record the user saw either: the
-// page is rebuilt to show what is stored, and the next press opens the form on it.
-TEST_F(RecordIdentityTest, AChangeOfARowChangedElsewhereFirstShowsTheStoredVersion) {
+// A row whose record another station changed (not replaced) is still that record: the
+// first press opens the form on it as stored now, and the page shows it afterwards.
+TEST_F(RecordIdentityTest, AChangeOfARowChangedElsewhereOpensTheFormOnTheStoredVersion) {
   StoreAddresses({{.number = 1, .name = "Abel"}, {.number = 2, .name = "Berg"}});
   driver.Start(Adressen, "browse");
   driver.ChooseRow("?Browse:1", 2);
   OnStoredRecord(db::Adressen, "ADR:KEYADRESSNR", [] { ADR.AdressNr = 2; }, [] { ADR.Vorname = "Udo"; });
   const int beeps = driver.Beeps();
   driver.Press("?Change");
-  EXPECT_EQ(driver.Beeps(), beeps + 1);
+  EXPECT_EQ(driver.Beeps(), beeps);
+  EXPECT_EQ(driver.Title(), "Adresse bearbeiten  (Berg)");
+  EXPECT_EQ(driver.Text("?ADR:Vorname"), "Udo");
+  driver.Press("?Cancel");
   EXPECT_EQ(driver.Title(), kByName);
   EXPECT_EQ(Column(driver, "?Browse:1", kBrowseVorname)[1], "Udo");
   EXPECT_EQ(driver.SelectedRow("?Browse:1"), 2);
-  driver.Press("?Change");
-  EXPECT_EQ(driver.Title(), "Adresse bearbeiten  (Berg)");
-  EXPECT_EQ(driver.Text("?ADR:Vorname"), "Udo");
 }
 
 // Form A reserves number 2; elsewhere that record is deleted and a new address takes

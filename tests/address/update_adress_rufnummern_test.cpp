@@ -10,6 +10,7 @@
 #include "platform/os/telephony.h"
 #include "platform/store/file.h"
 #include "platform/testing/driver.h"
+#include "platform/testing/store_record.h"
 #include "update_form_calls.h"
 
 namespace lrd::testing {
@@ -19,7 +20,13 @@ using Rows = std::vector<std::string>;
 
 class UpdateAdressRufnummernTest : public ::testing::Test {
  protected:
-  void SetUp() override { std::filesystem::copy_file(LARIDO_DATETIME_FILE, "DATETIME"); }
+  void SetUp() override {
+    std::filesystem::copy_file(LARIDO_DATETIME_FILE, "DATETIME");
+    StoreRecord(db::Adressen, [] {
+      ADR.AdressNr = 7;
+      ADR.Name = "Meier";
+    });
+  }
   // Calls the form for address 7 "Meier"; a change or delete on its first stored number.
   void Call(int request) {
     driver.Start(CallFormWith(UpdateAdressRufnummern, request,
@@ -59,6 +66,34 @@ TEST_F(UpdateAdressRufnummernTest, ACancelledInsertWritesNothing) {
   driver.Press("?Cancel");
   EXPECT_EQ(call.response, 2);
   EXPECT_TRUE(StoredFurtherNumbers().empty());
+}
+
+// Another station deletes address 7 (and, by its rules, its numbers) while the form is
+// open: OK says once that the address is gone, stores nothing, and the form closes; a
+// later address 7 inherits no number.
+TEST_F(UpdateAdressRufnummernTest, ANumberOfAnAddressDeletedElsewhereIsNotStored) {
+  for (int request : {1, 2}) {
+    SCOPED_TRACE(request);
+    if (request == 2) StoreFurtherNumber(7, 1, "Büro", "0711 123");
+    Call(request);
+    driver.Type("?ADR2:Nummer", "0171 555");
+    ASSERT_TRUE(store::Open(db::Adressen));
+    ADR.AdressNr = 7;
+    ASSERT_TRUE(store::Get(db::Adressen, *db::Adressen.key("KEYADRESSNR")));
+    ASSERT_TRUE(store::Delete(db::Adressen));
+    store::Close(db::Adressen);
+    driver.Press("?OK");
+    ASSERT_TRUE(driver.PendingModal()) << driver.Describe();
+    driver.AnswerMessage("OK");
+    EXPECT_EQ(driver.Messages().back().box.caption, "Record Retrieval Error");
+    EXPECT_FALSE(driver.Running()) << "the form closed after one message";
+    EXPECT_EQ(call.response, 2);
+    EXPECT_EQ(StoredFurtherNumbers(), request == 1 ? Rows{} : Rows{"7|1|Büro|0711 123"});
+    StoreRecord(db::Adressen, [] {
+      ADR.AdressNr = 7;
+      ADR.Name = "Neu";
+    });
+  }
 }
 
 TEST_F(UpdateAdressRufnummernTest, AChangeShowsTheAddressNameAndTheKindDecidesWhetherItCanBeDialled) {

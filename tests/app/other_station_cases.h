@@ -23,25 +23,11 @@
 #include "platform/text/clock.h"
 #include "platform/text/day.h"
 #include "tests/app/program_harness.h"
+#include "tests/app/station_case.h"
 #include "tests/collections/stored_records.h"
 #include "tests/platform/qt/qt_pump.h"
 
 namespace lrd::app::testing {
-
-struct StationCase {
-  const char* name;
-  std::function<void(qt::Renderer&, qt::FrameView&)> open;  // starts the window from the frame
-  const char* window;
-  const char* list;
-  const char* form;
-  const store::Declaration* file;
-  const char* text;      // the text field the test types into, with its entry "?" + field
-  const char* required;  // an entry OK refuses while it is blank, if any
-  std::function<void(const char*)> store;  // the one record, with that text, dated today where it has a date
-  lrd::testing::FieldValues elsewhere;     // what the other station writes besides the text
-};
-
-
 
 class OtherStationQtTest : public ::testing::TestWithParam<StationCase> {
  protected:
@@ -52,16 +38,14 @@ class OtherStationQtTest : public ::testing::TestWithParam<StationCase> {
   // Another station writes the one record's text anew, and its other fields; no window
   // hears of it.
   void ChangeElsewhere(const char* text);
+  // Another station deletes the one record.
+  void DeleteElsewhere();
   QLineEdit* TextEntry(qt::Renderer& r, qt::WindowView& form);
+  // The window with its one row clicked.
+  qt::WindowView* SelectTheRecord(qt::Renderer& r, qt::FrameView& frame);
   // The window, and the form of its one record by the mouse on its row and "Bearbeiten".
   qt::WindowView* ChangeTheRecord(qt::Renderer& r, qt::FrameView& frame);
 };
-
-inline void PrintTo(const StationCase& c, std::ostream* os) { *os << c.name; }
-
-// The day the tests run on. A function, not a constant: the date tables may not be
-// ready while constants are built.
-inline text::Day StationToday() { return text::MakeDate(1, 10, 2025); }
 
 inline void OtherStationQtTest::SetUp() {
   text::SetTestClock(StationToday(), 1);
@@ -90,23 +74,30 @@ inline void OtherStationQtTest::ChangeElsewhere(const char* text) {
   store::Close(*c.file);
 }
 
+inline void OtherStationQtTest::DeleteElsewhere() {
+  const StationCase& c = GetParam();
+  runtime::LockScope lock;
+  ASSERT_TRUE(store::Open(*c.file));
+  store::SetRecordOrder(*c.file);
+  ASSERT_TRUE(store::Next(*c.file));
+  ASSERT_TRUE(store::Delete(*c.file));
+  store::Close(*c.file);
+}
+
 inline QLineEdit* OtherStationQtTest::TextEntry(qt::Renderer& r, qt::WindowView& form) {
   return Control<QLineEdit>(r, form, std::string("?") + GetParam().text);
 }
 
-inline qt::WindowView* OtherStationQtTest::ChangeTheRecord(qt::Renderer& r, qt::FrameView& frame) {
+inline qt::WindowView* OtherStationQtTest::SelectTheRecord(qt::Renderer& r, qt::FrameView& frame) {
   const StationCase& c = GetParam();
   c.open(r, frame);
   qt::WindowView* window = WaitForWindow(r, c.window);
   EXPECT_TRUE(window);
-  if (!window || !qt::testing::Settle()) return nullptr;
-  QTableWidget* table = ListTable(r, *window, c.list);
-  EXPECT_TRUE(table && table->rowCount() == 1) << (table ? table->rowCount() : -1);
-  if (!table || table->rowCount() != 1) return nullptr;
-  QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualItemRect(table->item(0, 1)).center());
-  if (!qt::testing::Settle()) return nullptr;
-  Click(ControlWidget(r, *window, "?Change"));
-  return WaitForWindow(r, c.form);
+  return window && SelectTheRecordIn(c, r, *window) ? window : nullptr;
+}
+
+inline qt::WindowView* OtherStationQtTest::ChangeTheRecord(qt::Renderer& r, qt::FrameView& frame) {
+  return testing::ChangeTheRecord(GetParam(), r, frame);
 }
 
 // The texts of the one record as Stored() gives them: the text, then the other
@@ -140,6 +131,45 @@ TEST_P(OtherStationQtTest, AChangeMadeElsewhereWhileTheFormWaitsIsShownNotWritte
   });
   EXPECT_EQ(code, 0);
   EXPECT_EQ(Stored(), theirs);
+}
+
+TEST_P(OtherStationQtTest, ARowChangedElsewhereOpensItsFormAtOnceWithTheStoredValues) {
+  const StationCase& c = GetParam();
+  const std::vector<std::string> theirs{Joined(c, "Fremd", true)};
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    qt::WindowView* window = SelectTheRecord(r, frame);
+    ASSERT_TRUE(window);
+    ChangeElsewhere("Fremd");
+    Click(ControlWidget(r, *window, "?Change"));
+    qt::WindowView* form = WaitForWindow(r, c.form);
+    ASSERT_TRUE(form) << "the first click opens the form";
+    EXPECT_EQ(TextEntry(r, *form)->text().trimmed(), "Fremd") << "it shows the record as stored now";
+    Retype(TextEntry(r, *form), "Neu");
+    Click(ControlWidget(r, *form, "?OK"));
+    ASSERT_TRUE(WaitForClose(r, c.form)) << "saved without a word";
+  });
+  EXPECT_EQ(code, 0);
+  const std::vector<std::string> saved{Joined(c, "Neu", true)};
+  EXPECT_EQ(Stored(), saved) << "the other station's fields are kept";
+}
+
+TEST_P(OtherStationQtTest, ARecordDeletedElsewhereWhileTheFormWaitsIsToldGoneOnceAndNothingIsWritten) {
+  const StationCase& c = GetParam();
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    qt::WindowView* form = ChangeTheRecord(r, frame);
+    ASSERT_TRUE(form);
+    Retype(TextEntry(r, *form), "Neu");
+    DeleteElsewhere();
+    Click(ControlWidget(r, *form, "?OK"));
+    EXPECT_EQ(AnswerEveryMessage(QMessageBox::Ok), QStringList({"Record Retrieval Error"}));
+    ASSERT_TRUE(WaitForClose(r, c.form)) << "the form closes";
+    qt::WindowView* window = r.ViewOf(c.window);
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(ListTable(r, *window, c.list)->rowCount(), 0) << "the list no longer shows it";
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(Stored().empty());
 }
 
 TEST_P(OtherStationQtTest, ASaveWhileTheStoreIsLockedKeepsTheFormAndWhatWasTyped) {

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -444,19 +445,36 @@ TEST(RealWindow, AFrameStoredBeyondTheScreenOpensOnItAndTheStoredPlacementStays)
   EXPECT_NE(IniText().find("XPosit=3000\nYPosit=2000\nWidth=700\nHeight=400"), std::string::npos) << IniText();
 }
 
-TEST(RealWindow, AFirstStartOpensTheFrameCentredAndLargeEnoughForTheAddressBrowse) {
+// The widest window (the address browse) and the tallest (the album form, cascaded from
+// its browse) fit the area of a frame started for the first time.
+TEST(RealWindow, AFirstStartOpensTheFrameCentredAndLargeEnoughForTheLargestWindows) {
   const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
     const QRect area = qt::UsableScreenArea(frame.geometry());
     EXPECT_LE((frame.geometry().center() - area.center()).manhattanLength(), 2) << "centred";
+    const auto fits = [&](qt::WindowView* window) {
+      const QSize room = frame.Area()->viewport()->size();
+      // As large as the window needs, unless the screen is smaller still.
+      const QRect needed = window->Widget()->geometry();
+      EXPECT_TRUE(needed.right() < room.width() || frame.width() == area.width())
+          << window->Last().label << ": " << needed.right() << " of " << room.width();
+      EXPECT_TRUE(needed.bottom() < room.height() || frame.height() == area.height())
+          << window->Last().label << ": " << needed.bottom() << " of " << room.height();
+    };
     qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Adressen", kBrowse);
     ASSERT_TRUE(browse);
-    const QSize room = frame.Area()->viewport()->size();
-    // As large as the browse needs, unless the screen is smaller still.
-    const QRect needed = browse->Widget()->geometry();
-    EXPECT_TRUE(needed.right() < room.width() || frame.width() == area.width())
-        << needed.right() << " of " << room.width();
-    EXPECT_TRUE(needed.bottom() < room.height() || frame.height() == area.height())
-        << needed.bottom() << " of " << room.height();
+    fits(browse);
+    qt::WindowView* albums = OpenFromMenu(r, frame, "Lar&ido", "&Musik", "MUSIK$QUICKWINDOW");
+    ASSERT_TRUE(albums);
+    Click(ControlWidget(r, *albums, "?Insert"));
+    qt::WindowView* album = WaitForWindow(r, "UPDATEMUSIKTITEL$QUICKWINDOW");
+    ASSERT_TRUE(album);
+    fits(album);
+    // With room to cascade: it opens one title bar below its browse, not pushed up.
+    const int step = album->Widget()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, album->Widget());
+    EXPECT_TRUE(album->Widget()->pos() == albums->Widget()->pos() + QPoint(step, step) || frame.height() == area.height())
+        << album->Widget()->y() << " below " << albums->Widget()->y();
+    Press(Qt::Key_Escape);
+    ASSERT_TRUE(WaitForClose(r, "UPDATEMUSIKTITEL$QUICKWINDOW"));
   });
   EXPECT_EQ(code, 0);
 }

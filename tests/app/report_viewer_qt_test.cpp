@@ -192,6 +192,8 @@ TEST(ReportViewerQt, KeysAndClicksPageZoomMarkAndDropThenTheMarkedPagesPrintToPd
     Click(ControlWidget(r, *viewer, "?Print"));
     qt::WindowView* options = WaitForWindow(r, "Druck Optionen");
     ASSERT_TRUE(options);
+    const QPoint offCentre = options->Widget()->geometry().center() - viewer->Widget()->geometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 2) << "centred over the viewer that asked";
     Click(ControlWidget(r, *options, "?Marked"));
     Click(ControlWidget(r, *options, "?OK"));
     ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf(kViewer) == nullptr; }));

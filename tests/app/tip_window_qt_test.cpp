@@ -67,10 +67,12 @@ void ClickOn(QWidget* tip, QLabel* label) {
 TEST(TipWindowQt, ToolbarTipIsAFramelessWindowOnScreenWhoseLinkArrowAndButtonTakeMouseAndKeyboard) {
   ShipTipFile();
   const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
-    AskForTip(frame.Tools()->widgetForAction(frame.Tools()->actions()[1]));  // Adressen
+    QWidget* button = frame.Tools()->widgetForAction(frame.Tools()->actions()[1]);  // Adressen
+    AskForTip(button);
     qt::WindowView* view = WaitForWindow(r, qt::kTipViewLabel);
     ASSERT_TRUE(view);
     QWidget* tip = view->Widget();
+    EXPECT_EQ(tip->pos(), button->mapToGlobal(QPoint(0, button->height()))) << "below its button";
     EXPECT_TRUE(tip->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(tip->screen()->availableGeometry().contains(tip->geometry())) << "kept on the screen";
     ASSERT_TRUE(LabelShowing(tip, "Adressen"));
@@ -170,10 +172,16 @@ TEST(TipWindowQt, ControlOfAWindowShowsItsTypeTipAndAClickOnTheTipClosesIt) {
     entry->trigger();
     qt::WindowView* browse = WaitForWindow(r, "ADRESSEN$QUICKWINDOW");
     ASSERT_TRUE(browse);
-    AskForTip(ControlWidget(r, *browse, "?Insert"));
+    QWidget* button = ControlWidget(r, *browse, "?Insert");
+    AskForTip(button);
     qt::WindowView* view = WaitForWindow(r, qt::kTipViewLabel);
     ASSERT_TRUE(view);
     QWidget* tip = view->Widget();
+    // Beside the button it explains, not over it nor at the screen's corner.
+    const QRect control(button->mapToGlobal(QPoint()), button->size());
+    EXPECT_FALSE(tip->frameGeometry().intersects(control));
+    EXPECT_EQ(tip->x(), control.left());
+    EXPECT_TRUE(tip->y() == control.bottom() + 1 || tip->geometry().bottom() == control.top() - 1) << tip->y();
     QLabel* title = LabelShowing(tip, "Schaltfläche");
     ASSERT_TRUE(title) << "the type tip of every button";
     ClickOn(tip, title);

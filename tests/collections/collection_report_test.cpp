@@ -117,6 +117,19 @@ TEST_P(CollectionReportTest, TheCategoryTabListsTheItemsWithoutACategoryTooFirst
   EXPECT_EQ(Numbers(), (Rows{"3", "2"})) << "still only the lent ones";
 }
 
+TEST_P(CollectionReportTest, ItemsWithoutACategoryComeFirstInTheOrderTheyWereFiledThenTheRestByCategory) {
+  const ListReport& r = GetParam();
+  std::vector<FieldValues> items;
+  for (auto [n, category] : {std::pair{3, ""}, {1, "a"}, {4, ""}, {2, "B"}}) {
+    FieldValues item{{r.number, n}, {r.category, category}};
+    for (auto [field, value] : r.fixed) item.push_back({field, text::ToInt(value) * n});
+    items.push_back(item);
+  }
+  StoreRecords(*r.file, items);
+  Run(r.categoryTab);
+  EXPECT_EQ(Numbers(), (Rows{"3", "4", "1", "2"}));
+}
+
 TEST_P(CollectionReportTest, AnEmptyCollectionShowsNothing) {
   StoreRecords(*GetParam().file, {});
   Run(1);

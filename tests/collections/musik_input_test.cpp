@@ -117,6 +117,20 @@ TEST_F(MusikInputTest, ADropListTakesTheListedSpellingAndABlankNameIsRefusedByIt
   EXPECT_TRUE(StoredAlbums().empty());
 }
 
+// The musicians' drop list sorts and matches as the lists do: an umlaut with its base
+// letter, case ignored, the listed spelling taken.
+TEST_F(MusikInputTest, ADropListSortsAndMatchesInTheGermanOrder) {
+  StoreMusicians({"Zappa", "Ölkers", "Abba", "Oasis", "ärzte", "Olsen"});
+  Open();
+  driver.Press("?Insert");
+  EXPECT_EQ(driver.Rows("?MTIT:Name"), (Rows{"Abba", "ärzte", "Oasis", "Ölkers", "Olsen", "Zappa"}));
+  driver.Type("?MTIT:Name", "ÖLKERS");
+  EXPECT_EQ(driver.Text("?MTIT:Name"), "Ölkers");
+  driver.Type("?MTIT:Name", "ÄRZTE ");
+  EXPECT_EQ(driver.Text("?MTIT:Name"), "ärzte");
+  driver.Press("?Cancel");
+}
+
 TEST_F(MusikInputTest, ABorrowerNumberThatNamesNoAddressOpensTheAddressListAndShowsNoBorrower) {
   StoreAddress(5, "Müller", "Eva", "");
   StoreMusicians({"Abba"});

@@ -6,9 +6,12 @@
 #include <filesystem>
 
 #include "collections/music/music.h"
+#include "core/store/music_files.h"
 #include "core/report/report_handover.h"
 #include "music_store.h"
 #include "platform/runtime/procedures.h"
+#include "stored_records.h"
+#include "tests/german_locale.h"
 
 namespace lrd::testing {
 namespace {
@@ -82,6 +85,23 @@ TEST_F(MusikTest, TheFormShowsNoSingleTracksAndTheTracksGoWithTheirAlbum) {
   driver.Press("?OK");
   EXPECT_TRUE(StoredAlbums().empty());
   EXPECT_TRUE(StoredTracks().empty());
+}
+
+// Under the German desktop's locale the album's and the track's running times and the
+// price are shown, listed and stored as typed.
+TEST_F(MusikTest, UnderAGermanLocaleRunningTimesAndPricesAreKeptAsTyped) {
+  GermanLocale german;
+  StoreMusicians({"Abba"});
+  Open();
+  driver.Press("?Insert");
+  driver.Type("?MTIT:Name", "Abba");
+  driver.Type("?MTIT:Laufzeit", "60");
+  EXPECT_EQ(driver.Text("?MTIT:Laufzeit"), "60.00");
+  driver.Type("?MTIT:Preis", "12,99");
+  EXPECT_EQ(driver.Text("?MTIT:Preis"), "12,99");
+  driver.Press("?OK");
+  EXPECT_EQ(driver.Text("?SummePreis"), "12,99");
+  EXPECT_EQ(StoredRecords(db::Titel, {"MTIT:Laufzeit", "MTIT:Preis"}), (Rows{"60|12.99"}));
 }
 
 TEST_F(MusikTest, AnAlbumLentToAnAddressOnAPickedDateShowsItsBorrowerOnTheLentTab) {

@@ -9,6 +9,7 @@
 #include "collections/video/video.h"
 #include "core/store/book_files.h"
 #include "core/store/video_files.h"
+#include "platform/store/file.h"
 #include "music_store.h"
 #include "stored_records.h"
 
@@ -58,6 +59,7 @@ struct Shelf {
   int titleCell;
   // Two items titled in this order on the default tab, one in each of two categories.
   std::function<void()> store;
+  const store::Declaration* file;
 };
 
 const Shelf kShelves[] = {
@@ -70,7 +72,8 @@ const Shelf kShelves[] = {
                                  {"VID:Preis", "12.50"}, {"VID:FreigegebenAb", 12}, {"VID:Bewertung", 2}},
                                 {{"VID:VideoNr", 2}, {"VID:Titel", "Brazil"}, {"VID:Kategorie", "Komödie"},
                                  {"VID:Preis", "7"}, {"VID:FreigegebenAb", 16}, {"VID:Bewertung", 1}}});
-     }},
+     },
+     &db::Video},
     {"Bücher", "BrowseBuecher", "Bücher -[Alle-Sortiert nach Autor]", 5, "Bücher -", "Bücher ",
      "SELECTBUCHKATEGORIE$QUICKWINDOW", "[Filter auf verliehene Bücher]", "Keine Bücher verliehen !",
      "UPDATEBUECHER$QUICKWINDOW", "?BUCH:VerliehenAn", "?BUCH:Kategorie", "?BUK:Kategorie", "Buchkategorie erfassen",
@@ -81,7 +84,8 @@ const Shelf kShelves[] = {
                                    {"BUCH:Kategorie", "Krimi"}, {"BUCH:Preis", "12.50"}},
                                   {{"BUCH:BuchNr", 2}, {"BUCH:Titel1", "Brazil"}, {"BUCH:Autor1", "Brecht"},
                                    {"BUCH:Kategorie", "Komödie"}, {"BUCH:Preis", "7"}}});
-     }},
+     },
+     &db::Buecher},
 };
 
 class ShelfTest : public ::testing::TestWithParam<Shelf> {
@@ -137,6 +141,53 @@ TEST_P(ShelfTest, AnItemLentInItsFormShowsItsBorrowerOnTheLentTab) {
   EXPECT_EQ(Titles(), (Rows{"Alphaville"}));
   EXPECT_EQ(driver.Text("?VerleihInfo"), "Berger,Anna () 0228 4711");
   EXPECT_EQ(driver.Text("?SummePreis"), "12,50");
+}
+
+// Another station deletes the item the row shows: Change beeps, and the rebuilt page
+// comes with its total at once, not at the window's next focus.
+TEST_P(ShelfTest, TheTotalFollowsThePageRebuiltForAnItemDeletedElsewhere) {
+  const Shelf& s = GetParam();
+  driver.ChooseRow("?Browse:1", 1);
+  ASSERT_TRUE(store::Open(*s.file));
+  store::SetRecordOrder(*s.file);
+  ASSERT_TRUE(store::Next(*s.file));
+  ASSERT_TRUE(store::Delete(*s.file));
+  store::Close(*s.file);
+  const int beeps = driver.Beeps();
+  driver.Press("?Change");
+  EXPECT_EQ(driver.Beeps(), beeps + 1);
+  EXPECT_EQ(driver.Title(), s.initialTitle) << "no form";
+  EXPECT_EQ(Titles(), (Rows{"Brazil"}));
+  EXPECT_EQ(driver.Text("?SummePreis"), "7,00");
+}
+
+// A borrower number typed while the address list is closed must name an address at OK;
+// 0 is not lent.
+TEST_P(ShelfTest, ABorrowerThatNamesNoAddressIsRefusedAtOk) {
+  const Shelf& s = GetParam();
+  StoreAddress(1, "Berger", "Anna", "0228 4711");
+  driver.ChooseRow("?Browse:1", 1);
+  driver.Press("?Change");
+  driver.UseWindow(s.formLabel);
+  for (const char* number : {"9", "-1"}) {
+    SCOPED_TRACE(number);
+    driver.Type(s.lending, number);
+    driver.UseWindow("SELECTADRESS$QUICKWINDOW");
+    driver.Press("?Close");
+    driver.UseWindow(s.formLabel);
+    driver.Press("?OK");
+    ASSERT_TRUE(driver.PendingModal()) << driver.Describe();
+    driver.AnswerMessage("OK");
+    EXPECT_EQ(driver.Messages().back().box.caption, "Field Contents Error");
+    EXPECT_EQ(driver.Messages().back().box.text,
+              std::string("The value for ") + (s.lending + 1) + " must be found in the Adressen file.");
+  }
+  const Rows before = s.file == &db::Video ? StoredVideos() : StoredBooks();
+  driver.Type(s.lending, "0");
+  driver.Press("?OK");
+  driver.UseWindow("");
+  EXPECT_EQ(driver.Title(), s.initialTitle) << "saved and closed";
+  EXPECT_EQ(s.file == &db::Video ? StoredVideos() : StoredBooks(), before) << "not lent, as before";
 }
 
 TEST_P(ShelfTest, ACategoryTypedInTheFormIsAddedOnTheWayButNeverTwiceInAnotherCase) {

@@ -92,7 +92,7 @@ TEST_F(SoftwareTest, ASeriesWhoseNextNumberCannotBeReservedEndsWithTheLastSavedP
   EXPECT_EQ(SelectedName(), "Neu");
 }
 
-TEST_F(SoftwareTest, TheDistributorIsAnAddressLookedUpOnOkWhileAnUnknownBorrowerIsSavedAsIs) {
+TEST_F(SoftwareTest, TheDistributorIsAnAddressLookedUpOnOkAndAnUnknownBorrowerIsRefused) {
   StoreAddress(5, "Müller", "Eva", "0711 1");
   StoreAddress(7, "Vertrieb", "Max", "0711 2");
   StoreRecords(db::Software, {{{"SW:SoftwareNr", 1}, {"SW:Bezeichnung", "Office"}}});
@@ -124,13 +124,22 @@ TEST_F(SoftwareTest, TheDistributorIsAnAddressLookedUpOnOkWhileAnUnknownBorrower
   EXPECT_EQ(driver.Text("?VER1:Name"), "Müller");
   EXPECT_EQ(driver.Text("?ADR:Name"), "Vertrieb") << "the distributor's name stays";
 
-  // A borrower that no address has is saved without a question.
+  // A borrower that no address has is refused at OK, as the distributor is; 0 lends
+  // to nobody.
   driver.Type("?SW:VerliehenAn", "99");
   ASSERT_EQ(driver.Title(), "Auswahl / Übersicht Adressen") << driver.Describe();
   driver.Press("?Close");
   driver.Press("?OK");
+  ASSERT_TRUE(driver.PendingModal()) << driver.Describe();
+  driver.AnswerMessage("OK");
+  ASSERT_FALSE(driver.Messages().empty());
+  EXPECT_EQ(driver.Messages().back().box.caption, "Field Contents Error");
+  ASSERT_EQ(driver.Title(), "Software-daten bearbeiten") << driver.Describe();
+  EXPECT_EQ(Stored(), (Rows{"1|Office|||0|0"}));
+  driver.Type("?SW:VerliehenAn", "0");
+  driver.Press("?OK");
   ASSERT_EQ(driver.Title(), "Software -[Alle-Sortiert nach Bezeichnung]") << driver.Describe();
-  EXPECT_EQ(Stored(), (Rows{"1|Office|||7|99"}));
+  EXPECT_EQ(Stored(), (Rows{"1|Office|||7|0"}));
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 // original exactly as it was whenever it does not complete.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -100,8 +105,15 @@ bool OldLayoutIntact(const std::string& before) {
   return !opens && store::ErrorCode() == 47;
 }
 
-TEST(TipUpgradeTest, ConvertsEveryRecordIntoTheMemos) {
+mode_t ModeOf(const char* path) {
+  struct stat st {};
+  return ::stat(path, &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+TEST(TipUpgradeTest, ConvertsEveryRecordIntoTheMemosKeepsACopyOfTheOldFileAndTheUsersMode) {
   MakeOldFile(3);
+  ASSERT_EQ(::chmod(kFile, 0664), 0);
+  const std::string before = Bytes(kFile);
   std::int64_t reported = 0;
   const TipUpgrade done = UpgradeTipFile(kFile, [&](std::int64_t n, std::int64_t total) {
     EXPECT_EQ(total, 3);
@@ -119,6 +131,22 @@ TEST(TipUpgradeTest, ConvertsEveryRecordIntoTheMemos) {
   EXPECT_GT(TPX.LASTEDITDATE, 0);
   store::Close(f);
   EXPECT_FALSE(std::filesystem::exists(TipUpgradeTemporaryName(kFile)));
+  EXPECT_EQ(Bytes(kOldTipCopyName), before);
+  EXPECT_EQ(ModeOf(kFile), 0664u) << "not made private behind the user's back";
+}
+
+// Another program upgrading it holds the old file; the upgrade then changes nothing.
+TEST(TipUpgradeTest, AnOldFileHeldElsewhereIsInUseAndStaysAsItWas) {
+  MakeOldFile(2);
+  const std::string before = Bytes(kFile);
+  const int other = ::open(kFile, O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(other, 0);
+  ASSERT_EQ(::flock(other, LOCK_EX), 0);
+  EXPECT_EQ(UpgradeTipFile(kFile).result, TipUpgradeResult::InUse);
+  ::close(other);
+  EXPECT_TRUE(OldLayoutIntact(before));
+  EXPECT_FALSE(std::filesystem::exists(TipUpgradeTemporaryName(kFile)));
+  EXPECT_EQ(UpgradeTipFile(kFile).result, TipUpgradeResult::Upgraded) << "once it is given back";
 }
 
 TEST(TipUpgradeTest, FailedAddAtFirstMiddleOrLastRecordLeavesTheOriginalAsItWas) {

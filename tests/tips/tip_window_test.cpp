@@ -3,8 +3,14 @@
 #include "tips/window/tip_window.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fcntl.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -18,6 +24,7 @@
 #include "platform/ui/window.h"
 #include "tips/file/tip_file.h"
 #include "tips/file/tip_lookup.h"
+#include "tips/file/tip_upgrade.h"
 #include "tips/tip_calls.h"
 #include "tips/tip_globals.h"
 #include "tips/window/tip_calls_of_buttons.h"
@@ -159,11 +166,59 @@ TEST_F(TipWindowTest, MissingTipSaysNoHelpAndTheWindowClosesOnLosingTheFocus) {
   EXPECT_EQ(driver.WindowLabels(), std::vector<std::string>{});
 }
 
-TEST_F(TipWindowTest, DamagedTipFileIsLeftAloneAndShowsNoHelp) {
-  { std::FILE* f = std::fopen(kFile, "wb"); std::fputs("kaputt, keine Tipdatei", f); std::fclose(f); }
-  Ask("?Datum", "ENTRY");
-  EXPECT_EQ(driver.Text("No Help for this Topic"), "No Help for this Topic");
-  EXPECT_FALSE(driver.Halted());
+TEST_F(TipWindowTest, DamagedTipFileIsReportedOnceLeftAloneAndShowsNoHelp) {
+  for (const char* damage : {"kaputt, keine Tipdatei", "SQLite format 3"}) {
+    SCOPED_TRACE(damage);
+    { std::FILE* f = std::fopen(kFile, "wb"); std::fputs(damage, f); std::fclose(f); }
+    const std::size_t before = driver.Messages().size();
+    AskOnly("?Datum", "ENTRY");
+    if (driver.PendingModal()) driver.AnswerMessage("OK");
+    driver.UseWindow(kTipWindowLabel);
+    EXPECT_EQ(driver.Text("No Help for this Topic"), "No Help for this Topic");
+    Ask("?Insert", "BUTTON");  // the next tip says nothing more
+    EXPECT_EQ(driver.Text("No Help for this Topic"), "No Help for this Topic");
+    EXPECT_FALSE(driver.Halted());
+    std::FILE* f = std::fopen(kFile, "rb");
+    char read[64] = {};
+    std::fread(read, 1, sizeof read - 1, f);
+    std::fclose(f);
+    EXPECT_STREQ(read, damage);
+    if (before == 0) {
+      ASSERT_EQ(driver.Messages().size(), 1u);
+      EXPECT_EQ(driver.Messages()[0].box.text.rfind("Unable to access Tip file : Larido.tpx because ", 0), 0u)
+          << driver.Messages()[0].box.text;
+      EXPECT_GT(driver.Messages()[0].box.text.size(), std::string("Unable to access Tip file : Larido.tpx because ").size());
+    } else {
+      EXPECT_EQ(driver.Messages().size(), before) << "reported once in a run";
+    }
+  }
+}
+
+// Only a file the user owns and nobody else may write starts programs or posts
+// messages, and opening it leaves its mode as the user set it.
+TEST_F(TipWindowTest, ATipFileOthersMayWriteStartsNothingAndKeepsItsMode) {
+  AddTip("Adressen", "?Insert", "BUTTON", "Start <B1> Nachricht <B2>",
+         "[B1]CALL;EXEtouch datei" + kSeparator + "TOOLTIP;Programm" + kSeparator + "[B2]CALL;MSG1400,1" +
+             kSeparator + "TOOLTIP;Nachricht" + kSeparator);
+  store::Close(db::TipFile(kFile));
+  struct Case {
+    mode_t mode;
+    bool runs;
+  };
+  for (const Case& c : {Case{0600, true}, Case{0644, true}, Case{0620, false}, Case{0606, false}, Case{0666, false}}) {
+    SCOPED_TRACE(c.mode);
+    ASSERT_EQ(::chmod(kFile, c.mode), 0);
+    os::ProgramStartRecorder starts;
+    Ask("?Insert", "BUTTON");
+    driver.Press("Programm");
+    EXPECT_EQ(starts.Starts().size(), c.runs ? 1u : 0u);
+    driver.Press("Nachricht");
+    EXPECT_EQ(driver.WindowLabels().empty(), c.runs) << "the message closes the tip";
+    struct stat st {};
+    ASSERT_EQ(::stat(kFile, &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.mode);
+    if (!driver.WindowLabels().empty()) driver.Post("LoseFocus");
+  }
 }
 
 // A tip file of the old layout with one tip.
@@ -178,6 +233,37 @@ void MakeOldTipFile() {
   TPG.HELPTIP = "Aus der alten Datei";
   ASSERT_TRUE(store::Add(old));
   store::Close(old);
+}
+
+// A tip file held by another program: its layout cannot even be read, and an old one
+// cannot be upgraded.
+class HeldTipFileTest : public TipWindowTest {
+ protected:
+  void ExpectInUseAndTheEnd() {
+    AskOnly("?Insert", "BUTTON");
+    ASSERT_TRUE(driver.PendingModal());
+    driver.AnswerMessage("OK");
+    EXPECT_EQ(driver.Messages().back().box.text, "Unable to access Tip file : Larido.tpx because someone else is using it.");
+    EXPECT_TRUE(driver.Halted());
+    EXPECT_FALSE(std::filesystem::exists(TipUpgradeTemporaryName(kFile)));
+  }
+};
+
+TEST_F(HeldTipFileTest, AnOldFileAnotherProgramIsUpgrading) {
+  MakeOldTipFile();
+  const int held = ::open(kFile, O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  ExpectInUseAndTheEnd();
+  ::close(held);
+}
+
+TEST_F(HeldTipFileTest, AFileAnotherProgramHoldsExclusively) {
+  MakeOldTipFile();
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(kFile, &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+  ExpectInUseAndTheEnd();
+  sqlite3_close(other);
 }
 
 TEST_F(TipWindowTest, OldLayoutIsUpgradedBeforeTheTipShows) {

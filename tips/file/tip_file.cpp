@@ -22,7 +22,7 @@ std::unique_ptr<store::Declaration> MakeTipFile(const std::string& name, const c
                                                 TipRecord* (*buffer)()) {
   using R = TipRecord;
   return std::make_unique<store::Declaration>(
-      store::DeclarationInfo{.label = label, .prefix = prefix, .name = name, .recordBytes = 127},
+      store::DeclarationInfo{.label = label, .prefix = prefix, .name = name, .recordBytes = 127, .usersFile = true},
       std::initializer_list<store::TypedField<R>>{
           Field("PROCEDURENAME", &R::PROCEDURENAME), Field("CONTROLNAME", &R::CONTROLNAME),
           Field("CONTROLTYPE", &R::CONTROLTYPE), Field("LASTEDITDATE", &R::LASTEDITDATE),
@@ -41,7 +41,8 @@ std::unique_ptr<store::Declaration> MakeTipFile(const std::string& name, const c
 std::unique_ptr<store::Declaration> MakeOldTipFile(const std::string& name) {
   using R = OldTipRecord;
   return std::make_unique<store::Declaration>(
-      store::DeclarationInfo{.label = "OldTipFile", .prefix = "TPG", .name = name, .recordBytes = 2520},
+      store::DeclarationInfo{
+          .label = "OldTipFile", .prefix = "TPG", .name = name, .recordBytes = 2520, .usersFile = true},
       std::initializer_list<store::TypedField<R>>{
           Field("PROCEDURENAME", &R::PROCEDURENAME), Field("CONTROLNAME", &R::CONTROLNAME),
           Field("CONTROLTYPE", &R::CONTROLTYPE), Field("HELPTIP", &R::HELPTIP), Field("SETTINGS", &R::SETTINGS)},

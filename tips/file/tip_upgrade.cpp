@@ -1,5 +1,10 @@
 #include "tips/file/tip_upgrade.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <mutex>
 #include <system_error>
@@ -20,6 +25,50 @@ void RemoveStoreFile(const std::string& path) {
 }
 
 TipUpgrade Failed(TipUpgradeResult result) { return {result, store::Error()}; }
+
+// An exclusive hold on the original for the whole upgrade, so a second program (or a
+// second run of this one) meets it in use instead of building the same file beside it.
+class ExclusiveHold {
+ public:
+  explicit ExclusiveHold(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    if (fd_ < 0) openError_ = std::error_code(errno, std::generic_category()).message();
+    held_ = fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
+  }
+  ~ExclusiveHold() {
+    if (fd_ >= 0) ::close(fd_);  // gives the hold back
+  }
+  ExclusiveHold(const ExclusiveHold&) = delete;
+  ExclusiveHold& operator=(const ExclusiveHold&) = delete;
+  bool held() const { return held_; }
+  // Why the file could not even be opened; empty when it was.
+  const std::string& openError() const { return openError_; }
+  mode_t mode() const {
+    struct stat st {};
+    return ::fstat(fd_, &st) == 0 ? st.st_mode & 07777 : 0600;
+  }
+
+ private:
+  int fd_;
+  bool held_ = false;
+  std::string openError_;
+};
+
+// The old file as it stands on disk, with a log beside it that still holds records.
+std::error_code KeepCopy(const std::string& original) {
+  const std::filesystem::path copy = std::filesystem::path(original).parent_path() / kOldTipCopyName;
+  std::error_code error;
+  for (const char* suffix : {"", "-wal"}) {
+    const std::filesystem::path from = original + suffix, to = copy.string() + suffix;
+    std::error_code missing;
+    if (*suffix && !std::filesystem::exists(from, missing)) {
+      std::filesystem::remove(to, missing);
+      continue;
+    }
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
+    if (error) break;
+  }
+  return error;
+}
 
 // Copies every old record into the open new file; the old file is open too.
 TipUpgrade CopyRecords(const store::Declaration& old, const store::Declaration& tips,
@@ -70,9 +119,20 @@ TipUpgrade UpgradeTipFile(std::string_view fileName, const TipUpgradeProgress& p
     store::Close(current);
     return {};
   }
+  const std::string original(fileName);
+  const ExclusiveHold hold(original);
+  if (!hold.openError().empty()) return {TipUpgradeResult::Unreadable, hold.openError()};
+  if (!hold.held()) return {TipUpgradeResult::InUse, {}};
   const store::Declaration& old = db::OldTipFile(fileName);
-  if (!store::Open(old))
-    return Failed(store::ErrorCode() == store::kAccessDenied ? TipUpgradeResult::InUse : TipUpgradeResult::Unreadable);
+  if (!store::Open(old)) {
+    const int code = store::ErrorCode();
+    return Failed(code == store::kAccessDenied || code == store::kFileLocked ? TipUpgradeResult::InUse
+                                                                            : TipUpgradeResult::Unreadable);
+  }
+  if (const std::error_code error = KeepCopy(original)) {
+    store::Close(old);
+    return {TipUpgradeResult::AddFailed, error.message()};
+  }
 
   const std::string temporary = TipUpgradeTemporaryName(fileName);
   RemoveStoreFile(temporary);  // what a killed upgrade left
@@ -85,8 +145,10 @@ TipUpgrade UpgradeTipFile(std::string_view fileName, const TipUpgradeProgress& p
   store::Close(tips);
   store::Close(old);
   if (outcome.result == TipUpgradeResult::Upgraded) {
+    // The user's file keeps the mode the user gave it.
     std::error_code error;
-    std::filesystem::rename(temporary, std::string(fileName), error);
+    std::filesystem::permissions(temporary, static_cast<std::filesystem::perms>(hold.mode()), error);
+    if (!error) std::filesystem::rename(temporary, original, error);
     if (error) outcome = {TipUpgradeResult::AddFailed, error.message()};
   }
   if (outcome.result != TipUpgradeResult::Upgraded) RemoveStoreFile(temporary);

@@ -1,8 +1,5 @@
 #include "tips/window/tip_calls_of_buttons.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cctype>
 #include <charconv>
 #include <cstring>
@@ -62,12 +59,6 @@ TipButtonCall ParseTipButtonCall(std::string_view value) {
     if (BareName(call.helpFile)) call.kind = TipButtonCall::Kind::Help;
   }
   return call;
-}
-
-bool TipFileTrusted(std::string_view fileName) {
-  struct stat info {};
-  if (stat(std::string(fileName).c_str(), &info) != 0) return false;
-  return info.st_uid == getuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
 std::string HelpAnchor(std::string_view topic) {

@@ -21,10 +21,6 @@ struct TipButtonCall {
 // path give Kind::None.
 TipButtonCall ParseTipButtonCall(std::string_view value);
 
-// Programs and messages come only from a tip file that the user owns and nobody else
-// may write.
-bool TipFileTrusted(std::string_view fileName);
-
 // The help of a help file ("TRUV.HLP") is its page in the data folder's "help" folder
 // ("help/TRUV.html"), opened by the desktop at the topic's anchor (at its top without a
 // topic); a missing page gives a message naming the help file. The frame's help menu

@@ -1,5 +1,7 @@
 #include "tips/window/tip_file_open.h"
 
+#include <mutex>
+#include <set>
 #include <string>
 
 #include "core/store/use_counter.h"
@@ -9,6 +11,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/window.h"
 #include "tips/file/tip_file.h"
+#include "tips/file/tip_trust.h"
 #include "tips/file/tip_upgrade.h"
 
 namespace lrd {
@@ -16,6 +19,22 @@ namespace lrd {
 namespace {
 
 std::string Unable(std::string_view fileName) { return "Unable to access Tip file : " + std::string(fileName); }
+
+[[noreturn]] void EndAsInUse(std::string_view fileName) {
+  ui::Message(Unable(fileName) + " because someone else is using it.");
+  runtime::Halt("");
+}
+
+// Every tip window would meet the same damage: the first one of the run says so.
+void ReportOnce(std::string_view fileName, const std::string& why) {
+  static std::mutex guard;
+  static std::set<std::string> reported;
+  {
+    std::lock_guard lock(guard);
+    if (!reported.insert(std::string(fileName)).second) return;
+  }
+  ui::Message(Unable(fileName) + " because " + why);
+}
 
 // The upgrade behind its wait window; the cases that end the program end it here.
 bool Upgrade(std::string_view fileName) {
@@ -37,8 +56,7 @@ bool Upgrade(std::string_view fileName) {
     case TipUpgradeResult::Upgraded:
       return true;
     case TipUpgradeResult::InUse:
-      ui::Message(Unable(fileName) + " because someone else is using it.");
-      runtime::Halt("");
+      EndAsInUse(fileName);
     case TipUpgradeResult::Unreadable:
       ui::Message(Unable(fileName) + " because " + outcome.errorText);
       return false;
@@ -59,23 +77,29 @@ bool Usable(std::string_view fileName) {
   }
   switch (store::ErrorCode()) {
     case store::kFileNotFound:
-    case store::kFileLocked:
       return true;
+    case store::kFileLocked:
+      // Held by another program: neither its layout nor its tips can be read.
+      EndAsInUse(fileName);
     case store::kInvalidDeclaration:
       return Upgrade(fileName);
     default:
-      return false;  // damaged: left as it is
+      ReportOnce(fileName, store::Error());  // damaged: left as it is
+      return false;
   }
 }
 
 }  // namespace
 
-bool OpenTipFiles(std::string_view fileName) {
+OpenedTipFiles OpenTipFiles(std::string_view fileName) {
+  // Before the store or an upgrade has touched the file.
+  OpenedTipFiles opened{.open = false, .trusted = TipFileTrusted(fileName)};
   const store::Declaration& tips = db::TipFile(fileName);
-  if (FileUseCounter(tips) == 0 && !Usable(fileName)) return false;
+  if (FileUseCounter(tips) == 0 && !Usable(fileName)) return opened;
   UseFile(tips);
   UseFile(db::LinkTipFile(fileName));
-  return true;
+  opened.open = true;
+  return opened;
 }
 
 void CloseTipFiles(std::string_view fileName) {

@@ -154,6 +154,7 @@ class TipWindowProcedure {
   ui::Window w_;
   std::string file_;
   bool fileOpen_ = false;
+  bool trusted_ = false;  // the file's owner and mode allow programs and messages
   HistoryEntry request_;
   TipLookup lookup_;
   TipMarkup markup_;
@@ -384,7 +385,7 @@ void TipWindowProcedure::FollowTipLink(const TipPiece& link) {
 void TipWindowProcedure::RunButton(const TipPiece& button) {
   const TipButtonCall call = ParseTipButtonCall(settings_.Value(button.name, kSettingCall));
   using Kind = TipButtonCall::Kind;
-  if ((call.kind == Kind::Program || call.kind == Kind::Message) && !TipFileTrusted(file_)) return;
+  if ((call.kind == Kind::Program || call.kind == Kind::Message) && !trusted_) return;
   switch (call.kind) {
     case Kind::None: return;
     case Kind::Program: os::StartProgram(call.argv); return;
@@ -534,10 +535,14 @@ void TipWindowProcedure::Run() {
   ResponseCode = 0;
   if (ui::KeyCode() == ui::key::MouseRight) ui::SetKeyCode(0);
   file_ = TipFileName.str();
-  fileOpen_ = OpenTipFiles(file_);
+  const OpenedTipFiles opened = OpenTipFiles(file_);
+  fileOpen_ = opened.open;
+  trusted_ = opened.trusted;
   // A new request closes the earlier tip windows that are not being edited.
   for (const OpenTip& t : OpenTips())
     if (!*t.busy) t.window->Post(ui::ev::CloseWindow);
+  w_.owner = TipOwner;
+  w_.ownerControl = TipOwnerControl;
   w_.Open();
   for (int key : {ui::key::MouseLeft, kAltE, kAltC, kAltH, ui::key::F1}) w_[kSurface].alertKeys.insert(key);
   const ListedTip listed(w_, busy_);

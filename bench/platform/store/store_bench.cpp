@@ -1,5 +1,7 @@
 // Reading one record from a position, locating by key and re-reading by position must
-// cost the same on 1,000 and 1,000,000 records, and stay near a hand-written query.
+// cost the same on 1,000 and 1,000,000 records, and stay near a hand-written query. A
+// step of one record deep inside a run of equal keys (every record has the same town and
+// type) must cost the same whether the run is 1,000 or 1,000,000 records long.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -9,9 +11,12 @@
 #include <map>
 #include <string>
 
+#include "bench/goals/goals.h"
+#include "bench/platform/store/view_page.h"
 #include "platform/store/error.h"
 #include "platform/store/file.h"
 #include "platform/store/view.h"
+#include "platform/text/collation.h"
 #include "tests/platform/store/example_declaration.h"
 
 namespace {
@@ -56,6 +61,7 @@ Store& StoreOf(int rows) {
       KON.Nr = i;
       KON.Name = "Name " + std::to_string((i * 7919LL) % rows);
       KON.Ort = "Ort";
+      KON.Typ = 1;
       if (!store::Add(Kontakte)) Die("add");
     }
     if (!store::Commit()) Die("commit");
@@ -103,32 +109,47 @@ constexpr int kPage = 20;
 
 void BM_StoreViewPageFromPosition(benchmark::State& state) {
   Store& s = StoreOf(static_cast<int>(state.range(0)));
-  store::View v(Kontakte);
-  v.SetOrder(Kontakte.key("KEYNAME"));
-  if (!v.Open()) Die("view");
-  for (auto _ : state) {
-    v.ResetTo(s.middle);
-    store::ReadAhead page(v, kPage);
-    for (int i = 0; i < kPage; ++i)
-      if (!v.Next()) state.SkipWithError("next failed");
-  }
+  lrd::bench::TimePagesFromPosition(state, Kontakte, "KEYNAME", s.middle, kPage);
 }
 BENCHMARK(BM_StoreViewPageFromPosition)->Apply(Sizes);
 
-// Every record has the same town: reading on in town order must seek, not scan the run.
-void BM_StoreNextThroughEqualKeys(benchmark::State& state) {
+// Every record has the same town and type: a one-record read at the middle record, in
+// the order it walks (its position taken in that order), must seek, not scan the run
+// before it. Town runs one way; type with its descending date runs both ways.
+void StepThroughEqualKeys(benchmark::State& state, const char* key, bool forward) {
   const int rows = static_cast<int>(state.range(0));
   StoreOf(rows);
   KON.Nr = rows / 2;
   if (!store::Get(Kontakte, *Kontakte.key("KEYNR"))) Die("get");
-  const std::string middle = store::Position(Kontakte);
-  store::SetOrder(Kontakte, *Kontakte.key("KEYORT"));
+  const store::KeyDef& order = *Kontakte.key(key);
+  const std::string middle = store::PositionIn(Kontakte, order);
+  store::SetOrder(Kontakte, order);
   for (auto _ : state) {
+    // At a position the read in either direction seeks that record in the run.
     store::ResetTo(Kontakte, middle);
-    if (!store::Next(Kontakte)) state.SkipWithError("next failed");
+    if (!(forward ? store::Next(Kontakte) : store::Previous(Kontakte))) state.SkipWithError("step failed");
   }
+  if (KON.Nr != rows / 2) state.SkipWithError("not the middle record");
+}
+
+void BM_StoreNextThroughEqualKeys(benchmark::State& state) { StepThroughEqualKeys(state, "KEYORT", true); }
+void BM_StorePreviousThroughEqualKeys(benchmark::State& state) { StepThroughEqualKeys(state, "KEYORT", false); }
+void BM_StoreNextThroughEqualKeysDescending(benchmark::State& state) {
+  StepThroughEqualKeys(state, "KEYTYPDATUM", true);
 }
 BENCHMARK(BM_StoreNextThroughEqualKeys)->Apply(Sizes);
+BENCHMARK(BM_StorePreviousThroughEqualKeys)->Apply(Sizes);
+BENCHMARK(BM_StoreNextThroughEqualKeysDescending)->Apply(Sizes);
+
+const lrd::bench::Goals goals({
+    lrd::bench::Ratio("one step deep in a run of equal keys, 1M vs 1k", "BM_StoreNextThroughEqualKeys/1000000",
+                      "BM_StoreNextThroughEqualKeys/1000", 1.2),
+    lrd::bench::Ratio("one step back deep in a run of equal keys, 1M vs 1k",
+                      "BM_StorePreviousThroughEqualKeys/1000000", "BM_StorePreviousThroughEqualKeys/1000", 1.2),
+    lrd::bench::Ratio("one step deep in a run of equal keys with a descending part, 1M vs 1k",
+                      "BM_StoreNextThroughEqualKeysDescending/1000000", "BM_StoreNextThroughEqualKeysDescending/1000",
+                      1.2),
+});
 
 void BM_StoreGetByKey(benchmark::State& state) {
   int rows = static_cast<int>(state.range(0));
@@ -180,8 +201,8 @@ void BM_RawNextFromPosition(benchmark::State& state) {
   static const std::string sql = std::string("SELECT ") + kColumns +
                                  " FROM KONTAKTE WHERE (_nc_Name, _id) > (?1, ?2) ORDER BY _nc_Name, _id LIMIT 1";
   RawLoop(state, sql.c_str(), [](sqlite3_stmt* st, int rows, int) {
-    std::string name = "NAME " + std::to_string(rows / 2);
-    sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+    const std::string key = lrd::text::NoCaseSortKey("Name " + std::to_string(rows / 2));
+    sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
     return sqlite3_bind_int64(st, 2, 0);
   });
 }
@@ -193,9 +214,9 @@ void BM_RawPageFromPosition(benchmark::State& state) {
   Store& s = StoreOf(static_cast<int>(state.range(0)));
   sqlite3_stmt* st = nullptr;
   sqlite3_prepare_v2(s.raw, sql.c_str(), -1, &st, nullptr);
-  const std::string name = "NAME " + std::to_string(state.range(0) / 2);
+  const std::string key = lrd::text::NoCaseSortKey("Name " + std::to_string(state.range(0) / 2));
   for (auto _ : state) {
-    sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_int64(st, 2, 0);
     sqlite3_bind_int(st, 3, kPage);
     int n = 0;

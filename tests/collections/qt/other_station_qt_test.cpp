@@ -1,6 +1,7 @@
 // The collections' item forms while another station writes the same file (a change or a
 // lending made there meanwhile is shown, never written over), and two browses of one
-// collection, where the item lent through one is acted on in the other only as it is now.
+// collection, where the item lent through one is acted on in the other only as it is now;
+// the prices and running times typed into the same forms under a German desktop.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -21,6 +22,7 @@
 #include "platform/testing/store_record.h"
 #include "tests/app/other_station_cases.h"
 #include "tests/app/program_harness.h"
+#include "tests/app/typed_numbers_cases.h"
 #include "tests/collections/stored_records.h"
 #include "tests/platform/qt/qt_pump.h"
 
@@ -86,6 +88,25 @@ std::vector<StationCase> StationCases() {
 
 INSTANTIATE_TEST_SUITE_P(Collections, OtherStationQtTest, ::testing::ValuesIn(StationCases()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The item forms' numbers, in the order of kItems.
+std::vector<TypedNumbersCase> TypedNumbersCases() {
+  const std::vector<std::vector<TypedNumber>> numbers = {
+      {{"MTIT:Preis", "12,99", "12.99", "12,99"}, {"MTIT:Laufzeit", "9.22", "9.22", "9.22"}},
+      {{"VID:Preis", "1.234,56", "1234.56", "1.234,56"},
+       {"VID:Laufzeit", "125", "125", "125"},
+       {"VID:KassettenLaufzeit", "240", "240", "240"}},
+      {{"BUCH:Preis", "99.999,99", "99999.99", "99.999,99"}},
+      {{"SW:Preis", "-0,01", "-0.01", "-0,01"}},
+      {{"WER:Preis", "0,5", "0.50", "0,50"}},
+  };
+  const std::vector<StationCase> windows = StationCases();
+  std::vector<TypedNumbersCase> out;
+  for (std::size_t i = 0; i < windows.size(); ++i) out.push_back({windows[i], numbers.at(i)});
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Collections, TypedNumbersQtTest, ::testing::ValuesIn(TypedNumbersCases()), TypedNumbersName);
 
 class TwoBrowsesQtTest : public ::testing::TestWithParam<Item> {
  protected:

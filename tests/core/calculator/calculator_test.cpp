@@ -9,6 +9,7 @@
 
 #include "core/calculator/calculator.h"
 #include "core/calculator/calculator_number.h"
+#include "tests/german_locale.h"
 
 namespace lrd {
 namespace {
@@ -57,66 +58,78 @@ struct KeyCase {
   const char* display;
 };
 
+const KeyCase kKeySequences[] = {
+    // Editing the display.
+    {"", ""},
+    {"12 . 5", "12.5"},
+    {". 5", "0.5"},
+    {"3 + . 5", "0.5"},
+    {"1 . 2 . 3", "1.23"},  // a second point in one number is ignored
+    {"1234567890123456", "1234567890123456"},
+    {"12345678901234567", "1234567890123456"},  // the 17th digit is not taken
+    {"pi", "3.141592654"},
+    {"pi 2", "2"},
+    // Left to right, no precedence.
+    {"2 + 3 x 4 =", "20"},
+    {"10 - 4 - 1 =", "5"},
+    {"7 / 2 =", "3.5"},
+    {"2 exp 10 =", "1024"},
+    {"0.1 + 0.2 =", "0.3"},
+    // Division by zero and the reciprocal of zero leave the display.
+    {"7 / 0 =", "0"},
+    {"7 / 0 = + 1 =", "1"},  // the division is no longer pending
+    {"0 1/x", "0"},
+    // Percent.
+    {"200 + 10 %", "220"},
+    {"200 x 10 %", "4000"},
+    {"200 - 10 %", "180"},
+    {"50 %", "50"},
+    {"2 exp 3 %", "0.06"},  // a pending power is dropped
+    // Clear entry.
+    {"5 + 3 CE", "5"},
+    {"5 + CE", "0"},
+    {"5 + CE 2 =", "2"},  // the operator was dropped
+    // Exact functions.
+    {"0.1 +/-", "-0.1"},
+    {"1.1 x2", "1.21"},
+    {"4 1/x", "0.25"},
+    {"3 1/x", "0.33333333333333"},
+    {"0.07 10X", "0.7"},
+    {"99999999 x2", "9999999800000001"},
+    {"999999999 x2", "9.99999998E+17"},  // too wide for the display: scientific
+    // REAL functions.
+    {"2 root", "1.4142135623731"},
+    {"1000 lg", "3"},
+    {"1 ln", "0"},
+    // Results that are not finite leave the display as it was.
+    {"4 +/- root", "-4"},
+    {"0 lg", "0"},
+    {"5 +/- ln", "-5"},
+    {"10 exp 400 =", "400"},
+    // Results beyond the display.
+    {"99999999 x 99999999 x 99 =", "9.899999802E+17"},
+    {"1 / 3 =", "0.33333333333333"},
+    {"2 +/- / 3 =", "-0.6666666666667"},
+    {"1 / 1000000 / 1000000 / 1000000 =", "1E-18"},
+    // Memory.
+    {"5 M 0 MR", "5"},
+    {"5 M+ 3 M+ MR", "8"},
+    {"2 + 3 M+ MR", "5"},  // M+ completes the pending operation first
+};
+
 TEST(Calculator, KeySequencesShowTheirResult) {
-  const KeyCase cases[] = {
-      // Editing the display.
-      {"", ""},
-      {"12 . 5", "12.5"},
-      {". 5", "0.5"},
-      {"3 + . 5", "0.5"},
-      {"1 . 2 . 3", "1.23"},  // a second point in one number is ignored
-      {"1234567890123456", "1234567890123456"},
-      {"12345678901234567", "1234567890123456"},  // the 17th digit is not taken
-      {"pi", "3.141592654"},
-      {"pi 2", "2"},
-      // Left to right, no precedence.
-      {"2 + 3 x 4 =", "20"},
-      {"10 - 4 - 1 =", "5"},
-      {"7 / 2 =", "3.5"},
-      {"2 exp 10 =", "1024"},
-      {"0.1 + 0.2 =", "0.3"},
-      // Division by zero and the reciprocal of zero leave the display.
-      {"7 / 0 =", "0"},
-      {"7 / 0 = + 1 =", "1"},  // the division is no longer pending
-      {"0 1/x", "0"},
-      // Percent.
-      {"200 + 10 %", "220"},
-      {"200 x 10 %", "4000"},
-      {"200 - 10 %", "180"},
-      {"50 %", "50"},
-      {"2 exp 3 %", "0.06"},  // a pending power is dropped
-      // Clear entry.
-      {"5 + 3 CE", "5"},
-      {"5 + CE", "0"},
-      {"5 + CE 2 =", "2"},  // the operator was dropped
-      // Exact functions.
-      {"0.1 +/-", "-0.1"},
-      {"1.1 x2", "1.21"},
-      {"4 1/x", "0.25"},
-      {"3 1/x", "0.33333333333333"},
-      {"0.07 10X", "0.7"},
-      {"99999999 x2", "9999999800000001"},
-      {"999999999 x2", "9.99999998E+17"},  // too wide for the display: scientific
-      // REAL functions.
-      {"2 root", "1.4142135623731"},
-      {"1000 lg", "3"},
-      {"1 ln", "0"},
-      // Results that are not finite leave the display as it was.
-      {"4 +/- root", "-4"},
-      {"0 lg", "0"},
-      {"5 +/- ln", "-5"},
-      {"10 exp 400 =", "400"},
-      // Results beyond the display.
-      {"99999999 x 99999999 x 99 =", "9.899999802E+17"},
-      {"1 / 3 =", "0.33333333333333"},
-      {"2 +/- / 3 =", "-0.6666666666667"},
-      {"1 / 1000000 / 1000000 / 1000000 =", "1E-18"},
-      // Memory.
-      {"5 M 0 MR", "5"},
-      {"5 M+ 3 M+ MR", "8"},
-      {"2 + 3 M+ MR", "5"},  // M+ completes the pending operation first
-  };
-  for (const KeyCase& c : cases) EXPECT_EQ(Press(c.keys).display, c.display) << c.keys;
+  for (const KeyCase& c : kKeySequences) EXPECT_EQ(Press(c.keys).display, c.display) << c.keys;
+}
+
+// The desktop's language changes neither the arithmetic nor what the display shows.
+TEST(Calculator, UnderAGermanLocaleKeySequencesShowTheSame) {
+  lrd::testing::GermanLocale german;
+  for (const KeyCase& c : kKeySequences) EXPECT_EQ(Press(c.keys).display, c.display) << c.keys;
+  EXPECT_EQ(Press("12 + 3 =").display, "15");
+  EXPECT_EQ(Press("", 1234.56).display, "1234.56");
+  EXPECT_EQ(Calculator(1234.56, false).Value(), 1234.56);
+  EXPECT_EQ(FormatReal(1.5e20), "1.5E+20");
+  EXPECT_EQ(DisplayValue("1234.56"), 1234.56);
 }
 
 TEST(Calculator, MemoryFollowsItsKeys) {

@@ -3,6 +3,7 @@
 #include "core/keydist/number_stops.h"
 #include "core/keydist/text_stops.h"
 #include "core/keydist/thumb_stops.h"
+#include "platform/text/collation.h"
 #include "platform/text/text.h"
 
 namespace lrd {
@@ -149,6 +150,32 @@ TEST(ThumbStops, TextPositionsIgnoreCaseAndTrailingBlanks) {
   const ThumbStops cut = ThumbStops::ForText(4, "ADAMS", "ZORNIG");
   EXPECT_EQ(cut.TextAt(1), "ADAM");
   EXPECT_EQ(cut.TextAt(100), "ZORN");
+}
+
+// Stops fall where the German order puts the keys: an umlaut with its base letter, so a
+// name's thumb position follows its place in the list, and a thumb in the middle lands
+// in the middle of the alphabet.
+TEST(ThumbStops, TextStopsFollowTheGermanOrder) {
+  const ThumbStops t = ThumbStops::ForText(20, "Abel", "Zander");
+  for (int p = 2; p <= ThumbStops::Count; ++p)
+    EXPECT_LE(text::NoCaseSortKey(t.TextAt(p - 1)), text::NoCaseSortKey(t.TextAt(p))) << t.TextAt(p);
+  const char* ordered[] = {"Abel", "Ärger", "Bach", "Müller", "Otto", "Özdemir", "Schmidt", "Straße", "Übel", "Ulm", "Zander"};
+  for (std::size_t i = 1; i < std::size(ordered); ++i)
+    EXPECT_LE(t.PositionOf(ordered[i - 1]), t.PositionOf(ordered[i])) << ordered[i];
+  EXPECT_NEAR(t.PositionOf("Özdemir"), t.PositionOf("Ozdemir"), 1);
+  EXPECT_GT(t.PositionOf("Özdemir"), 50);
+  EXPECT_LT(t.PositionOf("Özdemir"), 65);
+  EXPECT_LE(t.PositionOf("Ärger"), 4);
+  const std::string middle = t.TextAt(50);
+  EXPECT_TRUE(middle[0] == 'M' || middle[0] == 'N') << middle;
+  // Ends with umlauts and "ß" give stops of their base letters, still rising.
+  const ThumbStops u = ThumbStops::ForText(10, "Ärger", "Übelstraße");
+  EXPECT_EQ(u.TextAt(1), "ARGE");
+  EXPECT_EQ(u.PositionOf("arge"), 1);
+  EXPECT_EQ(u.PositionOf("Ärger"), 2);
+  EXPECT_EQ(u.PositionOf("Zorn"), 100);
+  for (int p = 2; p <= ThumbStops::Count; ++p)
+    EXPECT_LE(text::NoCaseSortKey(u.TextAt(p - 1)), text::NoCaseSortKey(u.TextAt(p))) << u.TextAt(p);
 }
 
 }  // namespace

@@ -2,12 +2,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
 
 #include "household/calendar/calendar.h"
+#include "platform/os/ini.h"
+#include "platform/os/ini_folder.h"
 #include "platform/qt/renderer.h"
 #include "platform/qt/window_view.h"
 #include "platform/runtime/global_lock.h"
@@ -17,6 +25,7 @@
 #include "platform/text/day.h"
 #include "platform/text/text.h"
 #include "platform/ui/window.h"
+#include "tests/app/program_harness.h"
 #include "tests/platform/qt/qt_environment.h"
 #include "tests/platform/qt/qt_pump.h"
 
@@ -145,6 +154,47 @@ TEST_F(CalendarQtTest, TheCloseBoxGivesTheDateBack) {
   ASSERT_TRUE(Done());
   EXPECT_EQ(call.date, MakeDate(3, 15, 2024));
   EXPECT_EQ(call.response, 2);
+}
+
+std::string Bytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The settings tab's checks write at once while saving is on: a write that fails says so
+// and leaves the file as it was.
+TEST_F(CalendarQtTest, ASettingsWriteThatFailsIsShownAndLeavesTheFileAsItWas) {
+  const std::filesystem::path ini = os::IniFolder() / "LRD.INI";
+  std::filesystem::create_directories(os::IniFolder());
+  { std::ofstream(ini, std::ios::binary) << "[Adressen]\nXPosit=3\n"; }
+  const std::string before = Bytes(ini);
+  QTabBar* tabs = renderer_->WidgetOf(kPicker)->findChild<QTabBar*>();
+  ASSERT_TRUE(tabs);
+  QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
+  ASSERT_TRUE(qt::testing::Settle());
+  QCheckBox* save = Widget<QCheckBox>("?SaveInINI");
+  QCheckBox* dayDown = Widget<QCheckBox>("?DayDown");
+  ASSERT_TRUE(save && save->isVisible() && dayDown);
+
+  os::InjectIniWriteError(ENOSPC);  // the disk is full
+  QTest::mouseClick(save, Qt::LeftButton, Qt::NoModifier, QPoint(6, save->height() / 2));
+  QMessageBox* box = app::testing::WaitForMessage();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->text().toStdString(),
+            "Die Einstellungen wurden nicht gespeichert. Die Datei LRD.INI kann nicht geschrieben werden: "
+            "Der Datenträger ist voll.");
+  app::testing::Answer(*box, QMessageBox::Ok);
+  os::InjectIniWriteError(0);
+  EXPECT_EQ(Bytes(ini), before);
+
+  ASSERT_EQ(::chmod(ini.c_str(), 0444), 0);  // read-only
+  QTest::mouseClick(dayDown, Qt::LeftButton, Qt::NoModifier, QPoint(6, dayDown->height() / 2));  // on its box
+  box = app::testing::WaitForMessage();
+  ASSERT_TRUE(box);
+  EXPECT_NE(box->text().toStdString().find("Die Datei LRD.INI ist schreibgeschützt."), std::string::npos);
+  app::testing::Answer(*box, QMessageBox::Ok);
+  EXPECT_EQ(Bytes(ini), before);
+  EXPECT_TRUE(dayDown->isChecked()) << "the window itself takes the change";
 }
 
 class PeriodQtTest : public CalendarQtTest {

@@ -24,6 +24,7 @@
 #include "platform/text/day.h"
 #include "platform/ui/clipboard.h"
 #include "tests/app/program_harness.h"
+#include "tests/german_locale.h"
 #include "tests/household/cash_store.h"
 #include "tests/platform/qt/qt_pump.h"
 
@@ -112,6 +113,50 @@ TEST(CashBookInTheProgram, ABookingWithACalculatedAmountCountsInItsMonth) {
   });
   text::UseSystemClock();
   EXPECT_EQ(code, 0);
+}
+
+// The calculator of the booking form while the C library speaks the German desktop's
+// language: it starts from the amount as it is and computes as anywhere else.
+TEST(CashBookInTheProgram, UnderAGermanDesktopTheCalculatorHandsBackTheAmountUnchangedAndComputes) {
+  lrd::testing::GermanLocale german;
+  const text::Day day = text::MakeDate(1, 10, 2025);
+  text::SetTestClock(day, 1);
+  lrd::testing::StoreBooking({.number = 1, .date = day, .category = "Miete", .amount = "1234.56", .text = "Oktober"});
+  const int code = RunProgram([](qt::Renderer& r, qt::FrameView& frame) {
+    qt::WindowView* book = OpenFromMenu(r, frame, "Lar&ido", "&Kassenbuch", kBook);
+    ASSERT_TRUE(book);
+    Click(ControlWidget(r, *book, "?Change"));
+    qt::WindowView* form = WaitForWindow(r, kForm);
+    ASSERT_TRUE(form);
+    auto* amount = Control<QLineEdit>(r, *form, "?KAS:Betrag");
+    EXPECT_EQ(amount->text().toStdString(), "1.234,56");
+    // The calculator opened on the amount, cleared first by a click on CE when asked.
+    const auto calculate = [&](bool clear, const std::vector<Qt::Key>& keys, const char* display) {
+      Click(Control<QPushButton>(r, *form, "?PopCalculator"));
+      qt::WindowView* calculator = WaitForWindow(r, kCalculator);
+      ASSERT_TRUE(calculator);
+      for (QPushButton* b : r.WidgetOf(kCalculator)->findChildren<QPushButton*>())
+        if (clear && b->text() == "CE") Click(b);
+      for (Qt::Key k : keys) {
+        Keypad(QApplication::focusWidget(), k);
+        ASSERT_TRUE(qt::testing::Settle());
+      }
+      EXPECT_EQ(Control<QLineEdit>(r, *calculator, "?Display")->text().toStdString(), display);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::AltModifier);
+      ASSERT_TRUE(WaitForClose(r, kCalculator));
+    };
+    calculate(false, {}, "1234.56");
+    EXPECT_EQ(amount->text().toStdString(), "1.234,56");
+    calculate(true, {Qt::Key_1, Qt::Key_2, Qt::Key_Plus, Qt::Key_3, Qt::Key_Enter}, "15");
+    EXPECT_EQ(amount->text().toStdString(), "15,00");
+    calculate(false, {Qt::Key_Slash, Qt::Key_4, Qt::Key_Enter}, "3.75");
+    EXPECT_EQ(amount->text().toStdString(), "3,75");
+    Click(ControlWidget(r, *form, "?OK"));
+    ASSERT_TRUE(WaitForClose(r, kForm));
+  });
+  text::UseSystemClock();
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(lrd::testing::StoredBookings(), std::vector<std::string>{"1|10.01.2025|1|2025|2|Miete|3.75|Oktober"});
 }
 
 TEST(CashBookInTheProgram, AmountsOfEveryWidthShowWholeWithTheirDecimalPointsInOneLine) {

@@ -131,6 +131,46 @@ TEST(Ini, WritesAtomicallyAndKeepsTheFileMode) {
   EXPECT_EQ(std::distance(fs::directory_iterator(IniFolder()), fs::directory_iterator()), 2);
 }
 
+// A file the program cannot read or may not write is never replaced, whoever runs the
+// program: for root too a mode without read or write bits refuses what it says.
+TEST(IniFile, AnUnreadableOrReadOnlyFileIsLeftByteForByteAndItsReadableSettingsAreUsed) {
+  struct Case {
+    mode_t mode;
+    const char* read;  // what the key reads as
+    const char* why;   // the write's reason
+  };
+  const std::string text = "; Familie\r\n[Main]\r\nXPosit=7\r\n[Kalender]\r\nDayDown=1\r\n";
+  const fs::path file = IniFolder() / "LRD.INI";
+  for (const Case& c : {Case{0000, "fallback", "kann nicht gelesen werden"}, Case{0200, "fallback", "kann nicht gelesen werden"},
+                        Case{0444, "7", "schreibgeschützt"}, Case{0400, "7", "schreibgeschützt"}}) {
+    SCOPED_TRACE(c.mode);
+    fs::create_directories(IniFolder());
+    ::chmod(file.c_str(), 0600);
+    WriteFile(file, text);
+    ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+    EXPECT_EQ(GetIni("Main", "XPosit", "fallback", "LRD.INI"), c.read);
+    EXPECT_FALSE(PutIni("Main", "XPosit", 8L, "LRD.INI"));
+    EXPECT_FALSE(PutIniValues("Neu", {{"A", "1"}}, "LRD.INI"));
+    EXPECT_NE(IniWriteError().find(c.why), std::string::npos) << IniWriteError();
+    ::chmod(file.c_str(), 0600);
+    EXPECT_EQ(ReadFile(file), text);
+    EXPECT_EQ(std::distance(fs::directory_iterator(IniFolder()), fs::directory_iterator()), 1) << "no file beside it";
+  }
+}
+
+TEST(IniFile, AWriteOnAFullDiskFailsSaysSoAndKeepsTheOldFile) {
+  EXPECT_TRUE(PutIni("Main", "XPosit", 7L, "LRD.INI"));
+  const std::string before = ReadFile(IniFolder() / "LRD.INI");
+  InjectIniWriteError(ENOSPC);
+  EXPECT_FALSE(PutIni("Main", "XPosit", 8L, "LRD.INI"));
+  EXPECT_FALSE(PutIni("Neu", "A", 1L, "NEU.INI"));
+  InjectIniWriteError(0);
+  EXPECT_EQ(IniWriteError(), "Die Datei NEU.INI kann nicht geschrieben werden: Der Datenträger ist voll.");
+  EXPECT_EQ(ReadFile(IniFolder() / "LRD.INI"), before);
+  EXPECT_EQ(std::distance(fs::directory_iterator(IniFolder()), fs::directory_iterator()), 1);
+  EXPECT_TRUE(PutIni("Main", "XPosit", 8L, "LRD.INI"));
+}
+
 TEST(Ini, ConcurrentWritersLoseNoKey) {
   std::vector<std::thread> threads;
   for (int t = 0; t < 4; ++t)

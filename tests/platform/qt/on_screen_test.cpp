@@ -24,5 +24,33 @@ TEST(OnScreen, APlacementFromALargerScreenOrScaleIsBroughtInsideAndAFirstStartIs
   EXPECT_EQ(CentredIn(QRect(0, 0, 1200, 300), halfScale), QRect(0, 120, 960, 300));
 }
 
+TEST(OnScreen, APopupOpensBelowItsControlOrAboveItAndStaysOnTheScreen) {
+  const QRect area(0, 0, 960, 540);
+  const QSize popup(200, 150);
+  struct Case {
+    const char* what;
+    QRect control, shown;
+  } cases[] = {
+      {"room below", {100, 100, 80, 20}, {100, 120, 200, 150}},
+      {"no room below: above", {100, 450, 80, 20}, {100, 300, 200, 150}},
+      {"no room either way: kept inside", {100, 100, 80, 400}, {100, 390, 200, 150}},
+      {"at the right edge", {900, 100, 60, 20}, {760, 120, 200, 150}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(BesideControl(popup, c.control, area), c.shown) << c.what;
+  // A framed popup leaves room for its title bar and borders.
+  const QMargins frame(4, 20, 4, 4);
+  EXPECT_EQ(BesideControl(popup, {100, 100, 80, 20}, area, frame), QRect(104, 140, 200, 150));
+  EXPECT_EQ(BesideControl(popup, {100, 450, 80, 20}, area, frame), QRect(104, 296, 200, 150));
+}
+
+TEST(OnScreen, ANewWindowCascadesFromItsCallerAndStartsAgainAtTheTopLeft) {
+  const QSize area(600, 400);
+  const QPoint caller(40, 60), nearEdge(540, 60), nearBottom(40, 350);
+  EXPECT_EQ(CascadedFrom(nullptr, 24, area), QPoint(0, 0));
+  EXPECT_EQ(CascadedFrom(&caller, 24, area), QPoint(64, 84));
+  EXPECT_EQ(CascadedFrom(&nearEdge, 24, area), QPoint(0, 0)) << "its title bar would leave the area";
+  EXPECT_EQ(CascadedFrom(&nearBottom, 24, area), QPoint(0, 0));
+}
+
 }  // namespace
 }  // namespace lrd::qt

@@ -56,9 +56,9 @@ TEST_F(FileTest, KeyOrders) {
     bool forward;
     std::vector<int> want;
   } cases[] = {
-      // Case-insensitive, Ä after Z, duplicates in insertion order, trailing blanks ignored.
-      {"KEYNAME", true, {3, 5, 1, 4, 2}},
-      {"KEYNAME", false, {2, 4, 1, 5, 3}},
+      // German order: case ignored, Ä with A, duplicates in insertion order, trailing blanks ignored.
+      {"KEYNAME", true, {3, 2, 5, 1, 4}},
+      {"KEYNAME", false, {4, 1, 5, 2, 3}},
       // Optional: blank Ort rows have no entry; "Bonn" and "bonn" are one value.
       {"KON:KEYORT", true, {4, 1, 3}},
       // Descending second component; the all-zero row 4 is left out.

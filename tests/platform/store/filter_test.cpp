@@ -142,7 +142,7 @@ TEST_F(ViewTest, FiltersSelectTheirRows) {
       {"UPPER(kon:name) = 'ÄRGER'", "KEYNAME", {3}},
       {"KON:Name = 'meier'", "KEYNR", {2}},
       {"MONTH(KON:Datum) = lCurrMonth AND YEAR(KON:Datum) = YEAR(TODAY())", "KEYNR", {2, 4}},
-      {"(KON:Datum <= SelectedDate AND KON:Typ = 1) OR KON:Typ >= 6", "KEYNAME", {1, 5, 4, 3}},
+      {"(KON:Datum <= SelectedDate AND KON:Typ = 1) OR KON:Typ >= 6", "KEYNAME", {3, 1, 5, 4}},
       {"NOT (KON:Typ = 1) AND KON:Ort <> ''", "KEYNR", {2, 5}},
       {"KON:Typ < 2 OR KON:Typ > 5", "KEYTYPDATUM", {1, 3, 4, 5}},
       // Equal values of a later key part, alone, either way round, and after the first.
@@ -209,20 +209,20 @@ TEST_F(ViewTest, ReadsBothWaysFromAPosition) {
   ASSERT_TRUE(v.Open());
   ASSERT_TRUE(v.Next());
   ASSERT_TRUE(v.Next());
-  EXPECT_EQ(KON.Nr, 2);
+  EXPECT_EQ(KON.Nr, 1);  // "Ärger" first, with its base letter
   std::string pos = v.Position();
   ASSERT_TRUE(v.Next());
-  EXPECT_EQ(KON.Nr, 3);
+  EXPECT_EQ(KON.Nr, 2);
   EXPECT_FALSE(v.Next());
   EXPECT_EQ(ErrorCode(), 33);
   ASSERT_TRUE(v.ResetTo(pos));
   ASSERT_TRUE(v.Previous());
-  EXPECT_EQ(KON.Nr, 2);
-  ASSERT_TRUE(v.Previous());
   EXPECT_EQ(KON.Nr, 1);
-  v.Reset();
   ASSERT_TRUE(v.Previous());
   EXPECT_EQ(KON.Nr, 3);
+  v.Reset();
+  ASSERT_TRUE(v.Previous());
+  EXPECT_EQ(KON.Nr, 2);
   KON.Name = "MEIER";
   v.ResetFromBuffer();
   ASSERT_TRUE(v.Next());

@@ -1,14 +1,17 @@
 // The whole-table check runs only where damage is suspected: a store the program left
-// closed is trusted at its next open, a changed one is checked, and damage met while
-// reading makes the next open check again.
+// closed is trusted at its next open, a changed one is probed at the open and checked in
+// the background, and damage met while reading or by that check makes the next open
+// check again before it opens.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "platform/store/error.h"
 #include "platform/store/file.h"
@@ -64,6 +67,29 @@ void SilentlyDamagePage(int page) {
   ASSERT_EQ(utimensat(AT_FDCWD, "LD.db", times, 0), 0);
 }
 
+// The leaf page of a table or key that lies in the middle of its tree.
+int MiddleLeafPage(const char* name) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2("LD.db", &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(db,
+                     "SELECT pageno FROM dbstat WHERE name = ?1 AND pagetype = 'leaf' ORDER BY path LIMIT 1 OFFSET "
+                     "(SELECT count(*) / 2 FROM dbstat WHERE name = ?1 AND pagetype = 'leaf')",
+                     -1, &s, nullptr);
+  sqlite3_bind_text(s, 1, name, -1, SQLITE_STATIC);
+  int page = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int(s, 0) : 0;
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+  return page;
+}
+
+// The check in the background ends on its own; its verdict is the mark it leaves.
+bool DamageMarkAppears() {
+  for (int i = 0; i < 600 && !std::filesystem::exists("LD.db-suspect"); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  return std::filesystem::exists("LD.db-suspect");
+}
+
 int ReadAllByName() {
   int err = 0;
   if (SetOrder(Kontakte, *Kontakte.key("KEYNAME")))
@@ -98,6 +124,23 @@ TEST(StoreIntegrityCheck, TrustedAsLeftCheckedWhenChangedAndAgainAfterDamageMetI
   EXPECT_FALSE(std::filesystem::exists(Stamp())) << "a store with damage seen is not stamped";
 
   EXPECT_FALSE(Open(Kontakte)) << "the next open checks the whole table";
+  EXPECT_EQ(ErrorCode(), 90);
+}
+
+TEST(StoreIntegrityCheck, UntrustedStoreOpensAtOnceAndDamageTheBackgroundCheckFindsIsToldAtTheNextOpen) {
+  MakeTable(3000);
+  std::filesystem::remove(Stamp());  // as a process that died leaves it
+  const int page = MiddleLeafPage("KONTAKTE");
+  ASSERT_GT(page, 0);
+  SilentlyDamagePage(page);
+
+  // The keys' ends are sound: the open does not wait for the whole check.
+  ASSERT_TRUE(Open(Kontakte)) << Error();
+  ASSERT_TRUE(DamageMarkAppears()) << "the check in the background finds the damage";
+  ASSERT_TRUE(Close(Kontakte));
+  EXPECT_FALSE(std::filesystem::exists(Stamp())) << "a store with damage seen is not stamped";
+
+  EXPECT_FALSE(Open(Kontakte)) << "the next open checks the whole table before it opens";
   EXPECT_EQ(ErrorCode(), 90);
 }
 

@@ -153,11 +153,12 @@ TEST(StoreForeignValues, AreCutOrClampedAndReadingMakesProgress) {
   MakeTable(4);
   RawSql(
       "UPDATE KONTAKTE SET Datum = 7;"
-      "UPDATE KONTAKTE SET Name = 'Name 1 with five more ch', \"_nc_Name\" = 'NAME 1 WITH FIVE MORE CH' "
-      "WHERE Nr = 1;"
+      "UPDATE KONTAKTE SET Name = 'Name 1 with five more ch' WHERE Nr = 1;"
       "UPDATE KONTAKTE SET Nr = 'zwei' WHERE Nr = 2;"
       "UPDATE KONTAKTE SET Typ = 300, Datum = 5 WHERE Nr = 3;"
-      "UPDATE KONTAKTE SET Typ = 300, Datum = 5 WHERE Nr = 4;");
+      "UPDATE KONTAKTE SET Typ = 300, Datum = 5 WHERE Nr = 4;"
+      // The other program knew nothing of the keys: the open makes them again.
+      "DELETE FROM _keys;");
   ASSERT_TRUE(Open(Kontakte));
   for (const char* key : {"KEYNR", "KEYNAME", "KEYTYPDATUM", ""}) {
     for (bool forward : {true, false}) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text/collation.h"
 #include "platform/text/str.h"
 
 namespace lrd::text {
@@ -44,14 +45,17 @@ struct CompareCase {
   int exact;
 };
 
-TEST(Text, CompareIgnoresTrailingBlanksAndOrdersByCodePoint) {
+// Case-insensitive: the German order (umlauts with their base letters, "ß" as "ss"; an
+// accent or "ß" tells texts apart only where the letters are alike); exact: by code point.
+TEST(Text, CompareIgnoresTrailingBlanksNoCaseInGermanOrder) {
   const CompareCase cases[] = {
-      {"Meier", "meier", 0, -1},      {"Meier  ", "Meier", 0, 0},
-      {"Meier", "Meier ", 0, 0},      {"Mai", "Meier", -1, -1},
-      {"Zander", "Ärger", -1, -1},  // umlauts sort after Z
-      {"ärger", "ZANDER", 1, 1},      {"Müller", "MÜLLER", 0, 1},
-      {"ab", "abc", -1, -1},          {"", "   ", 0, 0},
-      {" a", "a", -1, -1},            {"straße", "STRASSE", 1, 1},
+      {"Meier", "meier", 0, -1},       {"Meier  ", "Meier", 0, 0},     {"Meier", "Meier ", 0, 0},
+      {"Abel ", "Abel", 0, 0},         {"Mai", "Meier", -1, -1},       {"Otto", "Özdemir", -1, -1},
+      {"Özdemir", "Schmidt", -1, 1},   {"Zander", "Ärger", 1, -1},     {"ärger", "ZANDER", -1, 1},
+      {"Müller", "MÜLLER", 0, 1},      {"Müller", "müller", 0, -1},    {"Muller", "Müller", -1, -1},
+      {"Müller", "Mullerova", -1, 1},  {"ab", "abc", -1, -1},          {"", "   ", 0, 0},
+      {" a", "a", -1, -1},             {"straße", "STRASSE", 1, 1},    {"Straße", "Strasse", 1, 1},
+      {"Straße", "Strasser", -1, 1},   {"a\xFF", "A\xFF", 0, 1},
   };
   auto sign = [](int v) { return (v > 0) - (v < 0); };
   for (const auto& c : cases) {
@@ -59,6 +63,17 @@ TEST(Text, CompareIgnoresTrailingBlanksAndOrdersByCodePoint) {
     EXPECT_EQ(sign(CompareNoCase(c.b, c.a)), -c.nocase) << c.a << " / " << c.b;
     EXPECT_EQ(sign(CompareExact(c.a, c.b)), c.exact) << c.a << " / " << c.b;
   }
+}
+
+TEST(Text, BeginsWithLetterAsTheOrderSortsIt) {
+  struct Case {
+    const char* text;
+    const char* letter;
+    bool begins;
+  } cases[] = {{"Özdemir", "o", true}, {"Otto", "Ö", true},  {"otto", "O", true}, {"Übel", "u", true},
+               {"Abel", "ä", true},     {"Schmidt", "s", true}, {"Abel", "b", false}, {"", "a", false},
+               {"Abel", "", false},     {"1. Mai", "1", true},  {"Ärger", "e", false}};
+  for (const auto& c : cases) EXPECT_EQ(BeginsWithLetter(c.text, c.letter), c.begins) << c.text << " / " << c.letter;
 }
 
 TEST(Text, CodePointsRoundTrip) {

@@ -1,0 +1,151 @@
+// Where the program's windows open: the frame as it was left, forms cascaded from their
+// caller, popups beside the control that asked, tool windows over their caller; and a
+// caller that waits for its form hands the activation on to it.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QStyle>
+#include <QTest>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "core/store/address_files.h"
+#include "platform/qt/on_screen.h"
+#include "platform/testing/store_record.h"
+#include "tests/app/program_harness.h"
+#include "tests/platform/qt/qt_pump.h"
+
+namespace lrd::app::testing {
+namespace {
+
+
+std::string IniPath() { return std::string(std::getenv("LRD_INI_DIR")) + "/LRD.INI"; }
+
+std::string IniText() {
+  std::ifstream in(IniPath());
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(WhereWindowsOpen, TheFrameReopensWithTheSizeAndPlaceItWasLeftWith) {
+  std::ofstream(IniPath()) << "[Main]\nMaximize=No\nXPosit=40\nYPosit=30\nWidth=300\nHeight=200\n";
+  const int code = RunProgram([&](qt::Renderer&, qt::FrameView& frame) {
+    EXPECT_EQ(frame.geometry(), frame.Units().Pixels(ui::Rect{40, 30, 300, 200}));
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_NE(IniText().find("XPosit=40\nYPosit=30\nWidth=300\nHeight=200"), std::string::npos) << IniText();
+}
+
+// The window's place on the screen, title bar and frame left out.
+QRect OnScreen(QWidget* w) { return QRect(w->mapToGlobal(QPoint()), w->size()); }
+
+TEST(WhereWindowsOpen, FormsCascadeFromTheirCallerAndACallerThatWaitsHandsTheActivationToItsForm) {
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    // Two cash books: the second opens one title bar lower and further right.
+    QAction* books = MenuEntry(frame, "Lar&ido", "&Kassenbuch");
+    books->trigger();
+    ASSERT_TRUE(WaitForWindow(r, "KASSENBUCH$KASSEWINDOW"));
+    books->trigger();
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return ChildWindows(frame, "KASSENBUCH$KASSEWINDOW").size() == 2; }));
+    ASSERT_TRUE(qt::testing::Settle());
+    const std::vector<qt::ChildView*> book = ChildWindows(frame, "KASSENBUCH$KASSEWINDOW");
+    const int step = book[0]->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, book[0]);
+    EXPECT_EQ(book[1]->pos(), book[0]->pos() + QPoint(step, step)) << "cascaded from the active window";
+    qt::WindowView* second = book[1];
+
+    qt::WindowView* first = OpenFromMenu(r, frame, "Lar&ido", "&Adressen", "ADRESSEN$QUICKWINDOW");
+    ASSERT_TRUE(first);
+    QTest::mouseClick(first->Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(first->Widget()->width() / 2, 5));
+    ASSERT_TRUE(qt::testing::Settle());
+    ASSERT_EQ(frame.Area()->activeSubWindow(), first->Widget());
+    Click(ControlWidget(r, *first, "?Insert"));
+    qt::WindowView* form = WaitForWindow(r, "UPDATEADRESSEN$QUICKWINDOW");
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->Widget()->pos(), first->Widget()->pos() + QPoint(step, step)) << "cascaded from its caller";
+
+    // The browse waits for its form: a click on it brings the form back to the front.
+    QTest::mouseClick(second->Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(second->Widget()->width() / 2, 5));
+    ASSERT_TRUE(qt::testing::Settle());
+    ASSERT_EQ(frame.Area()->activeSubWindow(), second->Widget()) << "another window is free to use";
+    QTest::mouseClick(ControlWidget(r, *first, "?Browse:1"), Qt::LeftButton);
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(frame.Area()->activeSubWindow(), form->Widget());
+    EXPECT_EQ(frame.Area()->subWindowList(QMdiArea::StackingOrder).back(), form->Widget()) << "on top";
+    Press(Qt::Key_Escape);
+    ASSERT_TRUE(WaitForClose(r, "UPDATEADRESSEN$QUICKWINDOW"));
+    EXPECT_EQ(frame.Area()->activeSubWindow(), first->Widget());
+  });
+  EXPECT_EQ(code, 0);
+}
+
+TEST(WhereWindowsOpen, TheDatePickerOpensBesideItsButtonAndTheCalculatorOverItsCaller) {
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    qt::WindowView* book = OpenFromMenu(r, frame, "Lar&ido", "&Kassenbuch", "KASSENBUCH$KASSEWINDOW");
+    ASSERT_TRUE(book);
+    Click(ControlWidget(r, *book, "?Insert"));
+    qt::WindowView* form = WaitForWindow(r, "UPDATEKASSE$QUICKWINDOW");
+    ASSERT_TRUE(form);
+    QWidget* button = ControlWidget(r, *form, "?DateLookup");
+    QWidget* date = ControlWidget(r, *form, "?KAS:Datum");
+    ASSERT_TRUE(button && date);
+    Click(button);
+    qt::WindowView* picker = WaitForWindow(r, "CALENDAR$WINDOW");
+    ASSERT_TRUE(picker);
+    const QRect shown = picker->Widget()->frameGeometry();
+    EXPECT_FALSE(shown.intersects(OnScreen(date))) << "the date field stays in view";
+    EXPECT_FALSE(shown.intersects(OnScreen(button)));
+    EXPECT_LE(std::abs(shown.left() - OnScreen(button).left()), qt::WindowFrameRoom().left()) << "beside its button";
+    EXPECT_LE(shown.top() - OnScreen(button).bottom(), qt::WindowFrameRoom().top());
+    EXPECT_TRUE(picker->Widget()->screen()->availableGeometry().contains(shown));
+    Click(ControlWidget(r, *picker, "?Cancel"));
+    ASSERT_TRUE(WaitForClose(r, "CALENDAR$WINDOW"));
+
+    Click(ControlWidget(r, *form, "?PopCalculator"));
+    qt::WindowView* calculator = WaitForWindow(r, "QORCALCULATORSTYLE2$WINDOW");
+    ASSERT_TRUE(calculator);
+    const QPoint offCentre = calculator->Widget()->geometry().center() - OnScreen(form->Widget()).center();
+    EXPECT_LE(offCentre.manhattanLength(), 2) << "centred over the form";
+    Press(Qt::Key_Escape);
+    ASSERT_TRUE(WaitForClose(r, "QORCALCULATORSTYLE2$WINDOW"));
+  });
+  EXPECT_EQ(code, 0);
+}
+
+// Perceived lightness, 0 to 255.
+int Lightness(const QColor& c) { return (c.red() * 299 + c.green() * 587 + c.blue() * 114) / 1000; }
+
+TEST(ReadableForms, ADeleteRequestShowsTheRecordItAsksAboutInReadableText) {
+  lrd::testing::StoreRecord(db::Adressen, [] {
+    ADR.AdressNr = 1;
+    ADR.Name = "Meier";
+    ADR.Ort = "Köln";
+  });
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Adressen", "ADRESSEN$QUICKWINDOW");
+    ASSERT_TRUE(browse);
+    Click(ControlWidget(r, *browse, "?Delete"));
+    qt::WindowView* form = WaitForWindow(r, "UPDATEADRESSEN$QUICKWINDOW");
+    ASSERT_TRUE(form);
+    for (const char* use : {"?ADR:Name", "?ADR:Ort"}) {
+      auto* field = Control<QLineEdit>(r, *form, use);
+      ASSERT_TRUE(field) << use;
+      EXPECT_FALSE(field->isEnabled() && !field->isReadOnly()) << use << " takes nothing";
+      const QPalette::ColorGroup group = field->isEnabled() ? QPalette::Active : QPalette::Disabled;
+      const int contrast = std::abs(Lightness(field->palette().color(group, QPalette::Text)) -
+                                    Lightness(field->palette().color(group, QPalette::Base)));
+      EXPECT_GE(contrast, 120) << use << " " << field->text().toStdString();
+    }
+    EXPECT_EQ(Control<QLineEdit>(r, *form, "?ADR:Name")->text().trimmed(), "Meier");
+    Press(Qt::Key_Escape);
+    ASSERT_TRUE(WaitForClose(r, "UPDATEADRESSEN$QUICKWINDOW"));
+  });
+  EXPECT_EQ(code, 0);
+}
+
+}  // namespace
+}  // namespace lrd::app::testing
