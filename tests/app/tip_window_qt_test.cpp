@@ -12,7 +12,6 @@
 #include <QScreen>
 #include <QTest>
 #include <QWheelEvent>
-#include <QTabBar>
 #include <QToolBar>
 #include <filesystem>
 
@@ -195,14 +194,7 @@ TEST(TipWindowQt, TheLentTextOfACollectionShowsTheTipOfItsTextControl) {
   const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
     qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Musik", "MUSIK$QUICKWINDOW");
     ASSERT_TRUE(browse);
-    auto* tabs = qobject_cast<QTabBar*>(ControlWidget(r, *browse, "?CurrentTab"));
-    ASSERT_TRUE(tabs);
-    int lentTab = -1;
-    for (int i = 0; i < tabs->count(); ++i)
-      if (tabs->tabText(i) == "Verliehen") lentTab = i;
-    ASSERT_GE(lentTab, 0);
-    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(lentTab).center());
-    ASSERT_TRUE(qt::testing::Settle());
+    ChooseTab(r, *browse, "Verliehen");
     auto* line = qobject_cast<QPlainTextEdit*>(ControlWidget(r, *browse, "?VerleihInfo"));
     ASSERT_TRUE(line && line->isVisible());
     AskForTip(line->viewport());  // where the click lands

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
 #include <ostream>
@@ -60,14 +59,7 @@ TEST_P(ReturningQtTest, TheLastLentItemReturnedLeavesTheLentTabEmptyAndItsLineNa
   const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
     qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", l.menuEntry, l.browse);
     ASSERT_TRUE(browse);
-    auto* tabs = qobject_cast<QTabBar*>(ControlWidget(r, *browse, "?CurrentTab"));
-    ASSERT_TRUE(tabs);
-    int lentTab = -1;
-    for (int i = 0; i < tabs->count(); ++i)
-      if (tabs->tabText(i) == "Verliehen") lentTab = i;
-    ASSERT_GE(lentTab, 0);
-    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(lentTab).center());
-    ASSERT_TRUE(qt::testing::Settle());
+    ChooseTab(r, *browse, "Verliehen");
     QTableWidget* list = ListTable(r, *browse);
     ASSERT_TRUE(list);
     ASSERT_EQ(list->rowCount(), 1);
