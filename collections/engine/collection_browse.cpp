@@ -85,8 +85,9 @@ int TabOfKind(const Collection& c, TabKind kind) {
   return 0;
 }
 
-// A total too wide for its picture widens; it is never cut.
-std::string TotalText(const text::Decimal& sum) { return std::string(text::Trim(text::Format(sum, "@N-20.`2"))); }
+// A total too wide for its picture widens; it is never cut. Like the picture, it
+// blanks a zero.
+std::string TotalText(const text::Decimal& sum) { return std::string(text::Trim(text::Format(sum, "@N-20.`2B"))); }
 
 class Browse : public ListProcedure {
  public:
