@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
@@ -22,11 +23,13 @@
 #include <QSpinBox>
 #include <QTabBar>
 
+#include "platform/qt/accessible_names.h"
 #include "platform/qt/colour.h"
 #include "platform/qt/key_codes.h"
 #include "platform/qt/list_view.h"
 #include "platform/qt/page_image.h"
 #include "platform/qt/pictures.h"
+#include "platform/qt/typed_text.h"
 #include "platform/ui/events.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/window.h"
@@ -40,34 +43,6 @@ constexpr char kNumberProperty[] = "lrdControl";
 constexpr char kPartProperty[] = "lrdControlPart";
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-// "&x" marks a mnemonic, "&&" is one "&".
-QString WithoutMnemonics(const QString& text) {
-  QString plain;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text[i] == '&' && i + 1 < text.size()) ++i;
-    plain += text[i];
-  }
-  return plain;
-}
-
-// Controls a prompt's mnemonic can move the focus to.
-bool TakesInput(ControlType type) {
-  switch (type) {
-    case ControlType::Entry:
-    case ControlType::Text:
-    case ControlType::Spin:
-    case ControlType::Combo:
-    case ControlType::DropList:
-    case ControlType::List:
-    case ControlType::Check:
-    case ControlType::Button:
-    case ControlType::Radio:
-      return true;
-    default:
-      return false;
-  }
-}
 
 // Radios of an option box, in order.
 std::vector<const ui::Control*> RadiosOf(const std::vector<ui::Control>& controls, int option) {
@@ -166,7 +141,7 @@ void ControlSet::AcceptComboText(int number) {
   auto* box = qobject_cast<QComboBox*>(view.widget.data());
   if (!box || !box->isEditable() || box->currentText() == view.accepted) return;
   view.accepted = box->currentText();
-  const std::string text = view.accepted.toStdString();
+  const std::string text = TypedText(view.accepted);
   Send(number, [&](ui::Control& c) {
     c.value = 0;
     c.text = text;
@@ -237,7 +212,7 @@ bool ControlSet::eventFilter(QObject* watched, QEvent* event) {
     auto* text = static_cast<QPlainTextEdit*>(WidgetOf(number));
     if (text && text->document()->isModified()) {
       text->document()->setModified(false);
-      const std::string now = text->toPlainText().toStdString();
+      const std::string now = TypedText(text->toPlainText());
       Send(number, [&](ui::Control& m) { m.text = now; }, ui::ev::Accepted);
     }
     return false;
@@ -268,7 +243,7 @@ bool ControlSet::eventFilter(QObject* watched, QEvent* event) {
   if (code == 0 || !c->Alerted(code)) return false;
   std::string character;
   if (event->type() == QEvent::KeyPress && ui::IsPrintableKey(code))
-    character = static_cast<QKeyEvent*>(event)->text().toStdString();
+    character = TypedText(static_cast<QKeyEvent*>(event)->text());
   link_.Post(id_, ui::ev::AlertKey, number, code, character);
   return true;
 }
@@ -320,7 +295,7 @@ QWidget* ControlSet::Create(const ui::Control& c) {
       connect(e, &QLineEdit::editingFinished, this, [this, n, e] {
         if (!e->isModified()) return;
         e->setModified(false);
-        const std::string text = e->text().toStdString();
+        const std::string text = TypedText(e->text());
         Send(n, [&](ui::Control& c) { c.text = text; }, ui::ev::Accepted);
       });
       return e;
@@ -367,8 +342,20 @@ QWidget* ControlSet::Create(const ui::Control& c) {
     }
     case ControlType::Radio: {
       auto* radio = new QRadioButton(client_);
-      radio->setAutoExclusive(false);  // the option box's value decides which is on
       const int option = c.parent;
+      // The option box's value decides which is on: its radios share a group that leaves
+      // that to the program (and keeps radios of other boxes apart), and are announced as
+      // radio buttons.
+      if (QWidget* box = WidgetOf(option)) {
+        auto* group = box->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!group) {
+          group = new QButtonGroup(box);
+          group->setExclusive(false);
+        }
+        group->addButton(radio);
+      } else {
+        radio->setAutoExclusive(false);
+      }
       const int value = c.value;
       connect(radio, &QRadioButton::clicked, this, [this, option, value] {
         Send(option, [value](ui::Control& c) { c.value = value; }, ui::ev::Accepted);
@@ -464,6 +451,11 @@ void ControlSet::Apply(const WindowSnapshot& s, const DialogUnits& units, bool a
     if (it->second.widget) Update(it->second, c, s, units);
   }
   LinkPrompts(s.controls);
+  for (const ui::Control& c : s.controls)
+    if (QWidget* w = c.number > 0 ? WidgetOf(c.number) : nullptr) {
+      const QString name = Q(AccessibleNameOf(s.controls, c));
+      if (w->accessibleName() != name) w->setAccessibleName(name);
+    }
   // Qt's focus follows the program's moves only: the user's own moves are in the model
   // already, and a snapshot taken before one of them must not undo it.
   applying_ = false;
@@ -485,7 +477,7 @@ void ControlSet::LinkPrompts(const std::vector<ui::Control>& controls) {
     QWidget* buddy = next == controls.end() ? nullptr : WidgetOf(next->number);
     label->setBuddy(buddy);
     // Without a buddy QLabel would show the marks: show the text they mark instead.
-    label->setText(buddy ? Q(c->caption) : WithoutMnemonics(Q(c->caption)));
+    label->setText(Q(buddy ? c->caption : WithoutMnemonics(c->caption)));
   }
 }
 

@@ -16,6 +16,7 @@
 #include "platform/qt/list_cells.h"
 #include "platform/qt/list_header.h"
 #include "platform/qt/pictures.h"
+#include "platform/qt/typed_text.h"
 #include "platform/text/list_format.h"
 #include "platform/ui/events.h"
 #include "platform/ui/keys.h"
@@ -263,7 +264,7 @@ bool ListView::Key(const QKeyEvent& key) {
   const int code = KeyCodeOf(key);
   if (code == 0) return false;
   const bool typed = ui::IsPrintableKey(code) || code == ui::key::Space;
-  const std::string character = typed ? key.text().toStdString() : std::string();
+  const std::string character = typed ? TypedText(key.text()) : std::string();
   if (alertKeys_.contains(code)) {
     input_.post(ui::ev::AlertKey, code, character);
     return true;

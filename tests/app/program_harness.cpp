@@ -104,6 +104,16 @@ int ColumnHeaded(const QTableWidget& table, const QString& header) {
   return -1;
 }
 
+void ClickTab(qt::WindowView& view, const QString& caption) {
+  for (QTabBar* tabs : view.Widget()->findChildren<QTabBar*>())
+    for (int k = 0; k < tabs->count(); ++k)
+      if (tabs->tabText(k) == caption) {
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(k).center());
+        return;
+      }
+  ADD_FAILURE() << "no tab " << caption.toStdString();
+}
+
 QStringList ColumnTexts(const QTableWidget& table, const QString& header) {
   const int column = ColumnHeaded(table, header);
   QStringList out;

@@ -53,6 +53,8 @@ QAction* ToolbarButton(qt::FrameView& frame, const QString& tip);
 int ColumnHeaded(const QTableWidget& table, const QString& header);
 // The texts of the list's column with that header, row by row.
 QStringList ColumnTexts(const QTableWidget& table, const QString& header);
+// The mouse on the window's sheet tab with that caption.
+void ClickTab(qt::WindowView& view, const QString& caption);
 
 // Keys typed into whatever has Qt's focus now, as a person types them.
 void Type(const QString& text);

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QAbstractSpinBox>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -219,6 +220,9 @@ TEST(ReportViewerQt, TheReportPrintsWhereThePrinterSetUpChoseAndThePrintDialogSh
     QPrintDialog* dialog = nullptr;
     ASSERT_TRUE(qt::testing::PumpUntil([&] { return (dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())); }));
     EXPECT_EQ(dialog->windowTitle(), "Drucker einrichten");
+    // It chooses the printer and prints nothing: no button says it prints.
+    for (QPushButton* b : dialog->findChildren<QPushButton*>())
+      EXPECT_FALSE(b->text().remove('&').contains("Druck")) << b->text().toStdString();
     QLineEdit* file = FileEntry(*dialog);
     ASSERT_TRUE(file) << "the dialog offers a file to print to";
     file->setFocus();

@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 #include <QToolBar>
 #include <filesystem>
+#include <memory>
 
 #include "platform/os/program_start.h"
 #include "platform/qt/tip_view.h"
@@ -142,7 +143,8 @@ TEST(TipWindowQt, F1AndAltHOpenTheTipLibrarysHelpAndAHelpButtonItsTopic) {
     ASSERT_TRUE(qt::testing::PumpUntil([&] { return LabelShowing(tip, "Adressen") != nullptr; }));
     for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::AltModifier)}) {
       const Qt::Key key = modifiers == Qt::NoModifier ? Qt::Key_F1 : Qt::Key_H;
-      SCOPED_TRACE(QTest::toString(key));
+      const std::unique_ptr<char[]> name(QTest::toString(key));  // Qt leaves it to us to free
+      SCOPED_TRACE(name.get());
       os::ProgramStartRecorder starts;
       QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : tip, key, modifiers);
       ASSERT_TRUE(qt::testing::PumpUntil([&] { return !starts.Starts().empty(); }));

@@ -15,6 +15,8 @@
 
 #include "core/store/address_files.h"
 #include "platform/qt/on_screen.h"
+#include "platform/text/clock.h"
+#include "platform/text/day.h"
 #include "platform/testing/store_record.h"
 #include "tests/app/program_harness.h"
 #include "tests/platform/qt/qt_pump.h"
@@ -83,7 +85,9 @@ TEST(WhereWindowsOpen, FormsCascadeFromTheirCallerAndACallerThatWaitsHandsTheAct
   EXPECT_EQ(code, 0);
 }
 
+// February 2027 fills four weeks exactly: the picker shows no fifth.
 TEST(WhereWindowsOpen, TheDatePickerOpensBesideItsButtonAndTheCalculatorOverItsCaller) {
+  text::SetTestClock(text::MakeDate(2, 10, 2027), 1);
   const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
     qt::WindowView* book = OpenFromMenu(r, frame, "Lar&ido", "&Kassenbuch", "KASSENBUCH$KASSEWINDOW");
     ASSERT_TRUE(book);
@@ -102,6 +106,8 @@ TEST(WhereWindowsOpen, TheDatePickerOpensBesideItsButtonAndTheCalculatorOverItsC
     EXPECT_LE(std::abs(shown.left() - OnScreen(button).left()), qt::WindowFrameRoom().left()) << "beside its button";
     EXPECT_LE(shown.top() - OnScreen(button).bottom(), qt::WindowFrameRoom().top());
     EXPECT_TRUE(picker->Widget()->screen()->availableGeometry().contains(shown));
+    EXPECT_TRUE(ControlWidget(r, *picker, "?Side4")->isVisible());
+    EXPECT_FALSE(ControlWidget(r, *picker, "?Side5")->isVisible()) << "no week 9 beside an empty row";
     Click(ControlWidget(r, *picker, "?Cancel"));
     ASSERT_TRUE(WaitForClose(r, "CALENDAR$WINDOW"));
 
@@ -113,6 +119,7 @@ TEST(WhereWindowsOpen, TheDatePickerOpensBesideItsButtonAndTheCalculatorOverItsC
     Press(Qt::Key_Escape);
     ASSERT_TRUE(WaitForClose(r, "QORCALCULATORSTYLE2$WINDOW"));
   });
+  text::UseSystemClock();
   EXPECT_EQ(code, 0);
 }
 

@@ -87,9 +87,9 @@ TEST_F(MusikTest, TheFormShowsNoSingleTracksAndTheTracksGoWithTheirAlbum) {
   EXPECT_TRUE(StoredTracks().empty());
 }
 
-// Under the German desktop's locale the album's and the track's running times and the
-// price are shown, listed and stored as typed.
-TEST_F(MusikTest, UnderAGermanLocaleRunningTimesAndPricesAreKeptAsTyped) {
+// Under the German desktop's locale the album's running time and price are shown,
+// totalled and stored as typed.
+TEST_F(MusikTest, UnderAGermanLocaleTheRunningTimeAndThePriceAreKeptAsTyped) {
   GermanLocale german;
   StoreMusicians({"Abba"});
   Open();
@@ -97,11 +97,18 @@ TEST_F(MusikTest, UnderAGermanLocaleRunningTimesAndPricesAreKeptAsTyped) {
   driver.Type("?MTIT:Name", "Abba");
   driver.Type("?MTIT:Laufzeit", "60");
   EXPECT_EQ(driver.Text("?MTIT:Laufzeit"), "60.00");
+  driver.Type("?MTIT:Laufzeit", "9.22");
+  EXPECT_EQ(driver.Text("?MTIT:Laufzeit"), "9.22");
   driver.Type("?MTIT:Preis", "12,99");
   EXPECT_EQ(driver.Text("?MTIT:Preis"), "12,99");
   driver.Press("?OK");
   EXPECT_EQ(driver.Text("?SummePreis"), "12,99");
-  EXPECT_EQ(StoredRecords(db::Titel, {"MTIT:Laufzeit", "MTIT:Preis"}), (Rows{"60|12.99"}));
+  EXPECT_EQ(StoredRecords(db::Titel, {"MTIT:Laufzeit", "MTIT:Preis"}), (Rows{"9.22|12.99"}));
+  driver.ChooseRow("?Browse:1", 1);
+  driver.Press("?Change");
+  EXPECT_EQ(driver.Text("?MTIT:Laufzeit"), "9.22");
+  EXPECT_EQ(driver.Text("?MTIT:Preis"), "12,99");
+  driver.Press("?Cancel");
 }
 
 TEST_F(MusikTest, AnAlbumLentToAnAddressOnAPickedDateShowsItsBorrowerOnTheLentTab) {

@@ -1,6 +1,6 @@
 // The cash book's, the appointments' and the family members' forms while another station
-// writes the same file; the amounts typed into the cash book's and the insurances' forms
-// under a German desktop.
+// writes the same file; the amounts typed into the cash book's and the insurances' forms,
+// and the members' dioptres, under a German desktop.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -59,6 +59,8 @@ const TypedNumbersCase kTypedNumbers[] = {
     {kCases[0], {{"KAS:Betrag", "-0,01", "-0.01", "-0,01"}}},
     {kCases[0], {{"KAS:Betrag", "99.999,99", "99999.99", "99.999,99"}}},
     {kInsurances, {{"VER:Beitrag", "123,45", "123.45", "123,45"}, {"VER:VertragsHöhe", "250000", "250000", "250,000"}}},
+    // Dioptres are text: kept as the optician writes them.
+    {kCases[2], {{"FAM1:DioptrienLinks", "-1,25", "-1,25", "-1,25"}, {"FAM1:DioptrienRechts", "+0,75", "+0,75", "+0,75"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Household, TypedNumbersQtTest, ::testing::ValuesIn(kTypedNumbers), TypedNumbersName);

@@ -2,6 +2,8 @@
 // go through their pictures and the program's own decimal alone.
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
 #include <ostream>
 
 #include "platform/text/decimal.h"
@@ -51,6 +53,14 @@ TEST_P(GermanLocaleTyped, TypedTextIsStoredAndShownExactly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, GermanLocaleTyped, ::testing::ValuesIn(kTyped));
+
+// The suite's German pass is German for the C library too, as the program is under Qt.
+TEST(GermanLocaleNumbers, TheTestsTakeTheCLibraryLocaleFromLang) {
+  const auto set = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
+  if (!set("LANG") || set("LC_ALL") || set("LC_NUMERIC")) GTEST_SKIP() << "LANG alone does not decide here";
+  const char* lang = std::getenv("LANG");
+  EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), lang);
+}
 
 TEST(GermanLocaleNumbers, DecimalsFromDoublesOnBothPaths) {
   lrd::testing::GermanLocale german;
