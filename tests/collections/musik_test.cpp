@@ -177,11 +177,11 @@ TEST_F(MusikTest, TheCategoryTabFiltersByTheCategoryPickedInItsSelectListAndTota
   driver.ChooseTab("Verliehen");
   EXPECT_TRUE(driver.Rows("?Browse:1").empty());
   EXPECT_EQ(driver.Text("?VerleihInfo"), "Keine Tonträger verliehen !");
-  EXPECT_EQ(driver.Text("?SummePreis"), "0,00") << "the total of the tab's view";
+  EXPECT_EQ(driver.Text("?SummePreis"), "") << "the total of the tab's view: 0, which the picture blanks";
   driver.ChooseTab("Kategorie");
   EXPECT_EQ(driver.Title(), "Tonträger [Kategorie -]");
   EXPECT_TRUE(driver.Rows("?Browse:1").empty());
-  EXPECT_EQ(driver.Text("?SummePreis"), "0,00");
+  EXPECT_EQ(driver.Text("?SummePreis"), "");
   driver.Press("?Categorie");
   ASSERT_EQ(driver.Title(), "Kategorie [Auswahl]") << driver.Describe();
   driver.ChooseRow("?Browse:1", 2);
