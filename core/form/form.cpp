@@ -288,7 +288,7 @@ bool Form::Gone(int result) {
   if (result != integrity::kFailed) return false;
   const int kind = integrity::FailureKind();
   if (kind == integrity::kGone) {
-    // Nothing left to save or delete: the form closes, what it showed not written.
+    // Nothing left to save: the form closes, what it showed not written.
     reservation_.reserved = false;
     Window().Post(ui::ev::CloseWindow);
     return true;

@@ -570,6 +570,7 @@ void ControlSet::Update(View& view, const ui::Control& c, const WindowSnapshot& 
   // A disabled sheet's tabs can still be chosen: its pages show, their controls stay disabled.
   w->setEnabled(c.type == ControlType::Sheet || EnabledIn(s.controls, c.number));
   w->setToolTip(Q(c.tip));
+  w->setStatusTip(Q(c.status));  // the frame's status bar shows it while the mouse is over the control
   if (before ? before->background != c.background : c.background != -1) SetBackground(w, c.background);
   if (!before || before->font != c.font || before->foreground != c.foreground) SetOwnFont(w, c);
   if (c.type == ControlType::Region) w->setCursor(c.tip.empty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
