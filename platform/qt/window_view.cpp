@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
+#include <utility>
 #include <QWindowStateChangeEvent>
 #include <cmath>
 
@@ -462,7 +463,13 @@ StandAloneView::~StandAloneView() {
 void StandAloneView::ApplyWindow(const WindowSnapshot& s, bool first) {
   if (first || s.at != last_.at) PlaceTopLevel(this, s, QSize(400, 300));
   ApplyState(this, s);
-  if (first && !s.hidden) show();
+  if (first && !s.hidden) {
+    // A window that opens by itself (an alarm) leaves the keyboard in the field being
+    // typed in; where the desktop activates it all the same, the field gets it back.
+    if (TypingElsewhere(this)) typing_ = QApplication::focusWidget();
+    setAttribute(Qt::WA_ShowWithoutActivating, typing_ != nullptr);
+    show();
+  }
 }
 
 void StandAloneView::closeEvent(QCloseEvent* event) {
@@ -479,7 +486,14 @@ void StandAloneView::moveEvent(QMoveEvent* event) {
 }
 void StandAloneView::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange) Activated(isActiveWindow());
+  if (event->type() != QEvent::ActivationChange) return;
+  if (QPointer<QWidget> back = std::exchange(typing_, nullptr);
+      back && isActiveWindow() && QGuiApplication::mouseButtons() == Qt::NoButton) {
+    back->window()->activateWindow();
+    back->setFocus(Qt::ActiveWindowFocusReason);
+    return;
+  }
+  Activated(isActiveWindow());
 }
 
 }  // namespace lrd::qt

@@ -170,6 +170,7 @@ class StandAloneView : public QWidget, public WindowView {
 
  private:
   QPointer<QWidget> opener_;  // the window active when it opened
+  QPointer<QWidget> typing_;  // the field typed in when it opened, until its first activation
 };
 
 }  // namespace lrd::qt
