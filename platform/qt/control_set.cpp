@@ -218,11 +218,28 @@ void ControlSet::AcceptComboText(int number) {
   View& view = views_.at(number);
   auto* box = qobject_cast<QComboBox*>(view.widget.data());
   if (!box || !box->isEditable() || box->currentText() == view.accepted) return;
+  // A text that is one of the list's rows (the list completed what was typed) chooses it.
+  if (const int row = box->findText(box->currentText()); row >= 0) {
+    ChooseComboRow(number, row);
+    return;
+  }
   view.accepted = box->currentText();
   const std::string text = TypedText(view.accepted);
   SendInput(number, [text](ui::Control& c) {
     c.value = 0;
     c.text = text;
+  });
+}
+
+void ControlSet::ChooseComboRow(int number, int index) {
+  View& view = views_.at(number);
+  auto* box = qobject_cast<QComboBox*>(view.widget.data());
+  if (!box) return;
+  view.accepted = box->itemText(index);
+  const std::string text = box->itemText(index).toStdString();
+  SendInput(number, [index, text](ui::Control& c) {
+    c.value = index + 1;
+    c.text = index < static_cast<int>(c.rows.size()) && !c.rows[index].empty() ? c.rows[index][0] : text;
   });
 }
 
@@ -401,15 +418,17 @@ QWidget* ControlSet::Create(const ui::Control& c) {
         // A new text stays the program's to judge; Return takes it as leaving the box does.
         box->setInsertPolicy(QComboBox::NoInsert);
         connect(box->lineEdit(), &QLineEdit::returnPressed, this, [this, n] { AcceptComboText(n); });
-      }
-      connect(box, &QComboBox::activated, this, [this, n, box](int index) {
-        views_.at(n).accepted = box->itemText(index);
-        const std::string text = box->itemText(index).toStdString();
-        SendInput(n, [index, text](ui::Control& c) {
-          c.value = index + 1;
-          c.text = index < static_cast<int>(c.rows.size()) && !c.rows[index].empty() ? c.rows[index][0] : text;
+        // The row the list completed the typing to is the current one, so the arrow keys
+        // go on from the row shown.
+        connect(box->lineEdit(), &QLineEdit::textChanged, this, [this, box](const QString& text) {
+          if (applying_) return;
+          if (const int row = box->findText(text); row >= 0 && row != box->currentIndex()) {
+            const QSignalBlocker block(box);
+            box->setCurrentIndex(row);
+          }
         });
-      });
+      }
+      connect(box, &QComboBox::activated, this, [this, n](int index) { ChooseComboRow(n, index); });
       return box;
     }
     case ControlType::Check: {
