@@ -120,16 +120,24 @@ std::vector<std::string> RemakeStatements(const Declaration& d) {
   return out;
 }
 
+// Whether the sums table and its triggers are there as this declaration makes them: a
+// store whose sums were made for other fields has them made again.
 bool Present(Connection& c, const Declaration& d, bool* present) {
-  sqlite3_stmt* s = c.Prepare("SELECT count(*) FROM sqlite_master WHERE name IN (?, ?, ?, ?)");
-  if (!s) return false;
-  StmtGuard guard(s);
+  const std::vector<std::string> made = RemakeStatements(d);
+  const std::string expected[] = {made[1], made[made.size() - 3], made[made.size() - 2], made[made.size() - 1]};
   const std::string names[] = {"_sums_" + d.table(), "_sums_" + d.table() + "_insert", "_sums_" + d.table() + "_delete",
                                "_sums_" + d.table() + "_update"};
+  sqlite3_stmt* s = c.Prepare("SELECT name, sql FROM sqlite_master WHERE name IN (?, ?, ?, ?)");
+  if (!s) return false;
+  StmtGuard guard(s);
   for (int i = 0; i < 4; ++i) BindCell(s, i + 1, names[i]);
-  const int rc = sqlite3_step(s);
-  if (rc != SQLITE_ROW) return SqlFail(rc, c.db());
-  *present = sqlite3_column_int(s, 0) == 4;
+  int found = 0, rc;
+  while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+    const std::string name = CellText(ColumnCell(s, 0)), sql = CellText(ColumnCell(s, 1));
+    for (int i = 0; i < 4; ++i) found += name == names[i] && sql == expected[i];
+  }
+  if (rc != SQLITE_DONE) return SqlFail(rc, c.db());
+  *present = found == 4;
   return true;
 }
 
