@@ -185,10 +185,11 @@ void ListView::Apply(const ui::Control& c, const DialogUnits& units) {
       for (size_t k = 0; k < format->columns.size(); ++k) {
         const text::ListColumn& f = format->columns[k];
         const int section = static_cast<int>(k);
-        table_->setColumnWidth(section, units.X(f.width));
-        lastColumnWidth_ = units.X(f.width);
-        header_->setSectionResizeMode(section, f.resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
         headings.push_back({QString::fromStdString(f.header), AlignmentOf(f.headerAlign), units.X(f.headerIndent)});
+        const int width = header_->ColumnWidth(units.X(f.width), headings.back(), f.picture, table_->fontMetrics());
+        table_->setColumnWidth(section, width);
+        lastColumnWidth_ = width;
+        header_->setSectionResizeMode(section, f.resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
         headed = headed || !f.header.empty();
       }
       for (const text::ListGroup& g : format->groups) {

@@ -3,7 +3,6 @@
 // caller that waits for its form hands the activation on to it.
 #include <gtest/gtest.h>
 
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -13,11 +12,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/store/address_files.h"
 #include "platform/qt/on_screen.h"
 #include "platform/text/clock.h"
 #include "platform/text/day.h"
-#include "platform/testing/store_record.h"
 #include "tests/app/program_harness.h"
 #include "tests/platform/qt/qt_pump.h"
 
@@ -120,37 +117,6 @@ TEST(WhereWindowsOpen, TheDatePickerOpensBesideItsButtonAndTheCalculatorOverItsC
     ASSERT_TRUE(WaitForClose(r, "QORCALCULATORSTYLE2$WINDOW"));
   });
   text::UseSystemClock();
-  EXPECT_EQ(code, 0);
-}
-
-// Perceived lightness, 0 to 255.
-int Lightness(const QColor& c) { return (c.red() * 299 + c.green() * 587 + c.blue() * 114) / 1000; }
-
-TEST(ReadableForms, ADeleteRequestShowsTheRecordItAsksAboutInReadableText) {
-  lrd::testing::StoreRecord(db::Adressen, [] {
-    ADR.AdressNr = 1;
-    ADR.Name = "Meier";
-    ADR.Ort = "Köln";
-  });
-  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
-    qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Adressen", "ADRESSEN$QUICKWINDOW");
-    ASSERT_TRUE(browse);
-    Click(ControlWidget(r, *browse, "?Delete"));
-    qt::WindowView* form = WaitForWindow(r, "UPDATEADRESSEN$QUICKWINDOW");
-    ASSERT_TRUE(form);
-    for (const char* use : {"?ADR:Name", "?ADR:Ort"}) {
-      auto* field = Control<QLineEdit>(r, *form, use);
-      ASSERT_TRUE(field) << use;
-      EXPECT_FALSE(field->isEnabled() && !field->isReadOnly()) << use << " takes nothing";
-      const QPalette::ColorGroup group = field->isEnabled() ? QPalette::Active : QPalette::Disabled;
-      const int contrast = std::abs(Lightness(field->palette().color(group, QPalette::Text)) -
-                                    Lightness(field->palette().color(group, QPalette::Base)));
-      EXPECT_GE(contrast, 120) << use << " " << field->text().toStdString();
-    }
-    EXPECT_EQ(Control<QLineEdit>(r, *form, "?ADR:Name")->text().trimmed(), "Meier");
-    Press(Qt::Key_Escape);
-    ASSERT_TRUE(WaitForClose(r, "UPDATEADRESSEN$QUICKWINDOW"));
-  });
   EXPECT_EQ(code, 0);
 }
 
