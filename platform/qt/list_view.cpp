@@ -16,6 +16,7 @@
 #include "platform/qt/list_cells.h"
 #include "platform/qt/list_header.h"
 #include "platform/qt/pictures.h"
+#include "platform/qt/typed_text.h"
 #include "platform/text/list_format.h"
 #include "platform/ui/events.h"
 #include "platform/ui/keys.h"
@@ -259,12 +260,13 @@ void ListView::Layout() {
 void ListView::resizeEvent(QResizeEvent*) { Layout(); }
 
 // Alerted keys first; then the scroll keys as scroll events; every typed character,
-// Space and BackSpace reach the list whether alerted or not.
+// Space and BackSpace reach the list whether alerted or not; Return presses the
+// window's default button.
 bool ListView::Key(const QKeyEvent& key) {
   const int code = KeyCodeOf(key);
   if (code == 0) return false;
   const bool typed = ui::IsPrintableKey(code) || code == ui::key::Space;
-  const std::string character = typed ? key.text().toStdString() : std::string();
+  const std::string character = typed ? TypedText(key.text()) : std::string();
   if (alertKeys_.contains(code)) {
     input_.post(ui::ev::AlertKey, code, character);
     return true;
@@ -277,6 +279,11 @@ bool ListView::Key(const QKeyEvent& key) {
     }
   if (typed || code == ui::key::BackSpace) {
     input_.post(ui::ev::AlertKey, code, character);
+    return true;
+  }
+  // As from a field: the window's default button.
+  if (code == ui::key::Enter && input_.returnPressed) {
+    input_.returnPressed();
     return true;
   }
   return false;
