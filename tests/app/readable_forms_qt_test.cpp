@@ -57,7 +57,7 @@ int TopLineOf(QGroupBox* box) {
   for (int y = 0; y < shot.height() / 2; ++y) {
     int dark = 0;
     for (int x = shot.width() / 2; x < shot.width() - 8; ++x) dark += qGray(shot.pixel(x, y)) < inside - 24;
-    if (dark >= shot.width() / 2 - 8) return box->y() + y;
+    if (dark >= shot.width() / 2 - 8) return box->y() + static_cast<int>(y / shot.devicePixelRatio());
   }
   return -1;
 }
