@@ -4,7 +4,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalBlocker>
+#include <QStyleOptionSlider>
 #include <QWheelEvent>
 #include <algorithm>
 #include <charconv>
@@ -87,13 +89,31 @@ constexpr std::pair<int, int> kScrollKeys[] = {
     {ui::key::PgDn, ui::ev::PageDown},   {ui::key::Home, ui::ev::ScrollTop},   {ui::key::End, ui::ev::ScrollBottom},
 };
 
+// The list's thumb stands for a position in the file: an empty list has none to show, and
+// its bar shows disabled without a thumb, as a scroll bar with nothing to scroll does.
+class ListThumb : public QScrollBar {
+ public:
+  explicit ListThumb(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (isEnabled()) return QScrollBar::paintEvent(event);
+    QPainter painter(this);
+    QStyleOptionSlider opt;
+    initStyleOption(&opt);
+    opt.subControls &= ~QStyle::SC_ScrollBarSlider;
+    opt.activeSubControls = QStyle::SC_None;
+    style()->drawComplexControl(QStyle::CC_ScrollBar, &opt, &painter, this);
+  }
+};
+
 }  // namespace
 
 ListView::ListView(QWidget* parent, Input input)
     : QWidget(parent),
       table_(new QTableWidget(this)),
       header_(new ListHeader(table_)),
-      thumb_(new QScrollBar(Qt::Vertical, this)),
+      thumb_(new ListThumb(this)),
       input_(std::move(input)) {
   table_->setHorizontalHeader(header_);
   table_->setItemDelegate(new ListCellDelegate(table_));
@@ -233,6 +253,7 @@ void ListView::Apply(const ui::Control& c, const DialogUnits& units) {
   else
     table_->clearSelection();
   thumb_->setVisible(c.scrollBar);
+  thumb_->setEnabled(!c.rows.empty());
   if (!thumb_->isSliderDown()) thumb_->setValue(c.thumb);  // the user's drag stays until dropped
   applying_ = false;
   Layout();

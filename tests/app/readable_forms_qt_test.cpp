@@ -8,9 +8,12 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QImage>
+#include <QScrollBar>
+#include <QSet>
 #include <QTableWidget>
 
 #include "core/store/address_files.h"
+#include "platform/qt/list_view.h"
 #include "platform/testing/store_record.h"
 #include "tests/app/program_harness.h"
 #include "tests/platform/qt/qt_pump.h"
@@ -112,6 +115,29 @@ TEST(ReadableForms, ListColumnsAreAsWideAsTheirHeadingsAndAmounts) {
     const int amount = ColumnHeaded(*bookings, "Betrag");
     ASSERT_GE(amount, 0);
     EXPECT_GE(bookings->horizontalHeader()->sectionSize(amount), bookings->fontMetrics().horizontalAdvance("0000000000"));
+  });
+  EXPECT_EQ(code, 0);
+}
+
+// The colours down the middle of a scroll bar's groove, between its arrows.
+QSet<QRgb> GrooveColours(QScrollBar* bar) {
+  const QImage shot = bar->grab().toImage();
+  QSet<QRgb> colours;
+  const int arrow = shot.width();
+  for (int y = arrow + 2; y < shot.height() - arrow - 2; ++y) colours.insert(shot.pixel(shot.width() / 2, y));
+  return colours;
+}
+
+TEST(ReadableForms, AnEmptyListShowsItsScrollBarWithoutAThumb) {
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Adressen", "ADRESSEN$QUICKWINDOW");
+    ASSERT_TRUE(browse);
+    auto* list = dynamic_cast<qt::ListView*>(ControlWidget(r, *browse, "?Browse:1"));
+    ASSERT_TRUE(list && list->Table()->rowCount() == 0);
+    QScrollBar* bar = list->Thumb();
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_FALSE(bar->isEnabled());
+    EXPECT_LE(GrooveColours(bar).size(), 2) << "a plain groove, no thumb";
   });
   EXPECT_EQ(code, 0);
 }
