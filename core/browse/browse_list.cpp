@@ -299,7 +299,7 @@ void BrowseList::ResetCheck() {
     return;
   }
   if (o.filter) resetCopy_[i] = store::GetField(*o.filter->liveFile, o.filter->liveField);
-  RereadSelected();
+  const bool reread = RereadSelected();
   // The rebuild and the locate open the view for the new order and filter value.
   viewOpened_ = false;
   if ((previous == 0 && !owner_.SelectMode()) || filterChanged) {
@@ -307,7 +307,9 @@ void BrowseList::ResetCheck() {
     Rebuild(RebuildFrom::First);
     PostNewSelection();
   } else {
-    Locate(LocateBy::KeyValues);
+    // In the same order the record read again stays the selected one, also among rows
+    // with equal key values (a refresh as the window is activated again).
+    Locate(reread && order_ == previous && !page_.empty() ? LocateBy::ExactPlace : LocateBy::KeyValues);
   }
   if (failed_) return;
   CopySelectedIntoBuffer();

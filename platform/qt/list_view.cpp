@@ -259,7 +259,8 @@ void ListView::Layout() {
 void ListView::resizeEvent(QResizeEvent*) { Layout(); }
 
 // Alerted keys first; then the scroll keys as scroll events; every typed character,
-// Space and BackSpace reach the list whether alerted or not.
+// Space and BackSpace reach the list whether alerted or not; Return presses the
+// window's default button.
 bool ListView::Key(const QKeyEvent& key) {
   const int code = KeyCodeOf(key);
   if (code == 0) return false;
@@ -277,6 +278,11 @@ bool ListView::Key(const QKeyEvent& key) {
     }
   if (typed || code == ui::key::BackSpace) {
     input_.post(ui::ev::AlertKey, code, character);
+    return true;
+  }
+  // As from a field: the window's default button.
+  if (code == ui::key::Enter && input_.returnPressed) {
+    input_.returnPressed();
     return true;
   }
   return false;

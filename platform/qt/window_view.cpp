@@ -131,7 +131,10 @@ void WindowView::Activated(bool active) {
 // ---- frame ----
 
 FrameView::FrameView(const WindowSnapshot& s, ModelLink& link, std::string windowListMenu)
-    : WindowView(s, link), area_(new QMdiArea(this)), windowListMenu_(std::move(windowListMenu)) {
+    : WindowView(s, link),
+      area_(new QMdiArea(this)),
+      cycling_(new WindowCycling(area_)),
+      windowListMenu_(std::move(windowListMenu)) {
   setCentralWidget(area_);
   // A closing window hands the activation back to the one used before it (the browse
   // that called a form), not to the next one opened.
@@ -328,6 +331,7 @@ void FrameView::ReportClient() {
 
 bool FrameView::eventFilter(QObject* watched, QEvent* event) {
   if (watched == area_->viewport() && event->type() == QEvent::Resize) ReportClient();
+  if (watched == area_->viewport() && event->type() == QEvent::ChildAdded) cycling_->Claim();
   return QMainWindow::eventFilter(watched, event);
 }
 

@@ -21,6 +21,7 @@
 #include "platform/qt/dialog_units.h"
 #include "platform/qt/model_link.h"
 #include "platform/qt/snapshot.h"
+#include "platform/qt/window_cycling.h"
 
 class QAction;
 class QMenu;
@@ -119,6 +120,7 @@ class FrameView : public QMainWindow, public WindowView {
   void ReportClient();
 
   QMdiArea* area_;
+  WindowCycling* cycling_;
   QSize client_;
   QToolBar* tools_ = nullptr;
   std::string windowListMenu_;
