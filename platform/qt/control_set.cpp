@@ -597,7 +597,7 @@ void ControlSet::Update(View& view, const ui::Control& c, const WindowSnapshot& 
       auto* label = static_cast<QLabel*>(w);
       const std::string& picture = c.icon.empty() ? c.text : c.icon;
       if (!before || before->icon != c.icon || before->text != c.text || before->at != c.at)
-        label->setPixmap(PictureOf(picture, w->size()));
+        label->setPixmap(PictureOf(picture, w->size(), w->devicePixelRatioF()));
       break;
     }
     case ControlType::Progress: {
