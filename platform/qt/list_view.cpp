@@ -114,7 +114,6 @@ ListView::ListView(QWidget* parent, Input input)
   table_->installEventFilter(this);
   table_->viewport()->installEventFilter(this);
   setFocusProxy(table_);
-  thumb_->setRange(0, 100);
   thumb_->setPageStep(10);
 
   // The page holds only the rows that fit: the view itself never scrolls.
@@ -232,6 +231,10 @@ void ListView::Apply(const ui::Control& c, const DialogUnits& units) {
   else
     table_->clearSelection();
   thumb_->setVisible(c.scrollBar);
+  // An empty list has nothing to scroll: its thumb fills the track and takes no clicks.
+  const bool empty = c.rows.empty();
+  thumb_->setRange(0, empty ? 0 : 100);
+  thumb_->setEnabled(!empty);
   if (!thumb_->isSliderDown()) thumb_->setValue(c.thumb);  // the user's drag stays until dropped
   applying_ = false;
   Layout();
@@ -259,8 +262,7 @@ void ListView::Layout() {
 void ListView::resizeEvent(QResizeEvent*) { Layout(); }
 
 // Alerted keys first; then the scroll keys as scroll events; every typed character,
-// Space and BackSpace reach the list whether alerted or not; Return presses the
-// window's default button.
+// Space and BackSpace reach the list whether alerted or not.
 bool ListView::Key(const QKeyEvent& key) {
   const int code = KeyCodeOf(key);
   if (code == 0) return false;
@@ -278,11 +280,6 @@ bool ListView::Key(const QKeyEvent& key) {
     }
   if (typed || code == ui::key::BackSpace) {
     input_.post(ui::ev::AlertKey, code, character);
-    return true;
-  }
-  // As from a field: the window's default button.
-  if (code == ui::key::Enter && input_.returnPressed) {
-    input_.returnPressed();
     return true;
   }
   return false;
