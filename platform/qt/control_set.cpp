@@ -310,12 +310,7 @@ bool ControlSet::eventFilter(QObject* watched, QEvent* event) {
   if (part.isValid() && event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
     return false;
   if (event->type() == QEvent::FocusOut && c->type == ControlType::Text) {
-    auto* text = static_cast<QPlainTextEdit*>(WidgetOf(number));
-    if (text && text->document()->isModified()) {
-      text->document()->setModified(false);
-      const std::string now = TypedText(text->toPlainText());
-      SendInput(number, [now](ui::Control& m) { m.text = now; });
-    }
+    HandOnTyping(number);
     return false;
   }
   if (c->type == ControlType::List) return false;  // the list view reports its own input
@@ -346,8 +341,26 @@ bool ControlSet::eventFilter(QObject* watched, QEvent* event) {
   std::string character;
   if (event->type() == QEvent::KeyPress && ui::IsPrintableKey(code))
     character = TypedText(static_cast<QKeyEvent*>(event)->text());
+  // A key the program answers in the field (the last record's value) comes after what
+  // was typed there, and what the program then shows replaces the typing.
+  if (event->type() == QEvent::KeyPress) HandOnTyping(number);
   link_.Post(id_, ui::ev::AlertKey, number, code, character);
   return true;
+}
+
+void ControlSet::HandOnTyping(int number) {
+  QWidget* w = WidgetOf(number);
+  if (auto* e = qobject_cast<QLineEdit*>(w); e && e->isModified()) {
+    e->setModified(false);
+    const std::string text = TypedText(e->text());
+    SendInput(number, [text](ui::Control& c) { c.text = text; });
+  } else if (auto* t = qobject_cast<QPlainTextEdit*>(w); t && t->document()->isModified()) {
+    t->document()->setModified(false);
+    const std::string text = TypedText(t->toPlainText());
+    SendInput(number, [text](ui::Control& c) { c.text = text; });
+  } else if (qobject_cast<QComboBox*>(w)) {
+    AcceptComboText(number);
+  }
 }
 
 bool ControlSet::ChooseNextRadio(const ui::Control& radio, int step) {
@@ -388,12 +401,7 @@ QWidget* ControlSet::Create(const ui::Control& c) {
     }
     case ControlType::Entry: {
       auto* e = new QLineEdit(client_);
-      connect(e, &QLineEdit::editingFinished, this, [this, n, e] {
-        if (!e->isModified()) return;
-        e->setModified(false);
-        const std::string text = TypedText(e->text());
-        SendInput(n, [text](ui::Control& c) { c.text = text; });
-      });
+      connect(e, &QLineEdit::editingFinished, this, [this, n] { HandOnTyping(n); });
       return e;
     }
     case ControlType::Text: {
