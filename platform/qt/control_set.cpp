@@ -448,10 +448,11 @@ QWidget* ControlSet::Create(const ui::Control& c) {
       // for: the style's own box starts its line below the title, on the first row.
       auto* box = new QGroupBox(client_);
       const int half = box->fontMetrics().height() / 2;
+      const int top = c.caption.empty() ? 0 : half;  // a box without a title has its line at its top
       box->setStyleSheet(QString("QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: %1px; }"
                                  "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
                                  " left: %2px; top: 0px; padding: 0px 2px; }")
-                             .arg(half)
+                             .arg(top)
                              .arg(half));
       return box;
     }
