@@ -88,7 +88,10 @@ std::vector<ui::ControlDef> GeneralTab(const Collection& c) {
     const AddressLookup& a = f.addressLookups[n];
     const store::Declaration& display = DisplayFile(a);
     y += 4;
-    out.push_back({.type = ControlType::Group, .caption = a.groupCaption, .at = {kPromptX - 4, y, f.width - 20, 2 * kRow + 14}});
+    // One row of fields, and the date's row below it where there is a date: a box as tall
+    // as two would reach into the next one.
+    const int rows = a.dateField.empty() ? 1 : 2;
+    out.push_back({.type = ControlType::Group, .caption = a.groupCaption, .at = {kPromptX - 4, y, f.width - 20, rows * kRow + 14}});
     y += 10;
     out.push_back({.type = ControlType::Entry, .use = ControlOf(a.numberField), .at = {kPromptX, y, 50, 10},
                    .picture = "@n-13", .tip = a.numberTip, .status = a.numberStatus,

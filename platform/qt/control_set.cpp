@@ -442,8 +442,18 @@ QWidget* ControlSet::Create(const ui::Control& c) {
       return radio;
     }
     case ControlType::Option:
-    case ControlType::Group:
-      return new QGroupBox(client_);
+    case ControlType::Group: {
+      // The frame line runs through the middle of the title, as the windows were laid out
+      // for: the style's own box starts its line below the title, on the first row.
+      auto* box = new QGroupBox(client_);
+      const int half = box->fontMetrics().height() / 2;
+      box->setStyleSheet(QString("QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: %1px; }"
+                                 "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+                                 " left: %2px; top: 0px; padding: 0px 2px; }")
+                             .arg(half)
+                             .arg(half));
+      return box;
+    }
     case ControlType::Box:
     case ControlType::Panel: {
       auto* frame = new QFrame(client_);
@@ -681,7 +691,7 @@ void ControlSet::Update(View& view, const ui::Control& c, const WindowSnapshot& 
       auto* label = static_cast<QLabel*>(w);
       const std::string& picture = c.icon.empty() ? c.text : c.icon;
       if (!before || before->icon != c.icon || before->text != c.text || before->at != c.at)
-        label->setPixmap(PictureOf(picture, w->size()));
+        label->setPixmap(PictureOf(picture, w->size(), w->devicePixelRatioF()));
       break;
     }
     case ControlType::Progress: {

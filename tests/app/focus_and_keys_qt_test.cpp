@@ -18,6 +18,8 @@
 #include "platform/runtime/global_lock.h"
 #include "platform/store/file.h"
 #include "platform/testing/store_record.h"
+#include "platform/text/clock.h"
+#include "platform/text/day.h"
 #include "tests/app/program_harness.h"
 #include "tests/platform/qt/qt_pump.h"
 
@@ -150,6 +152,67 @@ TEST(FocusAndKeys, CtrlTabCyclesTheWindowsAndPassesOverTheBackgroundPicture) {
       }
     }
   });
+  EXPECT_EQ(code, 0);
+}
+
+// The name of the control whose widget holds the focus, among the given ones; "" for none.
+std::string FocusedOf(qt::Renderer& r, qt::WindowView& view, const std::vector<std::string>& uses) {
+  QWidget* focus = QApplication::focusWidget();
+  for (const std::string& use : uses)
+    if (QWidget* w = ControlWidget(r, view, use); w && focus && (w == focus || w->isAncestorOf(focus))) return use;
+  return "";
+}
+
+// The event form: each date then its calendar button; the calendar cancelled gives the
+// keyboard back to the form, and Tab stays in it.
+TEST(FocusAndKeys, TheEventFormTabsThroughEachDateAndItsButtonAndKeepsTheKeyboardAfterTheCalendar) {
+  text::SetTestClock(text::MakeDate(3, 15, 2024), 1);
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    frame.Tools()->actions()[2]->trigger();
+    qt::WindowView* calendar = WaitForWindow(r, "TERMINE$WINDOW");
+    ASSERT_TRUE(calendar);
+    auto* sheet = Control<QTabBar>(r, *calendar, "?SheetTE");
+    QTest::mouseClick(sheet, Qt::LeftButton, {}, sheet->tabRect(1).center());
+    ASSERT_TRUE(qt::testing::Settle());
+    Click(ControlWidget(r, *calendar, "?Insert:2"));
+    qt::WindowView* form = WaitForWindow(r, "UPDATEEREIGNISS$QUICKWINDOW");
+    ASSERT_TRUE(form);
+    const std::vector<std::string> order = {"?ERE:Datum", "?DateLookup", "?ERE:DatumBis", "?DateLookup:2",
+                                            "?ERE:Betreff", "?ERE:Priorität", "?ERE:FixDatum"};
+    ASSERT_EQ(FocusedOf(r, *form, order), "?ERE:Datum");
+    std::vector<std::string> walked{"?ERE:Datum"};
+    for (std::size_t i = 1; i < order.size(); ++i) {
+      Press(Qt::Key_Tab);
+      ASSERT_TRUE(qt::testing::Settle());
+      walked.push_back(FocusedOf(r, *form, order));
+    }
+    EXPECT_EQ(walked, order);
+    // Round the whole form and back to its first field without leaving it.
+    for (int i = 0; i < 12 && FocusedOf(r, *form, {"?ERE:Datum"}).empty(); ++i) {
+      Press(Qt::Key_Tab);
+      ASSERT_TRUE(qt::testing::Settle());
+      ASSERT_TRUE(form->Widget()->isAncestorOf(QApplication::focusWidget())) << "Tab " << i << " left the form";
+    }
+    EXPECT_EQ(FocusedOf(r, *form, {"?ERE:Datum"}), "?ERE:Datum");
+
+    Press(Qt::Key_Tab);  // the calendar button
+    ASSERT_TRUE(qt::testing::Settle());
+    Press(Qt::Key_Space);
+    qt::WindowView* picker = WaitForWindow(r, "CALENDAR$WINDOW");
+    ASSERT_TRUE(picker);
+    Click(ControlWidget(r, *picker, "?Cancel"));
+    ASSERT_TRUE(WaitForClose(r, "CALENDAR$WINDOW"));
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return form->Widget()->isAncestorOf(QApplication::focusWidget()); }))
+        << "the keyboard is back in the form";
+    for (int i = 0; i < 3; ++i) {
+      Press(Qt::Key_Tab);
+      ASSERT_TRUE(qt::testing::Settle());
+      ASSERT_TRUE(form->Widget()->isAncestorOf(QApplication::focusWidget())) << "Tab " << i << " left the form";
+    }
+    form->Widget()->close();
+    ASSERT_TRUE(WaitForClose(r, "UPDATEEREIGNISS$QUICKWINDOW"));
+  });
+  text::UseSystemClock();
   EXPECT_EQ(code, 0);
 }
 
