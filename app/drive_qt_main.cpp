@@ -3,7 +3,6 @@
 // the step `screenshot WINDOW FILE` (a PNG of the window with that title or label).
 // Exit codes as larido-drive: 0 passed, 1 a step failed, 2 wrong use.
 #include <QApplication>
-#include <QMetaObject>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -13,6 +12,7 @@
 
 #include "app/application_setup.h"
 #include "app/frame_services_qt.h"
+#include "platform/qt/gui_hand_over.h"
 #include "platform/qt/page_printer.h"
 #include "core/frame/main_frame.h"
 #include "platform/qt/renderer.h"
@@ -30,18 +30,15 @@ bool Screenshot(lrd::qt::Renderer& renderer, const std::vector<std::string>& wor
   // What the renderer reports back (the frame's client area with Sized, ...) reaches the
   // program only once the GUI has caught up: let both settle before the picture.
   for (int round = 0; round < 2; ++round) {
-    QMetaObject::invokeMethod(&renderer, [] {}, Qt::BlockingQueuedConnection);
+    lrd::qt::RunOnGui(&renderer, [] {});
     lrd::runtime::WaitIdle(std::chrono::seconds(5));
   }
   // Runs after every mirror step already queued, so the picture shows the settled program.
-  QMetaObject::invokeMethod(
-      &renderer,
-      [&] {
-        const QImage image = renderer.Grab(words[1]);
-        found = !image.isNull();
-        saved = found && image.save(QString::fromStdString(words[2]), "PNG");
-      },
-      Qt::BlockingQueuedConnection);
+  lrd::qt::RunOnGui(&renderer, [&] {
+    const QImage image = renderer.Grab(words[1]);
+    found = !image.isNull();
+    saved = found && image.save(QString::fromStdString(words[2]), "PNG");
+  });
   if (!found) throw std::runtime_error("no window \"" + words[1] + "\" to take a picture of");
   if (!saved) throw std::runtime_error("cannot write " + words[2]);
   out << "  saved " << words[2] << '\n';
@@ -78,7 +75,7 @@ int main(int argc, char** argv) {
     code = lrd::testing::RunScript(script, std::cout, std::cerr, [&](const auto& words, std::ostream& out) {
       return Screenshot(renderer, words, out);
     });
-    QMetaObject::invokeMethod(&app, [&app] { app.quit(); }, Qt::QueuedConnection);
+    lrd::qt::HandOverToGui(&app, [&app] { app.quit(); });
   });
   app.exec();
   steps.join();

@@ -3,9 +3,9 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QMetaObject>
 
 #include "core/frame/frame_services.h"
+#include "platform/qt/gui_hand_over.h"
 #include "platform/ui/clipboard.h"
 #include "tips/window/tip_calls_of_buttons.h"
 
@@ -24,13 +24,10 @@ void InstallFrameServices(qt::Renderer& renderer) {
   });
   ui::SetClipboardHandler([](const std::string& text) {
     const QString copied = QString::fromStdString(text);
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [copied] {
-          if (copied.isEmpty()) QGuiApplication::clipboard()->clear();
-          else QGuiApplication::clipboard()->setText(copied);
-        },
-        Qt::QueuedConnection);
+    qt::HandOverToGui(QCoreApplication::instance(), [copied] {
+      if (copied.isEmpty()) QGuiApplication::clipboard()->clear();
+      else QGuiApplication::clipboard()->setText(copied);
+    });
   });
 }
 

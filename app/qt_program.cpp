@@ -1,10 +1,10 @@
 #include "app/qt_program.h"
 
 #include <QApplication>
-#include <QMetaObject>
 #include <chrono>
 #include <thread>
 
+#include "platform/qt/gui_hand_over.h"
 #include "platform/qt/tray_icons.h"
 #include "platform/runtime/halt.h"
 #include "platform/runtime/threads.h"
@@ -41,7 +41,7 @@ int QtProgram::Run(QApplication& app) {
   std::thread program([&app, running = running_] {
     if (running) runtime::WaitForAllThreads(std::chrono::hours(24 * 365));
     const bool ended = running && !runtime::Halted();
-    QMetaObject::invokeMethod(&app, [&app, ended] { app.exit(ended ? 0 : 1); }, Qt::QueuedConnection);
+    qt::HandOverToGui(&app, [&app, ended] { app.exit(ended ? 0 : 1); });
   });
   const int exitCode = app.exec();
   program.join();

@@ -7,13 +7,12 @@
 #include <QPrinter>
 
 #include <algorithm>
-#include <condition_variable>
 #include <cstddef>
 #include <cstdlib>
 #include <memory>
-#include <mutex>
 #include <vector>
 
+#include "platform/qt/gui_hand_over.h"
 #include "platform/qt/page_painter.h"
 #include "platform/qt/printer_choice.h"
 #include "platform/report/printing.h"
@@ -60,34 +59,17 @@ bool PrintJob(const report::PrintJob& job, bool withDialog) {
   } else if (!withDialog) {
     return true;
   } else {
-    // The dialog belongs to the GUI thread; the program threads go on meanwhile. The
-    // hand-over and the answer pass through a mutex of our own rather than Qt's blocking
-    // call, so that the thread sanitizer sees the GUI thread's use of this thread's
-    // printer and job as ordered.
+    // The dialog belongs to the GUI thread; the program threads go on meanwhile.
     bool accepted = false;
-    bool answered = false;
-    std::mutex mutex;
-    std::condition_variable answer;
     const runtime::BlockingWait wait;
-    std::unique_lock lock(mutex);
-    QMetaObject::invokeMethod(
-        qApp, [&] {
-          std::unique_lock guiLock(mutex);
-          QPrintDialog dialog(printer.get());
-          const int pages = static_cast<int>(job.pages.size());
-          dialog.setMinMax(1, pages);
-          printer->setFromTo(1, pages);
-          dialog.setWindowTitle(QString::fromStdString(job.title));
-          guiLock.unlock();  // the dialog's own loop runs without it
-          const bool ok = dialog.exec() == QDialog::Accepted;
-          guiLock.lock();
-          accepted = ok;
-          answered = true;
-          answer.notify_one();
-        },
-        Qt::QueuedConnection);
-    answer.wait(lock, [&] { return answered; });
-    lock.unlock();
+    RunOnGui(qApp, [&] {
+      QPrintDialog dialog(printer.get());
+      const int pages = static_cast<int>(job.pages.size());
+      dialog.setMinMax(1, pages);
+      printer->setFromTo(1, pages);
+      dialog.setWindowTitle(QString::fromStdString(job.title));
+      accepted = dialog.exec() == QDialog::Accepted;
+    });
     if (!accepted) return true;  // the user chose not to print
   }
   return PrintOn(*printer, job);

@@ -1,9 +1,9 @@
 #include "platform/qt/renderer.h"
 
 #include <QApplication>
-#include <QMetaObject>
 #include <QTimer>
 
+#include "platform/qt/gui_hand_over.h"
 #include "platform/qt/modal_dialogs.h"
 #include "platform/qt/tip_view.h"
 #include "platform/qt/window_stacking.h"
@@ -27,14 +27,14 @@ Renderer::~Renderer() {
 
 void Renderer::Attach() {
   std::lock_guard lock(heldMutex_);
-  for (std::function<void()>& f : held_) QMetaObject::invokeMethod(this, std::move(f), Qt::QueuedConnection);
+  for (std::function<void()>& f : held_) HandOverToGui(this, std::move(f));
   held_.clear();
   attached_ = true;
 }
 
 void Renderer::OnGui(std::function<void()> f) {
   std::lock_guard lock(heldMutex_);
-  if (attached_) QMetaObject::invokeMethod(this, std::move(f), Qt::QueuedConnection);
+  if (attached_) HandOverToGui(this, std::move(f));
   else held_.push_back(std::move(f));
 }
 

@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QMetaObject>
 #include <QStyle>
 
+#include "platform/qt/gui_hand_over.h"
 #include "platform/qt/pictures.h"
 
 namespace lrd::qt {
@@ -50,28 +50,25 @@ TrayIcons::~TrayIcons() {
 
 bool TrayIcons::Add(const os::TrayIcon& icon) {
   if (!available_) return false;
-  QMetaObject::invokeMethod(this, [this, icon] { Show(icon, true); }, Qt::QueuedConnection);
+  HandOverToGui(this, [this, icon] { Show(icon, true); });
   return true;
 }
 
 bool TrayIcons::Modify(const os::TrayIcon& icon) {
   if (!available_) return false;
-  QMetaObject::invokeMethod(this, [this, icon] { Show(icon, false); }, Qt::QueuedConnection);
+  HandOverToGui(this, [this, icon] { Show(icon, false); });
   return true;
 }
 
 bool TrayIcons::Remove(std::uint32_t window, std::int32_t id) {
   if (!available_) return false;
-  QMetaObject::invokeMethod(
-      this,
-      [this, key = Key{window, id}] {
-        const auto it = icons_.find(key);
-        if (it == icons_.end()) return;
-        it->second->hide();
-        it->second->deleteLater();
-        icons_.erase(it);
-      },
-      Qt::QueuedConnection);
+  HandOverToGui(this, [this, key = Key{window, id}] {
+    const auto it = icons_.find(key);
+    if (it == icons_.end()) return;
+    it->second->hide();
+    it->second->deleteLater();
+    icons_.erase(it);
+  });
   return true;
 }
 
