@@ -5,7 +5,9 @@
 #include "core/store/address_files.h"
 #include "core/store/family_files.h"
 #include "platform/os/telephony.h"
+#include "platform/runtime/global_lock.h"
 #include "platform/text/text.h"
+#include "platform/ui/message_box.h"
 
 namespace lrd {
 namespace {
@@ -19,7 +21,14 @@ std::string Part(std::string_view text, std::size_t size) { return text::CutTo(t
 }  // namespace
 
 void DialNumber(std::string_view number) {
-  os::RequestMakeCall({Part(number, 60), Part(FAM.Name, 60), Part(ADR.Name, 30), Part(ADR.Vorname, 60)});
+  bool dialled = false;
+  {
+    const runtime::BlockingWait wait;
+    dialled = os::RequestMakeCall({Part(number, 60), Part(FAM.Name, 60), Part(ADR.Name, 30), Part(ADR.Vorname, 60)});
+  }
+  if (!dialled)
+    ui::Message("Die Nummer kann nicht gewählt werden: Auf diesem Rechner ist kein Programm für Telefonanrufe eingerichtet.",
+                "Wählen", ui::Icon::Exclamation);
 }
 
 bool CanDialAddress() { return !ADR.Tel.blank(); }

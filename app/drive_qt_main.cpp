@@ -30,11 +30,11 @@ bool Screenshot(lrd::qt::Renderer& renderer, const std::vector<std::string>& wor
   // What the renderer reports back (the frame's client area with Sized, ...) reaches the
   // program only once the GUI has caught up: let both settle before the picture.
   for (int round = 0; round < 2; ++round) {
-    lrd::qt::RunOnGui(&renderer, [] {});
+    lrd::qt::RunOnGuiAndWait(&renderer, [] {});
     lrd::runtime::WaitIdle(std::chrono::seconds(5));
   }
   // Runs after every mirror step already queued, so the picture shows the settled program.
-  lrd::qt::RunOnGui(&renderer, [&] {
+  lrd::qt::RunOnGuiAndWait(&renderer, [&] {
     const QImage image = renderer.Grab(words[1]);
     found = !image.isNull();
     saved = found && image.save(QString::fromStdString(words[2]), "PNG");
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     code = lrd::testing::RunScript(script, std::cout, std::cerr, [&](const auto& words, std::ostream& out) {
       return Screenshot(renderer, words, out);
     });
-    lrd::qt::HandOverToGui(&app, [&app] { app.quit(); });
+    lrd::qt::RunOnGui(&app, [&app] { app.quit(); });
   });
   app.exec();
   steps.join();

@@ -24,7 +24,7 @@ void InstallFrameServices(qt::Renderer& renderer) {
   });
   ui::SetClipboardHandler([](const std::string& text) {
     const QString copied = QString::fromStdString(text);
-    qt::HandOverToGui(QCoreApplication::instance(), [copied] {
+    qt::RunOnGui(QCoreApplication::instance(), [copied] {
       if (copied.isEmpty()) QGuiApplication::clipboard()->clear();
       else QGuiApplication::clipboard()->setText(copied);
     });

@@ -41,7 +41,7 @@ int QtProgram::Run(QApplication& app) {
   std::thread program([&app, running = running_] {
     if (running) runtime::WaitForAllThreads(std::chrono::hours(24 * 365));
     const bool ended = running && !runtime::Halted();
-    qt::HandOverToGui(&app, [&app, ended] { app.exit(ended ? 0 : 1); });
+    qt::RunOnGui(&app, [&app, ended] { app.exit(ended ? 0 : 1); });
   });
   const int exitCode = app.exec();
   program.join();

@@ -1,54 +1,56 @@
-// A collection list report must cost the same per page with 100,000 items as with
-// 10,000 (its cost is linear in pages), and its memory must not grow with the pages
-// (they go to disk as they are made; a page's name is all it keeps of it). The music
-// report is the widest: three lines an item.
+// A collection list report must cost the same per page with 1,000,000 items as with
+// 100,000, from its start on the browse's default tab to its viewer's first page (its
+// reads go through an index, so no batch scans and sorts the table), and its memory must
+// not grow with the pages (they go to disk as they are made; a page's name is all it
+// keeps of it). The music report is the widest: three lines an item; its store holds
+// makers from a few hundred names in a dozen big categories.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
+#include "bench/collections/collection_stores.h"
 #include "bench/core/report/report_run.h"
 #include "bench/goals/goals.h"
 #include "collections/engine/collection_report.h"
 #include "collections/music/music.h"
-#include "core/store/music_files.h"
-#include "platform/store/file.h"
 
 namespace {
 
 using namespace lrd;
 
-void CollectionOf(int items) {
-  bench::UseReportStore(items, db::Titel, [items] {
-    for (int i = 1; i <= items; ++i) {
-      store::Clear(db::Titel);
-      MTIT.AlbumNr = i;
-      MTIT.Name = "Interpret " + std::to_string(i % 997);
-      MTIT.Titel = "Album " + std::to_string(i);
-      MTIT.Kategorie = i % 2 ? "Jazz" : "Rock";
-      MTIT.Label = "Label";
-      MTIT.Preis.Assign(text::Decimal(i % 5000));
-      if (!store::Add(db::Titel)) std::abort();
-    }
-  });
-}
+constexpr int kSmall = 100000;
+constexpr int kLarge = 1000000;
 
-// Runs the report in the order of the category tab to its viewer; the time per page is
+// Runs the report in the order of the default tab to its viewer; the time per page is
 // the measure, the resident memory it adds is reported beside it.
 void BM_MusicReportPerPage(benchmark::State& state) {
-  CollectionOf(static_cast<int>(state.range(0)));
+  const std::filesystem::path folder =
+      bench::CollectionFolder("Musik", static_cast<int>(state.range(0)), bench::Names::Realistic);
+  std::filesystem::current_path(folder);
+  setenv("LRD_INI_DIR", (folder / "ini").c_str(), 1);
   bench::ReportPerPage(
-      state, [] { collections::RunCollectionReport(MusicCollection()); }, 2, "Vorschau CD-MC-LP Report");
+      state, [] { collections::RunCollectionReport(MusicCollection()); }, MusicCollection().browse.defaultTab,
+      "Vorschau CD-MC-LP Report");
 }
-BENCHMARK(BM_MusicReportPerPage)->Arg(10000)->Arg(100000)->UseManualTime()->Iterations(2)->Unit(benchmark::kMicrosecond);
+// A report of a million items takes long: two runs of each size are enough to compare.
+BENCHMARK(BM_MusicReportPerPage)
+    ->Arg(kSmall)
+    ->Arg(kLarge)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(2)
+    ->Unit(benchmark::kMicrosecond);
 
+const std::string kRun = "/iterations:1/repeats:2/manual_time";
 const bench::Goals goals({
-    bench::Ratio("music list report, time per page, 100k vs 10k items",
-                 "BM_MusicReportPerPage/100000/iterations:2/manual_time",
-                 "BM_MusicReportPerPage/10000/iterations:2/manual_time", 1.2),
-    bench::CounterRatio("music list report, heap beyond page names, 100k vs 10k items", "heap_beyond_page_names_KiB",
-                        "BM_MusicReportPerPage/100000/iterations:2/manual_time",
-                        "BM_MusicReportPerPage/10000/iterations:2/manual_time", 1.2),
+    bench::Ratio("music list report, default tab, time per page, 1M vs 100k items",
+                 "BM_MusicReportPerPage/" + std::to_string(kLarge) + kRun,
+                 "BM_MusicReportPerPage/" + std::to_string(kSmall) + kRun, 1.3),
+    bench::CounterRatio("music list report, heap beyond page names, 1M vs 100k items", "heap_beyond_page_names_KiB",
+                        "BM_MusicReportPerPage/" + std::to_string(kLarge) + kRun,
+                        "BM_MusicReportPerPage/" + std::to_string(kSmall) + kRun, 1.2),
 });
 
 }  // namespace

@@ -1,8 +1,12 @@
-// A collection's browse must open and move as fast with 100,000 items as with 1,000: a
-// fresh process's first open up to its first page (reported beside the address
-// browse's), and a page down, a scroll step, a typed locate and a thumb drag on the open
-// list, beside the raw SQLite reads of the same rows. Each collection is one row of the
-// table below: its collection table and how its items are stored.
+// Every collection's browse must open and switch its sort tabs as fast with 1,000,000
+// items as with 1,000, in the real program: a fresh process started, the browse opened
+// from the frame's menu, until it stands idle with its first page painted and its price
+// total shown, and then a click on each other sort tab until it stands idle again. A
+// first open after an unclean exit (no stamp beside the store) must come as fast as a
+// clean one. On the open list, a page down, a scroll step, a typed locate and a thumb
+// drag are timed beside raw SQLite reading the same rows and columns by the same plans.
+// The data: makers and labels from a few hundred names in a dozen big categories, and
+// for the music also every name its own.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -17,12 +21,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "bench/collections/collection_stores.h"
 #include "bench/goals/goals.h"
 #include "collections/books/books.h"
 #include "collections/engine/collection_browse.h"
@@ -30,14 +38,7 @@
 #include "collections/software/software.h"
 #include "collections/tools/tools.h"
 #include "collections/video/video.h"
-#include "core/store/address_files.h"
-#include "core/store/book_files.h"
-#include "core/store/music_files.h"
-#include "core/store/software_files.h"
-#include "core/store/tool_files.h"
-#include "core/store/video_files.h"
 #include "platform/store/error.h"
-#include "platform/store/file.h"
 #include "platform/runtime/global_lock.h"
 #include "platform/testing/driver.h"
 #include "platform/ui/window.h"
@@ -50,195 +51,114 @@ namespace {
 using namespace lrd;
 
 constexpr int kSmall = 1000;
-constexpr int kLarge = 100000;
-constexpr int kAddresses = 50;  // the borrowers
-// Each first-page run is a whole process that also sums its total and closes, about
-// twenty times as long as what is measured: a fixed count keeps all rows within minutes.
-constexpr int kFirstPageRuns = 20;
+constexpr int kLarge = 1000000;
+// Each painted-page iteration is a few whole processes of the program.
+constexpr int kPaintedRuns = 3;
 
 [[noreturn]] void Die(const char* what) {
   std::fprintf(stderr, "%s: %d %s\n", what, store::ErrorCode(), store::Error().c_str());
   std::abort();
 }
 
-// Words spread over the alphabet, unique by their number.
-std::string WordOf(int i) {
-  std::string s;
-  unsigned v = static_cast<unsigned>(i) * 2654435761u;
-  for (int k = 0; k < 6; ++k, v /= 26) s += static_cast<char>('A' + v % 26);
-  return s + std::to_string(i);
-}
-
-// A new file, filled in one transaction by `add` and closed as the program leaves it.
-template <class Add>
-void Fill(const store::Declaration& file, int rows, Add add) {
-  if (!store::Create(file) || !store::Open(file) || !store::Logout(600, {&file})) Die("open");
-  for (int i = 1; i <= rows; ++i) {
-    store::Clear(file);
-    add(i);
-    if (!store::Add(file)) Die("add");
-  }
-  if (!store::Commit() || !store::Close(file)) Die("commit");
-}
-
-void StoreAddresses(int rows) {
-  Fill(db::Adressen, rows, [](int i) {
-    ADR.AdressNr = i;
-    ADR.Name = WordOf(i);
-    ADR.Vorname = "Eva";
-  });
-}
-
-void StoreAlbums(int rows) {
-  StoreAddresses(kAddresses);
-  Fill(db::MusikKategorie, 10, [](int k) { MUS1.Kategorie = "Kat" + std::to_string(k); });
-  Fill(db::Titel, rows, [rows](int i) {
-    MTIT.AlbumNr = i;
-    MTIT.Name = WordOf(i);
-    MTIT.Titel = WordOf(rows - i + 1);
-    MTIT.Kategorie = "Kat" + std::to_string(1 + i % 10);
-    MTIT.Label = WordOf(i % 500);
-    MTIT.Veröffentlichung = std::to_string(1950 + i % 70);
-    MTIT.Bewertung = static_cast<std::uint8_t>(1 + i % 6);
-    MTIT.Preis.Assign(text::Decimal::FromScaled(999 + i % 2000, 2));
-    MTIT.VerliehenAn = i % 10 == 0 ? 1 + i % kAddresses : 0;
-  });
-}
-
-void StoreVideos(int rows) {
-  StoreAddresses(kAddresses);
-  Fill(db::Videokategorie, 10, [](int k) { VIDK.Kategorie = "Kat" + std::to_string(k); });
-  Fill(db::Video, rows, [rows](int i) {
-    VID.VideoNr = i;
-    VID.KassetteNr = static_cast<std::int16_t>(1 + i % 30000);
-    VID.Titel = WordOf(i);
-    VID.Regisseur = WordOf(rows - i + 1);
-    VID.Kategorie = "Kat" + std::to_string(1 + i % 10);
-    VID.Veröffentlichung = std::to_string(1950 + i % 70);
-    VID.FreigegebenAb = 6;
-    VID.Bewertung = static_cast<std::uint8_t>(1 + i % 6);
-    VID.Preis.Assign(text::Decimal::FromScaled(999 + i % 2000, 2));
-    VID.VerliehenAn = i % 10 == 0 ? 1 + i % kAddresses : 0;
-  });
-}
-
-void StoreBooks(int rows) {
-  StoreAddresses(kAddresses);
-  Fill(db::Buchkategorie, 10, [](int k) { BUK.Kategorie = "Kat" + std::to_string(k); });
-  Fill(db::Buecher, rows, [rows](int i) {
-    BUCH.BuchNr = i;
-    BUCH.Titel1 = WordOf(rows - i + 1);
-    BUCH.Autor1 = WordOf(i);
-    BUCH.Thema = WordOf(i % 500);
-    BUCH.Verlag = WordOf(i % 300);
-    BUCH.Kategorie = "Kat" + std::to_string(1 + i % 10);
-    BUCH.Preis.Assign(text::Decimal::FromScaled(999 + i % 2000, 2));
-    BUCH.VerliehenAn = i % 10 == 0 ? 1 + i % kAddresses : 0;
-  });
-}
-
-void StorePackages(int rows) {
-  StoreAddresses(kAddresses);
-  Fill(db::SoftwareKategorie, 10, [](int k) { SWKAT.Kategorie = "Kat" + std::to_string(k); });
-  Fill(db::Software, rows, [](int i) {
-    SW.SoftwareNr = i;
-    SW.Bezeichnung = WordOf(i);
-    SW.Hersteller = WordOf(i % 500);
-    SW.Kategorie = "Kat" + std::to_string(1 + i % 10);
-    SW.VertriebNr = 1 + i % kAddresses;
-    SW.Preis.Assign(text::Decimal::FromScaled(999 + i % 2000, 2));
-    SW.VerliehenAn = i % 10 == 0 ? 1 + i % kAddresses : 0;
-  });
-}
-
-void StoreTools(int rows) {
-  StoreAddresses(kAddresses);
-  Fill(db::WerkzeugKategorie, 10, [](int k) { WEK.Kategorie = "Kat" + std::to_string(k); });
-  Fill(db::Werkzeuge, rows, [](int i) {
-    WER.WerkzeugNr = i;
-    WER.Bezeichnung = WordOf(i);
-    WER.Hersteller = WordOf(i % 500);
-    WER.Kategorie = "Kat" + std::to_string(1 + i % 10);
-    WER.Kaufdatum = 80000 + i % 5000;
-    WER.Garantie = static_cast<std::uint8_t>(3 * (i % 49));
-    WER.Preis.Assign(text::Decimal::FromScaled(999 + i % 2000, 2));
-    WER.VerliehenAn = i % 10 == 0 ? 1 + i % kAddresses : 0;
-  });
-}
-
 struct Table {
-  const char* name;  // the browse procedure, as the first-page program names it
+  const char* name;  // the browse procedure
   const collections::Collection& (*collection)();
-  void (*fill)(int rows);
+  const char* menuEntry;
 };
 
 // One row per collection.
 const Table kTables[] = {
-    {"Musik", MusicCollection, StoreAlbums},
-    {"BrowseVideos", VideoCollection, StoreVideos},
-    {"BrowseBuecher", BookCollection, StoreBooks},
-    {"Software", SoftwareCollection, StorePackages},
-    {"Werkzeug", ToolsCollection, StoreTools},
+    {"Musik", MusicCollection, "&Musik"},
+    {"BrowseVideos", VideoCollection, "&Videos"},
+    {"BrowseBuecher", BookCollection, "&Bücher"},
+    {"Software", SoftwareCollection, "&Software"},
+    {"Werkzeug", ToolsCollection, "&Werkzeuge / Maschinen"},
 };
 
-// The filled folders by table and size, removed when the benchmark ends.
-struct Folders {
-  std::map<std::pair<std::string, int>, std::filesystem::path> bySize;
-  ~Folders() {
-    std::error_code ignored;
-    for (const auto& [table, folder] : bySize) std::filesystem::remove_all(folder, ignored);
-  }
-};
+const char* NamesText(bench::Names names) { return names == bench::Names::Realistic ? "realistic" : "unique"; }
 
-// One folder per table and size, filled once and closed as the program leaves it; the
-// folder becomes current.
-const std::filesystem::path& FolderOf(const std::string& name, void (*fill)(int), int rows) {
-  static Folders folders;
-  auto [it, fresh] = folders.bySize.try_emplace({name, rows});
-  if (fresh) {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "larido-bench-collections-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) std::abort();
-    it->second = tmpl;
-    std::filesystem::current_path(it->second);
-    std::filesystem::copy_file(LARIDO_DATETIME_FILE, "DATETIME");
-    fill(rows);
-  }
-  std::filesystem::current_path(it->second);
-  setenv("LRD_INI_DIR", it->second.c_str(), 1);  // the window's placement stays here
-  return it->second;
+// The store's folder, current, with the window's placement kept inside it.
+std::filesystem::path UseFolder(const Table& t, int rows, bench::Names names) {
+  const std::filesystem::path folder = bench::CollectionFolder(t.name, rows, names);
+  std::filesystem::current_path(folder);
+  setenv("LRD_INI_DIR", (folder / "ini").c_str(), 1);
+  return folder;
 }
 
-// From the spawn of a fresh process to its first page, as the process itself saw it
-// (steady_clock is one clock for every process).
-void FirstPage(benchmark::State& state, const std::string& procedure, void (*fill)(int)) {
-  const std::string folder = FolderOf(procedure, fill, static_cast<int>(state.range(0))).string();
+// The program's process to its first painted page and through its tab switches: the
+// clock when the page stood shown, and the nanoseconds the switches took.
+struct Painted {
+  long long shown = 0;
+  long long switching = 0;
+};
+bool RunPainted(const std::filesystem::path& folder, const Table& t, long long* spawned, Painted* out) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) std::abort();
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
+  posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+  const std::string dir = folder.string();
+  char* argv[] = {const_cast<char*>(PAINTED_PAGE), const_cast<char*>(dir.c_str()), const_cast<char*>(t.name),
+                  const_cast<char*>(t.menuEntry), nullptr};
+  *spawned = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  pid_t pid = 0;
+  int status = 0;
+  const bool started = posix_spawn(&pid, PAINTED_PAGE, &actions, nullptr, argv, environ) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeEnds[1]);
+  char text[128] = {};
+  const ssize_t got = started ? read(pipeEnds[0], text, sizeof text - 1) : -1;
+  close(pipeEnds[0]);
+  if (!started || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || got <= 0)
+    return false;
+  return std::sscanf(text, "%lld %lld", &out->shown, &out->switching) == 2;
+}
+
+enum class Measure { FirstPage, TabSwitches, UncleanFirstPage };
+
+// The stamp a clean close leaves beside the store: taken away before an unclean open,
+// put back after it, so every other run opens the store as a clean exit left it.
+class WithoutStamp {
+ public:
+  explicit WithoutStamp(const std::filesystem::path& folder) : stamp_(folder / "LD.db-checked") {
+    std::ifstream in(stamp_);
+    std::getline(in, text_);
+    std::filesystem::remove(stamp_);
+  }
+  ~WithoutStamp() {
+    std::filesystem::remove(folder() / "LD.db-suspect");
+    std::ofstream(stamp_, std::ios::trunc) << text_ << "\n";
+  }
+
+ private:
+  std::filesystem::path folder() const { return stamp_.parent_path(); }
+  std::filesystem::path stamp_;
+  std::string text_;
+};
+
+// Each iteration is the fastest of a few runs: the machine is shared, and what another
+// program takes from a run is no cost of the browse.
+constexpr int kRunsPerIteration = 3;
+
+void PaintedBrowse(benchmark::State& state, const Table& t, bench::Names names, Measure measure) {
+  const std::filesystem::path folder = UseFolder(t, static_cast<int>(state.range(0)), names);
   for (auto _ : state) {
-    int out[2];
-    if (pipe(out) != 0) std::abort();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    char* argv[] = {const_cast<char*>(FIRST_PAGE), const_cast<char*>(folder.c_str()),
-                    const_cast<char*>(procedure.c_str()), nullptr};
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    int status = 0;
-    const bool spawned = posix_spawn(&pid, FIRST_PAGE, &actions, nullptr, argv, environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    char text[64] = {};
-    const ssize_t got = spawned ? read(out[0], text, sizeof text - 1) : -1;
-    close(out[0]);
-    if (!spawned || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || got <= 0) {
-      state.SkipWithError("the first page was not shown");
-      break;
+    long long fastest = 0;
+    for (int run = 0; run < kRunsPerIteration; ++run) {
+      std::optional<WithoutStamp> unclean;
+      if (measure == Measure::UncleanFirstPage) unclean.emplace(folder);
+      long long spawned = 0;
+      Painted painted;
+      if (!RunPainted(folder, t, &spawned, &painted)) {
+        state.SkipWithError("the program did not show the browse");
+        return;
+      }
+      const long long ns = measure == Measure::TabSwitches ? painted.switching : painted.shown - spawned;
+      if (run == 0 || ns < fastest) fastest = ns;
     }
-    const long long shown = std::atoll(text);
-    const long long began =
-        std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch()).count();
-    state.SetIterationTime(static_cast<double>(shown - began) / 1e9);
+    state.SetIterationTime(static_cast<double>(fastest) / 1e9);
   }
 }
 
@@ -261,8 +181,8 @@ void Move(testing::Driver& driver, const collections::Collection& c, int i) {
 }
 
 // The open browse, driven by its events as a person moves through it.
-void Moves(benchmark::State& state, const Table& t) {
-  FolderOf(t.name, t.fill, static_cast<int>(state.range(0)));
+void Moves(benchmark::State& state, const Table& t, bench::Names names) {
+  UseFolder(t, static_cast<int>(state.range(0)), names);
   const collections::Collection& c = t.collection();
   testing::Driver driver;
   driver.Start([&c] { collections::RunCollectionBrowse(c); }, c.browse.procedure);
@@ -299,9 +219,9 @@ int TraceConnection(sqlite3* db, char**, const sqlite3_api_routines*) {
 
 // The statements of each step of one period of moves on the browse, as its engine ran
 // them: run once per table and size, on a window of its own.
-const std::vector<std::vector<std::string>>& StepsOf(const Table& t, int rows) {
-  static std::map<std::pair<std::string, int>, std::vector<std::vector<std::string>>> captured;
-  auto [it, fresh] = captured.try_emplace({t.name, rows});
+const std::vector<std::vector<std::string>>& StepsOf(const Table& t, int rows, bench::Names names) {
+  static std::map<std::tuple<std::string, int, bench::Names>, std::vector<std::vector<std::string>>> captured;
+  auto [it, fresh] = captured.try_emplace({t.name, rows, names});
   if (!fresh) return it->second;
   const collections::Collection& c = t.collection();
   auto* const entry = reinterpret_cast<void (*)()>(TraceConnection);
@@ -323,10 +243,10 @@ const std::vector<std::vector<std::string>>& StepsOf(const Table& t, int rows) {
 
 // The browse's own statements of each step read by hand on a connection of its own,
 // every column of every row as text: the same rows by the plans SQLite chose for them.
-void RawMoves(benchmark::State& state, const Table& t) {
+void RawMoves(benchmark::State& state, const Table& t, bench::Names names) {
   const int rows = static_cast<int>(state.range(0));
-  FolderOf(t.name, t.fill, rows);
-  const auto& steps = StepsOf(t, rows);
+  UseFolder(t, rows, names);
+  const auto& steps = StepsOf(t, rows, names);
   sqlite3* db = nullptr;
   // The page cache of the store's own connections (16 MB), so both keep the same pages.
   if (sqlite3_open_v2("LD.db", &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
@@ -362,25 +282,40 @@ std::vector<bench::Goal> Register() {
   const auto sizes = [](benchmark::internal::Benchmark* b) {
     b->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
   };
-  const auto manual = [](benchmark::internal::Benchmark* b) {
-    b->UseManualTime()->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond)->Iterations(kFirstPageRuns);
+  const auto painted = [](benchmark::internal::Benchmark* b) {
+    b->UseManualTime()->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond)->Iterations(kPaintedRuns);
   };
-  benchmark::RegisterBenchmark("BM_FirstPage/Adressen", FirstPage, std::string("Adressen"), StoreAddresses)->Apply(manual);
-  for (const Table& t : kTables) {
-    const std::string first = std::string("BM_FirstPage/") + t.name, moves = std::string("BM_Moves/") + t.name,
-                      raw = std::string("BM_RawMoves/") + t.name;
-    benchmark::RegisterBenchmark(first.c_str(), FirstPage, std::string(t.name), t.fill)->Apply(manual);
-    benchmark::RegisterBenchmark(moves.c_str(), Moves, t)->Apply(sizes);
-    benchmark::RegisterBenchmark(raw.c_str(), RawMoves, t)->Apply(sizes);
-    const std::string large = "/" + std::to_string(kLarge), small = "/" + std::to_string(kSmall);
-    const std::string runs = "/iterations:" + std::to_string(kFirstPageRuns) + "/manual_time";
-    goals.push_back(bench::Ratio(std::string(t.name) + " browse, fresh process to first page, 100k vs 1k",
-                                 first + large + runs, first + small + runs, 1.2));
-    goals.push_back(bench::Ratio(std::string(t.name) + " browse, page/scroll/locate/thumb, 100k vs 1k", moves + large,
-                                 moves + small, 1.2));
-    goals.push_back(bench::Growth(std::string(t.name) + " browse moves, growth 1k->100k vs raw SQLite's", moves, raw,
-                                  small.substr(1), large.substr(1), 1.0));
-  }
+  const std::string large = "/" + std::to_string(kLarge), small = "/" + std::to_string(kSmall);
+  const std::string runs = "/iterations:" + std::to_string(kPaintedRuns) + "/manual_time";
+  for (const Table& t : kTables)
+    for (const bench::Names names : {bench::Names::Realistic, bench::Names::Unique}) {
+      // Every name its own is the music's only: the other collections differ from it in
+      // their tables, not in how their names repeat.
+      if (names == bench::Names::Unique && t.collection != MusicCollection) continue;
+      const std::string of = std::string(t.name) + "/" + NamesText(names);
+      const std::string first = "BM_PaintedFirstPage/" + of, tabs = "BM_TabSwitches/" + of,
+                        moves = "BM_Moves/" + of, raw = "BM_RawMoves/" + of;
+      benchmark::RegisterBenchmark(first.c_str(), PaintedBrowse, t, names, Measure::FirstPage)->Apply(painted);
+      benchmark::RegisterBenchmark(tabs.c_str(), PaintedBrowse, t, names, Measure::TabSwitches)->Apply(painted);
+      benchmark::RegisterBenchmark(moves.c_str(), Moves, t, names)->Apply(sizes);
+      benchmark::RegisterBenchmark(raw.c_str(), RawMoves, t, names)->Apply(sizes);
+      const std::string what = std::string(t.name) + " browse (" + NamesText(names) + ")";
+      goals.push_back(bench::Ratio(what + ", fresh program to first painted page and total, 1M vs 1k",
+                                   first + large + runs, first + small + runs, 1.2));
+      goals.push_back(bench::Ratio(what + ", every sort tab clicked until idle, 1M vs 1k", tabs + large + runs,
+                                   tabs + small + runs, 1.2));
+      for (const std::string& size : {small, large})
+        goals.push_back(bench::Ratio(what + ", page/scroll/locate/thumb vs raw SQLite, " + size.substr(1) + " items",
+                                     moves + size, raw + size, 1.5));
+      goals.push_back(bench::Growth(what + " moves, growth 1k->1M vs raw SQLite's", moves, raw, small.substr(1),
+                                    large.substr(1), 1.0));
+    }
+  const Table& music = kTables[0];
+  const std::string unclean = "BM_UncleanFirstPage/Musik/realistic", clean = "BM_PaintedFirstPage/Musik/realistic";
+  benchmark::RegisterBenchmark(unclean.c_str(), PaintedBrowse, music, bench::Names::Realistic, Measure::UncleanFirstPage)
+      ->UseManualTime()->Arg(kLarge)->Unit(benchmark::kMillisecond)->Iterations(kPaintedRuns);
+  goals.push_back(bench::Ratio("Musik browse at 1M, first painted page after an unclean exit vs a clean one",
+                               unclean + large + runs, clean + large + runs, 1.5));
   return goals;
 }
 

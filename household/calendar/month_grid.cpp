@@ -39,10 +39,10 @@ MonthGridTexts BuildMonthGrid(std::int32_t date, const CalendarSettings& s) {
     const int weekday = Mod7(k + s.StartDay);
     g.weekdays[k - 1] = WeekdayName(static_cast<std::uint8_t>(weekday == 0 ? 7 : weekday), 1);
   }
-  // The week headers of the sixth and seventh week show only when that week holds a day.
+  // A week header shows only when its week holds a day: a February of four weeks shows
+  // no fifth.
   auto& weekHidden = s.DayDown ? g.topHidden : g.sideHidden;
-  weekHidden[5] = g.cells[s.DayDown ? 5 : 35].empty();
-  weekHidden[6] = g.cells[s.DayDown ? 6 : 42].empty();
+  for (int k = 4; k < 7; ++k) weekHidden[k] = g.cells[s.DayDown ? k : 7 * k].empty();
   return g;
 }
 

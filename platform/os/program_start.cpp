@@ -48,15 +48,20 @@ std::vector<std::string> SplitCommandLine(std::string_view commandLine) {
   return args;
 }
 
-bool StartProgram(const std::vector<std::string>& argv) {
+// True when a test records the start instead.
+bool RecordStart(const std::vector<std::string>& argv) {
+  std::lock_guard lock(Guard());
+  if (recorder) recorder->starts_.push_back(argv);
+  return recorder != nullptr;
+}
+
+namespace {
+
+// Spawns the program (or records the start, *pid 0); false when it could not start.
+bool Spawn(const std::vector<std::string>& argv, pid_t* pid) {
+  *pid = 0;
   if (argv.empty() || argv.front().empty()) return false;
-  {
-    std::lock_guard lock(Guard());
-    if (recorder) {
-      recorder->starts_.push_back(argv);
-      return true;
-    }
-  }
+  if (RecordStart(argv)) return true;
   std::vector<std::string> args = argv;
   std::vector<char*> pointers;
   for (std::string& a : args) pointers.push_back(a.data());
@@ -64,14 +69,43 @@ bool StartProgram(const std::vector<std::string>& argv) {
   posix_spawn_file_actions_t actions;
   if (posix_spawn_file_actions_init(&actions) != 0) return false;
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  pid_t pid = 0;
-  const int rc = posix_spawnp(&pid, pointers[0], &actions, nullptr, pointers.data(), environ);
+  const int rc = posix_spawnp(pid, pointers[0], &actions, nullptr, pointers.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) return false;
+  if (rc != 0) *pid = 0;
+  return rc == 0;
+}
+
+// The program runs on by itself; its end is collected so it leaves no zombie.
+void LetRun(pid_t pid) {
+  if (pid == 0) return;
   std::thread([pid] {
     int status = 0;
     waitpid(pid, &status, 0);
   }).detach();
+}
+
+}  // namespace
+
+bool StartProgram(const std::vector<std::string>& argv) {
+  pid_t pid = 0;
+  if (!Spawn(argv, &pid)) return false;
+  LetRun(pid);
+  return true;
+}
+
+bool StartProgramChecked(const std::vector<std::string>& argv, std::chrono::milliseconds grace) {
+  pid_t pid = 0;
+  if (!Spawn(argv, &pid)) return false;
+  if (pid == 0) return true;  // recorded
+  const auto until = std::chrono::steady_clock::now() + grace;
+  while (std::chrono::steady_clock::now() < until) {
+    int status = 0;
+    const pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done == pid) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (done < 0) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  LetRun(pid);
   return true;
 }
 

@@ -2,6 +2,7 @@
 // Starting outside programs: always an argument vector found through PATH, never a
 // shell, with standard input from /dev/null; the program runs on by itself and its
 // outcome is not examined. Tests record the starts instead.
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,11 +15,18 @@ std::vector<std::string> SplitCommandLine(std::string_view commandLine);
 
 // False when nothing could be started (empty vector, program not found).
 bool StartProgram(const std::vector<std::string>& argv);
+// As StartProgram, then waits up to `grace` for the program's answer: false as well when
+// it ends with an error in that time (the desktop's opener finding no handler). One still
+// running counts as started.
+bool StartProgramChecked(const std::vector<std::string>& argv, std::chrono::milliseconds grace);
 
 // An http:// or https:// address, handed as one argument to the desktop's URL handler;
 // false (nothing started) for any other address.
 bool OpenWebAddress(std::string_view address);
 bool IsWebAddress(std::string_view address);
+
+// How long the desktop's opener (xdg-open) gets to say it found no handler.
+inline constexpr std::chrono::milliseconds kOpenerAnswer{2000};
 
 // While one exists, starts are recorded instead of made (and count as started).
 class ProgramStartRecorder {
@@ -30,7 +38,7 @@ class ProgramStartRecorder {
   std::vector<std::vector<std::string>> Starts() const;
 
  private:
-  friend bool StartProgram(const std::vector<std::string>& argv);
+  friend bool RecordStart(const std::vector<std::string>& argv);
   std::vector<std::vector<std::string>> starts_;
   ProgramStartRecorder* outer_;
 };

@@ -33,19 +33,19 @@ std::string TelUri(std::string_view number) {
   return uri;
 }
 
-void RequestMakeCall(const CallRequest& request) {
+bool RequestMakeCall(const CallRequest& request) {
   std::string program;
   {
     std::lock_guard lock(Guard());
     if (recorder) {
       recorder->calls_.push_back(request);
-      return;
+      return true;
     }
     program = HandlerProgram();
   }
   const std::string uri = TelUri(request.destination);
-  if (uri == "tel:") return;  // nothing to dial
-  StartProgram({program, uri});
+  if (uri == "tel:") return true;  // nothing to dial
+  return StartProgramChecked({program, uri}, kOpenerAnswer);
 }
 
 CallRecorder::CallRecorder() {

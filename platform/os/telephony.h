@@ -23,10 +23,10 @@ struct CallRequest {
 // are left out, so no number can turn into another kind of address or an option.
 std::string TelUri(std::string_view number);
 
-// Starts the handler for the request's number and returns at once; its outcome is not
-// examined (a missing handler changes nothing). A number without a dialable character
-// requests nothing.
-void RequestMakeCall(const CallRequest& request);
+// Starts the handler for the request's number and waits a moment for its answer: false
+// when it cannot be started or finds no application that dials (the caller says so).
+// A number without a dialable character requests nothing.
+bool RequestMakeCall(const CallRequest& request);
 
 // While one exists, requests are recorded instead of started (for tests).
 class CallRecorder {
@@ -38,7 +38,7 @@ class CallRecorder {
   const std::vector<CallRequest>& Calls() const { return calls_; }
 
  private:
-  friend void RequestMakeCall(const CallRequest& request);
+  friend bool RequestMakeCall(const CallRequest& request);
   std::vector<CallRequest> calls_;
   CallRecorder* outer_;
 };

@@ -1,75 +1,89 @@
 #include "platform/qt/gui_hand_over.h"
 
-#include <QMetaObject>
-#include <QObject>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
 #include <condition_variable>
+#include <deque>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 namespace lrd::qt {
-
 namespace {
 
-// One for all hand-overs: the receiving thread must take it before it reads anything
-// of the call, so it cannot be reached through the call's captures. Recursive: the
-// caller still holds it when the moved-from copies of its call are destroyed.
-std::recursive_mutex& HandOverMutex() {
-  static std::recursive_mutex mutex;
-  return mutex;
-}
+struct HandedOver {
+  QPointer<QObject> context;
+  std::function<void()> work;
+};
 
-void PassMutex() { std::lock_guard pass(HandOverMutex()); }
+std::mutex queueMutex;
+std::deque<HandedOver> queue;
 
-// Holds the call. Running it takes the mutex before and after, and destroying it
-// takes it first: Qt destroys the call on either thread (or unrun, with its object),
-// and whichever does sees all the other did with it.
-class HandedCall {
+// Lives on the GUI thread; each wake-up event runs the oldest work, so the order and a
+// nested event loop (a modal dialog) behave as with Qt's own queued calls.
+class Receiver : public QObject {
  public:
-  explicit HandedCall(std::function<void()> f) : f_(std::move(f)) {}
-  HandedCall(HandedCall&& other) noexcept : f_(std::move(other.f_)) {}
-  HandedCall(const HandedCall&) = delete;
-  HandedCall& operator=(const HandedCall&) = delete;
-  HandedCall& operator=(HandedCall&&) = delete;
-  ~HandedCall() { PassMutex(); }
-
-  void operator()() {
-    PassMutex();
-    if (f_) f_();
-    PassMutex();
-  }
-
- private:
-  std::function<void()> f_;
-};
-
-// Tells the waiting caller once the call is gone, run or dropped.
-struct Done {
-  std::mutex mutex;
-  std::condition_variable changed;
-  bool done = false;
-};
-
-struct SignalsDone {
-  std::shared_ptr<Done> done;
-  ~SignalsDone() {
-    std::lock_guard lock(done->mutex);
-    done->done = true;
-    done->changed.notify_all();
+  bool event(QEvent*) override {
+    HandedOver next;
+    {
+      std::lock_guard lock(queueMutex);
+      if (queue.empty()) return true;
+      next = std::move(queue.front());
+      queue.pop_front();
+    }
+    if (next.context) next.work();
+    return true;
   }
 };
+
+QObject* TheReceiver() {
+  static std::mutex made;
+  static QPointer<Receiver> receiver;
+  std::lock_guard lock(made);
+  if (!receiver) {
+    QCoreApplication* app = QCoreApplication::instance();
+    receiver = new Receiver;
+    receiver->moveToThread(app->thread());
+    receiver->setParent(app);  // goes with the application object
+  }
+  return receiver;
+}
 
 }  // namespace
 
-void HandOverToGui(QObject* context, std::function<void()> f) {
-  std::lock_guard lock(HandOverMutex());
-  QMetaObject::invokeMethod(context, HandedCall(std::move(f)), Qt::QueuedConnection);
+void RunOnGui(QObject* context, std::function<void()> work) {
+  QObject* receiver = TheReceiver();
+  {
+    std::lock_guard lock(queueMutex);
+    queue.push_back({context, std::move(work)});
+  }
+  QCoreApplication::postEvent(receiver, new QEvent(QEvent::User));
 }
 
-void RunOnGui(QObject* context, std::function<void()> f) {
-  auto done = std::make_shared<Done>();
-  HandOverToGui(context, [f = std::move(f), signal = std::make_shared<SignalsDone>(done)] { f(); });
-  std::unique_lock lock(done->mutex);
-  done->changed.wait(lock, [&] { return done->done; });
+void RunOnGuiAndWait(QObject* context, std::function<void()> work) {
+  std::mutex mutex;
+  std::condition_variable doneChanged;
+  bool done = false;
+  // Told also when the work is dropped with its context, so the wait always ends.
+  struct Tell {
+    std::mutex& mutex;
+    std::condition_variable& changed;
+    bool& done;
+    ~Tell() {
+      std::lock_guard lock(mutex);
+      done = true;
+      changed.notify_one();
+    }
+  };
+  auto tell = std::make_shared<Tell>(mutex, doneChanged, done);
+  RunOnGui(context, [work = std::move(work), tell]() mutable {
+    work();
+    tell.reset();
+  });
+  tell.reset();
+  std::unique_lock lock(mutex);
+  doneChanged.wait(lock, [&] { return done; });
 }
 
 }  // namespace lrd::qt

@@ -1,21 +1,20 @@
-// Hands a call from a program thread to a QObject's thread (the GUI thread) through
-// Qt's event queue. Qt is not built with the thread sanitizer, so it cannot see that
-// the queue orders the call after the caller's writes, nor that the call is done
-// before whichever thread drops it; the hand-over also passes through a mutex of our
-// own, which it can see.
 #pragma once
-
+// Work handed from a program thread to the GUI thread. Qt's own queued calls pass
+// through Qt's event queue, whose locks the thread sanitizer cannot see (Qt is not built
+// with it), so every hand-over would look like a race. Here the work passes through a
+// queue under a mutex of our own and Qt only carries an empty wake-up event, which the
+// receiving side never reads: the sanitizer sees each hand-over ordered.
+#include <QObject>
 #include <functional>
-
-class QObject;
 
 namespace lrd::qt {
 
-// Queues f to run on context's thread after the calls queued before it; returns at once.
-void HandOverToGui(QObject* context, std::function<void()> f);
+// Runs `work` on the GUI thread, after the work handed over before it, unless `context`
+// (a QObject of the GUI thread) is gone by then. Needs the application object; any thread.
+void RunOnGui(QObject* context, std::function<void()> work);
 
-// The same, and waits until f has run (or was dropped with context); never from
-// context's own thread.
-void RunOnGui(QObject* context, std::function<void()> f);
+// The same, and waits until it has run (or was dropped with its context). Not on the
+// GUI thread itself.
+void RunOnGuiAndWait(QObject* context, std::function<void()> work);
 
 }  // namespace lrd::qt

@@ -1,6 +1,7 @@
 #include "platform/qt/modal_dialogs.h"
 
 #include <QCursor>
+#include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QMenu>
 #include <QPointer>
@@ -113,6 +114,9 @@ void ShowPrinterSetup(int id, QWidget* parent, ModalDone done) {
   std::shared_ptr<QPrinter> printer = ChosenPrinter();
   auto* dialog = new QPrintDialog(printer.get(), parent);
   dialog->setWindowTitle("Drucker einrichten");  // it prints nothing: it chooses the printer
+  // Nor does its confirming button print.
+  for (QDialogButtonBox* buttons : dialog->findChildren<QDialogButtonBox*>())
+    if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText("OK");
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   QObject::connect(dialog, &QDialog::finished, dialog, [=](int result) {
     if (result == QDialog::Accepted) KeepPrinterChoice(*printer);

@@ -73,8 +73,9 @@ void PaintPage(QPainter& painter, const report::Page& page, double scale, QPoint
   painter.restore();
 }
 
-QPixmap PageViewPixmap(const report::PageView& view, QSize size) {
-  QPixmap pixmap(size);
+QPixmap PageViewPixmap(const report::PageView& view, QSize size, qreal pixelRatio) {
+  QPixmap pixmap(size * pixelRatio);
+  pixmap.setDevicePixelRatio(pixelRatio);
   pixmap.fill(Qt::white);
   const auto page = report::ReadPageFile(view.path);
   if (!page || page->width <= 0 || page->height <= 0) return pixmap;

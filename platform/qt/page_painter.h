@@ -15,6 +15,6 @@ void PaintPage(QPainter& painter, const report::Page& page, double scale, QPoint
 
 // The picture of an image control that shows a page view, `size` pixels large; a page
 // that cannot be read shows empty (white).
-QPixmap PageViewPixmap(const report::PageView& view, QSize size);
+QPixmap PageViewPixmap(const report::PageView& view, QSize size, qreal pixelRatio = 1.0);
 
 }  // namespace lrd::qt

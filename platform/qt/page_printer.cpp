@@ -62,7 +62,7 @@ bool PrintJob(const report::PrintJob& job, bool withDialog) {
     // The dialog belongs to the GUI thread; the program threads go on meanwhile.
     bool accepted = false;
     const runtime::BlockingWait wait;
-    RunOnGui(qApp, [&] {
+    RunOnGuiAndWait(qApp, [&] {
       QPrintDialog dialog(printer.get());
       const int pages = static_cast<int>(job.pages.size());
       dialog.setMinMax(1, pages);

@@ -126,15 +126,17 @@ QSize PictureSize(std::string_view name) {
   return QSvgRenderer(file).defaultSize();
 }
 
-QPixmap PictureOf(std::string_view name, QSize size) {
-  if (const auto page = report::ParsePageViewName(name)) return size.isEmpty() ? QPixmap() : PageViewPixmap(*page, size);
+QPixmap PictureOf(std::string_view name, QSize size, qreal pixelRatio) {
+  if (const auto page = report::ParsePageViewName(name))
+    return size.isEmpty() ? QPixmap() : PageViewPixmap(*page, size, pixelRatio);
   const QString file = OwnFile(ResourceBaseName(name));
   if (file.isEmpty() || size.isEmpty()) return {};
   QSvgRenderer svg(file);
-  QPixmap pixmap(size);
+  QPixmap pixmap(size * pixelRatio);
+  pixmap.setDevicePixelRatio(pixelRatio);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
-  svg.render(&painter);
+  svg.render(&painter, QRectF(QPointF(), size));
   return pixmap;
 }
 

@@ -27,14 +27,14 @@ Renderer::~Renderer() {
 
 void Renderer::Attach() {
   std::lock_guard lock(heldMutex_);
-  for (std::function<void()>& f : held_) HandOverToGui(this, std::move(f));
+  for (std::function<void()>& f : held_) RunOnGui(this, std::move(f));
   held_.clear();
   attached_ = true;
 }
 
 void Renderer::OnGui(std::function<void()> f) {
   std::lock_guard lock(heldMutex_);
-  if (attached_) HandOverToGui(this, std::move(f));
+  if (attached_) RunOnGui(this, std::move(f));
   else held_.push_back(std::move(f));
 }
 

@@ -50,19 +50,19 @@ TrayIcons::~TrayIcons() {
 
 bool TrayIcons::Add(const os::TrayIcon& icon) {
   if (!available_) return false;
-  HandOverToGui(this, [this, icon] { Show(icon, true); });
+  RunOnGui(this, [this, icon] { Show(icon, true); });
   return true;
 }
 
 bool TrayIcons::Modify(const os::TrayIcon& icon) {
   if (!available_) return false;
-  HandOverToGui(this, [this, icon] { Show(icon, false); });
+  RunOnGui(this, [this, icon] { Show(icon, false); });
   return true;
 }
 
 bool TrayIcons::Remove(std::uint32_t window, std::int32_t id) {
   if (!available_) return false;
-  HandOverToGui(this, [this, key = Key{window, id}] {
+  RunOnGui(this, [this, key = Key{window, id}] {
     const auto it = icons_.find(key);
     if (it == icons_.end()) return;
     it->second->hide();

@@ -79,19 +79,15 @@ bool CheckedOnce(Connection& c, const Declaration& d) {
   return true;
 }
 
-// Keys of an earlier order are made again before the first read; an open for reading
-// only has them made through the thread's writing connection.
+// Keys of an earlier order are made again before the first read. A file opened for
+// reading only is never changed: its open asks for the keys to be rebuilt instead.
 bool KeysUpToDate(Connection& c, const Declaration& d) {
   bool earlier = false;
   if (!KeysInEarlierFormat(c, d, &earlier)) return false;
   if (!earlier) return true;
   if (sqlite3_db_readonly(c.db(), "main") != 1) return RemakeKeys(c, d);
-  Connection* writer = Connection::For(d.storePath(), {.keepMode = d.usersFile()});
-  if (!writer) return false;
-  writer->Acquire();
-  const bool ok = RemakeKeys(*writer, d);
-  writer->Release();
-  return ok;
+  SetError(kKeysMustBeRebuilt, {}, {}, "the keys were made in an earlier order");
+  return false;
 }
 
 bool OpenChecks(Connection& c, const Declaration& d, bool readOnly) {
@@ -460,7 +456,9 @@ bool Build(const Declaration& d) {
   Connection* c = Connection::For(d.storePath(), {.keepMode = d.usersFile()});
   if (!c) return false;
   c->Acquire();
-  bool ok = c->Exec("REINDEX " + Quote(d.table())) && CheckIntegrity(*c, d);
+  bool earlier = false;
+  bool ok = KeysInEarlierFormat(*c, d, &earlier) && (!earlier || RemakeKeys(*c, d)) &&
+            c->Exec("REINDEX " + Quote(d.table())) && CheckIntegrity(*c, d);
   // The kept sums are made again from the records with the keys.
   if (ok && KeepsSums(d)) {
     const bool own = !c->inTransaction;

@@ -210,7 +210,7 @@ bool IsUpper(const FilterNode& n) { return n.kind == FilterNode::Call && n.text 
 // UPPER(name) = 'MÜLLER' holds for every case of the name.
 void CompareUpperWithUpper(FilterNode& n) {
   for (auto& a : n.args) CompareUpperWithUpper(a);
-  if (n.kind != FilterNode::Compare || IsUpper(n.args[0]) == IsUpper(n.args[1])) return;
+  if (n.kind != FilterNode::Compare || n.args.size() != 2 || IsUpper(n.args[0]) == IsUpper(n.args[1])) return;
   FilterNode& plain = IsUpper(n.args[0]) ? n.args[1] : n.args[0];
   FilterNode upper{FilterNode::Call, "UPPER", {}};
   upper.args.push_back(std::move(plain));

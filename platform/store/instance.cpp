@@ -231,9 +231,9 @@ bool Seek(const Declaration& d, Instance& in, ReadQueries& q, const Anchor& anch
   // as its key values, so even one step by it inside a long run of equal keys would pass
   // over the run's earlier records again; a unique key has no such runs.
   const bool oneWay = anchor.set && levels > 0 && OneWay(q.order());
-  const SeekForm form = oneWay && anchor.mode == Anchor::AtValue                ? SeekForm::FromValue
-                        : oneWay && limit == 1 && q.order()->unique()           ? SeekForm::RowValue
-                                                                                : SeekForm::Levels;
+  const SeekForm form = oneWay && anchor.mode == Anchor::AtValue      ? SeekForm::FromValue
+                        : oneWay && limit == 1 && q.order()->unique() ? SeekForm::RowValue
+                                                                      : SeekForm::Levels;
   const std::size_t first = !anchor.set || form != SeekForm::Levels ? 1 : levels + 1;
   for (std::size_t level = first; limit > 0 && level-- > 0;) {
     sqlite3_stmt* s = in.conn->Prepare(q.Text(d, forward, anchor.set, level, form));

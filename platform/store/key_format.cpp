@@ -48,8 +48,10 @@ bool RemakeShadowsAndIndexes(Connection& c, const Declaration& d) {
   for (const auto& k : d.keys())
     if (k.noCase() && !c.Exec("DROP INDEX IF EXISTS " + Quote(IndexName(d, k)))) return false;
   std::string set;
-  for (std::size_t f = 0; f < d.fields().size(); ++f)
-    if (HasShadow(d, f)) set += (set.empty() ? "" : ", ") + ShadowColumn(d.fields()[f]) + " = lrd_upper(" + Column(d.fields()[f]) + ")";
+  for (std::size_t f = 0; f < d.fields().size(); ++f) {
+    const FieldDef& field = d.fields()[f];
+    if (HasShadow(d, f)) set += (set.empty() ? "" : ", ") + ShadowColumn(field) + " = lrd_upper(" + Column(field) + ")";
+  }
   if (!c.Exec("UPDATE " + Quote(d.table()) + " SET " + set)) return false;
   for (const auto& k : d.keys())
     if (k.noCase() && !c.Exec(CreateIndexStatement(d, k))) return false;

@@ -181,7 +181,7 @@ void Driver::Type(std::string_view control, std::string_view typed) {
     Control& c = UsableControl(control);
     if (!ui::IsField(c.type)) throw DriverError("control " + Quoted(control) + " takes no typing");
     if (c.readOnly) throw DriverError("control " + Quoted(control) + " is read-only");
-    c.text = typed;
+    c.text = text::CleanInput(typed);  // as the renderer hands typed text over
     PostTo(Target(), ui::ev::Accepted, c.number);
   }
   Settle();
@@ -412,6 +412,16 @@ bool Driver::Enabled(std::string_view control) const {
 bool Driver::Hidden(std::string_view control) const {
   LockScope lock;
   return !Target().Visible(ControlOf(control).number);
+}
+
+std::string Driver::Tip(std::string_view control) const {
+  LockScope lock;
+  return ControlOf(control).tip;
+}
+
+std::string Driver::StatusText(std::string_view control) const {
+  LockScope lock;
+  return ControlOf(control).status;
 }
 
 int Driver::Value(std::string_view control) const {

@@ -82,6 +82,9 @@ std::optional<Value> ReadNumber(std::string_view typed, const Picture& p) {
   const size_t point = t.find(p.point);
   if (!ReadWhole(t.substr(0, point), p.grouping, digits)) return std::nullopt;
   if (point != std::string_view::npos) {
+    // A whole-number picture of the German layout ("." groups) has no decimal comma to
+    // type: "1,5" is refused as every other whole-number picture refuses it, not rounded.
+    if (p.places == 0 && p.point == ',') return std::nullopt;
     const std::string_view fraction = t.substr(point + 1);
     if (!AllDigits(fraction)) return std::nullopt;
     digits += '.';

@@ -67,6 +67,19 @@ char32_t NextChar(std::string_view s, size_t& pos) {
   return c;
 }
 
+std::string CleanInput(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size();) {
+    const size_t start = i;
+    const char32_t c = NextChar(s, i);
+    if (c == 0) continue;
+    if (c == kReplacement && i == start + 1) AppendChar(out, kReplacement);
+    else out.append(s.substr(start, i - start));
+  }
+  return out;
+}
+
 void AppendChar(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);

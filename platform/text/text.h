@@ -16,6 +16,12 @@ std::string CutTo(std::string_view s, size_t chars);
 // The same cut as a view into s.
 std::string_view CutView(std::string_view s, size_t chars);
 
+// Text as it comes in from outside (typed, pasted, scripted), made valid: each byte
+// that starts no valid character (the encoding of a lone surrogate among them) becomes
+// U+FFFD, counted as one character as a stray byte is everywhere, and NUL is dropped,
+// since the store and every C string would end the text there.
+std::string CleanInput(std::string_view s);
+
 // s without trailing blanks.
 std::string_view TrimRight(std::string_view s);
 // s without blanks on either side.

@@ -182,6 +182,8 @@ TEST_F(RecordIdentityTest, ACancelledInsertDeletesOnlyTheRecordItReserved) {
   driver.Type("?ADR:Name", "Meins");
   driver.Press("?OK");
   driver.AnswerMessage("OK");
+  EXPECT_EQ(driver.Messages().back().box.caption, "Record Retrieval Error") << "its record is gone, said once";
+  EXPECT_EQ(driver.Title(), kByName) << "and the form closed";
   EXPECT_EQ(StoredNames(), (Rows{"1 Abel", "2 Neu", "3 Fremd"}));
 }
 

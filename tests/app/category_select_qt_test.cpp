@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -93,16 +92,6 @@ const SelectCase kCases[] = {
     {"Music", StoreAlbums, [](qt::FrameView& f) { return MenuEntry(f, "Lar&ido", "&Musik"); }, "MUSIK$QUICKWINDOW",
      "SELECTMUSIKKATEGORIE$QUICKWINDOW"},
 };
-
-void ClickTab(qt::WindowView& view, const QString& caption) {
-  for (QTabBar* tabs : view.Widget()->findChildren<QTabBar*>())
-    for (int k = 0; k < tabs->count(); ++k)
-      if (tabs->tabText(k) == caption) {
-        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(k).center());
-        return;
-      }
-  ADD_FAILURE() << "no tab " << caption.toStdString();
-}
 
 // Opens the select list from the browse's category button; null when it did not open.
 QTableWidget* OpenSelect(qt::Renderer& r, qt::WindowView& browse, const SelectCase& c) {

@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -103,6 +104,16 @@ int ColumnHeaded(const QTableWidget& table, const QString& header) {
   return -1;
 }
 
+void ClickTab(qt::WindowView& view, const QString& caption) {
+  for (QTabBar* tabs : view.Widget()->findChildren<QTabBar*>())
+    for (int k = 0; k < tabs->count(); ++k)
+      if (tabs->tabText(k) == caption) {
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(k).center());
+        return;
+      }
+  ADD_FAILURE() << "no tab " << caption.toStdString();
+}
+
 QStringList ColumnTexts(const QTableWidget& table, const QString& header) {
   const int column = ColumnHeaded(table, header);
   QStringList out;
@@ -131,6 +142,17 @@ void Press(int qtKey, Qt::KeyboardModifiers modifiers) {
 }
 
 void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center()); }
+
+void ChooseTab(qt::Renderer& renderer, qt::WindowView& view, const QString& caption) {
+  auto* tabs = qobject_cast<QTabBar*>(ControlWidget(renderer, view, "?CurrentTab"));
+  ASSERT_TRUE(tabs);
+  int tab = -1;
+  for (int i = 0; i < tabs->count(); ++i)
+    if (tabs->tabText(i) == caption) tab = i;
+  ASSERT_GE(tab, 0) << caption.toStdString();
+  QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(tab).center());
+  ASSERT_TRUE(qt::testing::Settle());
+}
 
 void Retype(QLineEdit* entry, const QString& text) {
   ASSERT_TRUE(entry);

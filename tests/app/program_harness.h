@@ -53,11 +53,15 @@ QAction* ToolbarButton(qt::FrameView& frame, const QString& tip);
 int ColumnHeaded(const QTableWidget& table, const QString& header);
 // The texts of the list's column with that header, row by row.
 QStringList ColumnTexts(const QTableWidget& table, const QString& header);
+// The mouse on the window's sheet tab with that caption.
+void ClickTab(qt::WindowView& view, const QString& caption);
 
 // Keys typed into whatever has Qt's focus now, as a person types them.
 void Type(const QString& text);
 void Press(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void Click(QWidget* widget);
+// Clicks the tab with that caption on the window's sheet "?CurrentTab".
+void ChooseTab(qt::Renderer& renderer, qt::WindowView& view, const QString& caption);
 // The entry's text replaced by typing, as a person does: focus, select all, type.
 void Retype(QLineEdit* entry, const QString& text);
 

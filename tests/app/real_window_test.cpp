@@ -27,6 +27,7 @@
 #include "core/store/address_files.h"
 #include "platform/os/program_start.h"
 #include "platform/qt/list_cells.h"
+#include "platform/qt/list_view.h"
 #include "platform/qt/on_screen.h"
 #include "platform/runtime/global_lock.h"
 #include "platform/store/file.h"
@@ -262,6 +263,8 @@ void StoreAddresses(const std::vector<std::string>& names, const std::string& pl
 
 // A category the category file lacks and a salutation the drop list does not offer show
 // in the form as stored, and OK by the mouse saves them unchanged.
+// An unlisted category and salutation show as stored; OK keeps the salutation and
+// passes the category through its lookup, which adds it.
 TEST(RealWindow, UnlistedCategoryAndSalutationShowAndStayThroughOpenAndOk) {
   {
     runtime::LockScope lock;
@@ -287,6 +290,9 @@ TEST(RealWindow, UnlistedCategoryAndSalutationShowAndStayThroughOpenAndOk) {
     Click(ControlWidget(r, *form, "?ADR:Vorname"));
     Type("Eva");
     Click(ControlWidget(r, *form, "?OK"));
+    qt::WindowView* added = WaitForWindow(r, "UPDATEADRESSKATEGORIE$QUICKWINDOW");
+    ASSERT_TRUE(added);
+    Click(ControlWidget(r, *added, "?OK"));
     ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf(kForm) == nullptr; }));
   });
   EXPECT_EQ(code, 0);
@@ -329,6 +335,23 @@ TEST(RealWindow, APostcodeAndAFullPlaceShowUnclippedAndColumnsBeyondTheEdgeScrol
     EXPECT_TRUE(table.viewport()->rect().contains(table.visualRect(table.model()->index(0, plz))));
     EXPECT_EQ(table.rowCount(), 1) << "the row stays above the scroll bar";
     EXPECT_LE(table.visualRect(table.model()->index(0, 0)).bottom(), table.viewport()->height());
+  });
+  EXPECT_EQ(code, 0);
+}
+
+// A browse opened on no addresses shows its scroll bar with nothing to scroll: no thumb
+// to drag, no arrow that pretends to move anything.
+TEST(RealWindow, AnEmptyListsScrollBarHasNothingToScroll) {
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Adressen", kBrowse);
+    ASSERT_TRUE(browse);
+    auto* list = dynamic_cast<qt::ListView*>(ControlWidget(r, *browse, "?Browse:1"));
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->Table()->rowCount(), 0);
+    QScrollBar* thumb = list->Thumb();
+    ASSERT_TRUE(thumb->isVisible());
+    EXPECT_EQ(thumb->maximum(), thumb->minimum()) << "the thumb fills the track";
+    EXPECT_FALSE(thumb->isEnabled());
   });
   EXPECT_EQ(code, 0);
 }

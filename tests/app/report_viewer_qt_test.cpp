@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QAbstractSpinBox>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -125,6 +126,18 @@ void PrintAnswering(qt::Renderer& r, qt::WindowView& options, const std::filesys
   ASSERT_TRUE(qt::testing::Settle());
 }
 
+// Types the thumbnails across into the viewer's spin and presses Return; false when the
+// viewer has no such spin.
+bool TypeAcross(qt::Renderer& r, qt::WindowView& viewer, const QString& across) {
+  auto* spin = qobject_cast<QSpinBox*>(ControlWidget(r, viewer, "?Across"));
+  if (!spin) return false;
+  spin->setFocus();
+  spin->selectAll();
+  Type(across);
+  Press(Qt::Key_Return);
+  return true;
+}
+
 TEST(ReportViewerQt, KeysAndClicksPageZoomMarkAndDropThenTheMarkedPagesPrintToPdf) {
   StoreAddresses(40);  // four pages of eleven
   const std::filesystem::path pdfs = std::filesystem::absolute("pdf");
@@ -145,13 +158,13 @@ TEST(ReportViewerQt, KeysAndClicksPageZoomMarkAndDropThenTheMarkedPagesPrintToPd
 
     // Two across: a click on the second thumbnail shows that page at page width, a click
     // on the zoomed page goes back to the overview.
-    auto* across = qobject_cast<QSpinBox*>(ControlWidget(r, *viewer, "?Across"));
-    ASSERT_TRUE(across);
-    across->setFocus();
-    across->selectAll();
-    Type("2");
-    Press(Qt::Key_Return);
+    ASSERT_TRUE(TypeAcross(r, *viewer, "2"));
     ASSERT_TRUE(Shows(r, *viewer, "?Position", "Pages 1-2 of 4"));
+    // The overview is drawn at the screen's scale: sharp on a scaled screen too.
+    auto* thumb = Control<QLabel>(r, *viewer, "?Thumb:1");
+    ASSERT_TRUE(thumb);
+    EXPECT_EQ(thumb->pixmap().devicePixelRatio(), thumb->devicePixelRatioF());
+    EXPECT_EQ(thumb->pixmap().width(), qRound(thumb->width() * thumb->devicePixelRatioF()));
     ControlWidget(r, *viewer, "?Print")->setFocus();  // leaving the spin changes nothing
     ASSERT_TRUE(qt::testing::Settle());
     ASSERT_TRUE(Shows(r, *viewer, "?Position", "Pages 1-2 of 4"));
@@ -176,10 +189,7 @@ TEST(ReportViewerQt, KeysAndClicksPageZoomMarkAndDropThenTheMarkedPagesPrintToPd
     ASSERT_TRUE(Shows(r, *viewer, "?Mode", "No Zoom"));
 
     // Back to one page: mark pages 2 and 4, drop page 3.
-    across->setFocus();
-    across->selectAll();
-    Type("1");
-    Press(Qt::Key_Return);
+    ASSERT_TRUE(TypeAcross(r, *viewer, "1"));
     ASSERT_TRUE(Shows(r, *viewer, "?Position", "Page 2 of 4"));
     Click(ControlWidget(r, *viewer, "?Mark"));
     Click(ControlWidget(r, *viewer, "?Next"));
@@ -219,6 +229,9 @@ TEST(ReportViewerQt, TheReportPrintsWhereThePrinterSetUpChoseAndThePrintDialogSh
     QPrintDialog* dialog = nullptr;
     ASSERT_TRUE(qt::testing::PumpUntil([&] { return (dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())); }));
     EXPECT_EQ(dialog->windowTitle(), "Drucker einrichten");
+    // It chooses the printer and prints nothing: no button says it prints.
+    for (QPushButton* b : dialog->findChildren<QPushButton*>())
+      EXPECT_FALSE(b->text().remove('&').contains("Druck")) << b->text().toStdString();
     QLineEdit* file = FileEntry(*dialog);
     ASSERT_TRUE(file) << "the dialog offers a file to print to";
     file->setFocus();
@@ -274,6 +287,29 @@ TEST(ReportViewerQt, ALongReportStoppedInItsProgressWindowShowsNoViewer) {
   unsetenv("LRD_PRINT_PDF_DIR");
   EXPECT_EQ(code, 0);
   EXPECT_TRUE(std::filesystem::is_empty(pdfs));
+}
+
+// The overview's pages are drawn in the screen's own pixels, so at a desktop scale of 2
+// they are as sharp as the zoomed page; the suite also runs this at that scale.
+TEST(ReportViewerQt, TheOverviewsPagesAreDrawnAtTheScreensPixelRatio) {
+  StoreAddresses(20);  // two pages
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    qt::WindowView* viewer = OpenAddressReport(r, frame);
+    ASSERT_TRUE(viewer);
+    ASSERT_TRUE(TypeAcross(r, *viewer, "2"));
+    ASSERT_TRUE(Shows(r, *viewer, "?Position", "Pages 1-2 of 2"));
+    for (const char* use : {"?Thumb:1", "?Thumb:2"}) {
+      auto* thumb = qobject_cast<QLabel*>(ControlWidget(r, *viewer, use));
+      ASSERT_TRUE(thumb && thumb->isVisible()) << use;
+      const QPixmap pixmap = thumb->pixmap();
+      const qreal ratio = thumb->devicePixelRatioF();
+      EXPECT_EQ(pixmap.devicePixelRatio(), ratio) << use;
+      EXPECT_EQ(pixmap.size(), thumb->size() * ratio) << use << " drawn in device pixels, not stretched";
+    }
+    Click(ControlWidget(r, *viewer, "?Exit"));
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf(kViewer) == nullptr; }));
+  });
+  EXPECT_EQ(code, 0);
 }
 
 // Down pressed past the page's end leaves the page at its end, and Up then moves it

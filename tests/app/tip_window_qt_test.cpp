@@ -7,12 +7,14 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QWheelEvent>
 #include <QToolBar>
 #include <filesystem>
+#include <memory>
 
 #include "platform/os/program_start.h"
 #include "platform/qt/tip_view.h"
@@ -141,7 +143,8 @@ TEST(TipWindowQt, F1AndAltHOpenTheTipLibrarysHelpAndAHelpButtonItsTopic) {
     ASSERT_TRUE(qt::testing::PumpUntil([&] { return LabelShowing(tip, "Adressen") != nullptr; }));
     for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::AltModifier)}) {
       const Qt::Key key = modifiers == Qt::NoModifier ? Qt::Key_F1 : Qt::Key_H;
-      SCOPED_TRACE(QTest::toString(key));
+      const std::unique_ptr<char[]> name(QTest::toString(key));  // Qt leaves it to us to free
+      SCOPED_TRACE(name.get());
       os::ProgramStartRecorder starts;
       QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : tip, key, modifiers);
       ASSERT_TRUE(qt::testing::PumpUntil([&] { return !starts.Starts().empty(); }));
@@ -184,6 +187,23 @@ TEST(TipWindowQt, ControlOfAWindowShowsItsTypeTipAndAClickOnTheTipClosesIt) {
     ASSERT_TRUE(title) << "the type tip of every button";
     ClickOn(tip, title);
     EXPECT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf(qt::kTipViewLabel) == nullptr; }));
+  });
+  EXPECT_EQ(code, 0);
+}
+
+TEST(TipWindowQt, TheLentTextOfACollectionShowsTheTipOfItsTextControl) {
+  ShipTipFile();
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Musik", "MUSIK$QUICKWINDOW");
+    ASSERT_TRUE(browse);
+    ChooseTab(r, *browse, "Verliehen");
+    auto* line = qobject_cast<QPlainTextEdit*>(ControlWidget(r, *browse, "?VerleihInfo"));
+    ASSERT_TRUE(line && line->isVisible());
+    AskForTip(line->viewport());  // where the click lands
+    qt::WindowView* view = WaitForWindow(r, qt::kTipViewLabel);
+    ASSERT_TRUE(view) << "a tip for the text control";
+    EXPECT_FALSE(LabelShowing(view->Widget(), "No Help for this Topic"));
+    view->Widget()->close();
   });
   EXPECT_EQ(code, 0);
 }

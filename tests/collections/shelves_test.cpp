@@ -7,6 +7,7 @@
 
 #include "collections/books/books.h"
 #include "collections/video/video.h"
+#include "core/store/address_files.h"
 #include "core/store/book_files.h"
 #include "core/store/video_files.h"
 #include "platform/store/file.h"
@@ -161,20 +162,31 @@ TEST_P(ShelfTest, TheTotalFollowsThePageRebuiltForAnItemDeletedElsewhere) {
   EXPECT_EQ(driver.Text("?SummePreis"), "7,00");
 }
 
-// A borrower number typed while the address list is closed must name an address at OK;
-// 0 is not lent.
+// A borrower number must name an address at OK, also one typed while the address list
+// was closed; 0 is not lent.
 TEST_P(ShelfTest, ABorrowerThatNamesNoAddressIsRefusedAtOk) {
   const Shelf& s = GetParam();
   StoreAddress(1, "Berger", "Anna", "0228 4711");
   driver.ChooseRow("?Browse:1", 1);
   driver.Press("?Change");
   driver.UseWindow(s.formLabel);
-  for (const char* number : {"9", "-1"}) {
+  // Also the address typed while it was there, and deleted by another station before OK.
+  driver.Type(s.lending, "1");
+  EXPECT_EQ(driver.Text("?ADR:Name"), "Berger");
+  StoreAddress(2, "Kunz", "Karl", "");  // the address list still has one to show
+  ASSERT_TRUE(store::Open(db::Adressen));
+  ADR.AdressNr = 1;
+  ASSERT_TRUE(store::Get(db::Adressen, *db::Adressen.key("KEYADRESSNR")));
+  ASSERT_TRUE(store::Delete(db::Adressen));
+  store::Close(db::Adressen);
+  for (const char* number : {"", "9", "-1"}) {
     SCOPED_TRACE(number);
-    driver.Type(s.lending, number);
-    driver.UseWindow("SELECTADRESS$QUICKWINDOW");
-    driver.Press("?Close");
-    driver.UseWindow(s.formLabel);
+    if (*number) {
+      driver.Type(s.lending, number);
+      driver.UseWindow("SELECTADRESS$QUICKWINDOW");
+      driver.Press("?Close");
+      driver.UseWindow(s.formLabel);
+    }
     driver.Press("?OK");
     ASSERT_TRUE(driver.PendingModal()) << driver.Describe();
     driver.AnswerMessage("OK");

@@ -36,13 +36,13 @@ class MonthGridTest : public ::testing::Test {
   }
 };
 
-TEST_F(MonthGridTest, FebruaryStartingOnTheFirstWeekdayFillsFourRowsAndHidesTheLastTwoWeekHeaders) {
+TEST_F(MonthGridTest, FebruaryStartingOnTheFirstWeekdayFillsFourRowsAndShowsNoEmptyWeek) {
   const MonthGridTexts g = BuildMonthGrid(MakeDate(2, 10, 2021), {.StartDay = 1});
   EXPECT_EQ(g.cells[0], " 1");
   EXPECT_EQ(g.cells[27], "28");
   EXPECT_TRUE(g.cells[28].empty());
   EXPECT_EQ(Weeks(g), "[ 5][ 6][ 7][ 8][ 9][10][]");
-  EXPECT_FALSE(g.sideHidden[4]) << "row 5's header stays";
+  EXPECT_TRUE(g.sideHidden[4]) << "no week 9 beside an empty row";
   EXPECT_TRUE(g.sideHidden[5]);
   EXPECT_TRUE(g.sideHidden[6]);
   EXPECT_EQ(text::TrimRight(g.weekdays[0]), "Mo");

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/os/program_start.h"
+#include "platform/runtime/global_lock.h"
 #include "platform/text/text.h"
 #include "platform/ui/message_box.h"
 
@@ -110,7 +111,15 @@ void OpenHelpFile(std::string_view file, std::string_view topic) {
     ui::Message("Die Hilfedatei " + std::string(file) + " ist nicht vorhanden.", "Hilfe", ui::Icon::Exclamation);
     return;
   }
-  os::StartProgram({"xdg-open", PageAddress(path, topic)});
+  bool opened = false;
+  {
+    const runtime::BlockingWait wait;
+    opened = os::StartProgramChecked({"xdg-open", PageAddress(path, topic)}, os::kOpenerAnswer);
+  }
+  if (!opened)
+    ui::Message("Die Hilfe " + path.filename().string() +
+                    " kann nicht angezeigt werden: Auf diesem Rechner ist kein Programm für HTML-Seiten eingerichtet.",
+                "Hilfe", ui::Icon::Exclamation);
 }
 
 }  // namespace lrd

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "core/messages/error_description.h"
 #include "core/store/use_counter.h"
 #include "platform/runtime/halt.h"
 #include "platform/store/error.h"
@@ -84,7 +85,7 @@ bool Usable(std::string_view fileName) {
     case store::kInvalidDeclaration:
       return Upgrade(fileName);
     default:
-      ReportOnce(fileName, store::Error());  // damaged: left as it is
+      ReportOnce(fileName, DescribeError().description);  // damaged: left as it is
       return false;
   }
 }

@@ -1,8 +1,10 @@
-// The list engine must cost the same on 1,000 and 1,000,000 addresses: a scroll step
+// The list engine must cost the same on 1,000 and 1,000,000 addresses, whether every name
+// is its own (second argument 0) or the names come from a few hundred surnames in a
+// handful of towns (1), so that one name holds thousands of addresses: a scroll step
 // reads one record, a page step one page, a typed locate and a thumb drag one page from
 // the located record on, a rebuild that plus the two records of the thumb stops. Each is set against
-// hand-written SQLite queries that read the same rows (a scroll and a page walk on from
-// the last row read, as the list does), with as large a page cache. page_misses counts
+// hand-written SQLite queries that read the same rows and the same columns (a scroll and
+// a page walk on from the last row read, as the list does), with as large a page cache. page_misses counts
 // the pages SQLite had to read from the file per operation; the notes give raw SQLite's
 // own growth for the same walk.
 #include <benchmark/benchmark.h>
@@ -16,7 +18,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
+#include "bench/data/names.h"
 #include "bench/goals/goals.h"
 #include "core/browse/list_procedure.h"
 #include "core/keydist/thumb_stops.h"
@@ -24,6 +30,7 @@
 #include "platform/store/connection.h"
 #include "platform/store/error.h"
 #include "platform/store/file.h"
+#include "platform/text/collation.h"
 #include "platform/ui/events.h"
 #include "platform/ui/keys.h"
 
@@ -41,14 +48,6 @@ int ThumbAt(int i) { return 2 + (i * 37) % 97; }
 [[noreturn]] void Die(const char* what) {
   std::fprintf(stderr, "%s: %d %s %s\n", what, store::ErrorCode(), store::Error().c_str(), store::FileError().c_str());
   std::abort();
-}
-
-// Names spread over the alphabet, unique by their number.
-std::string NameOf(int i) {
-  std::string s;
-  unsigned v = static_cast<unsigned>(i) * 2654435761u;
-  for (int k = 0; k < 6; ++k, v /= 26) s += static_cast<char>('A' + v % 26);
-  return s + std::to_string(i);
 }
 
 long ResidentKb() {
@@ -79,13 +78,15 @@ struct Store {
   }
 };
 
-// One store per size, generated once in a temporary folder; the thread has it open.
-Store& StoreOf(int rows) {
-  static std::map<int, Store> stores;
-  static int current = 0;
-  auto [it, fresh] = stores.try_emplace(rows);
+// One store per size and kind of names, generated once in a temporary folder; the
+// thread has it open.
+Store& StoreOf(int rows, bool realistic) {
+  static std::map<std::pair<int, bool>, Store> stores;
+  static std::pair<int, bool> current{0, false};
+  const std::pair<int, bool> wanted{rows, realistic};
+  auto [it, fresh] = stores.try_emplace(wanted);
   Store& s = it->second;
-  if (current != rows && store::IsOpen(db::Adressen)) store::Close(db::Adressen);
+  if (current != wanted && store::IsOpen(db::Adressen)) store::Close(db::Adressen);
   if (fresh) {
     std::string tmpl = (std::filesystem::temp_directory_path() / "larido-bench-XXXXXX").string();
     if (!mkdtemp(tmpl.data())) std::abort();
@@ -96,19 +97,20 @@ Store& StoreOf(int rows) {
     for (int i = 1; i <= rows; ++i) {
       store::Clear(db::Adressen);
       ADR.AdressNr = i;
-      ADR.Name = NameOf(i);
-      ADR.Vorname = "Eva";
+      ADR.Name = realistic ? bench::Surname(i) : bench::UniqueWord(i);
+      ADR.Vorname = realistic ? bench::Surname(i / 7) : std::string("Eva");
+      ADR.Ort = bench::Town(i);
       ADR.Firma = "Firma";
       if (!store::Add(db::Adressen)) Die("add");
     }
     if (!store::Commit()) Die("commit");
     sqlite3_open("LD.db", &s.raw);
     SameCacheAsStore(s.raw);
-  } else if (current != rows) {
+  } else if (current != wanted) {
     std::filesystem::current_path(s.dir);
     if (!store::Open(db::Adressen)) Die("reopen");
   }
-  current = rows;
+  current = wanted;
   return s;
 }
 
@@ -148,7 +150,8 @@ struct PageMisses {
 
 // The list as its window procedure holds it, driven by its events without a loop.
 struct Bench {
-  explicit Bench(benchmark::State& state) : rows(static_cast<int>(state.range(0))), s(StoreOf(rows)) {
+  explicit Bench(benchmark::State& state)
+      : rows(static_cast<int>(state.range(0))), s(StoreOf(rows, state.range(1) != 0)) {
     procedure = std::make_unique<ListProcedure>(NameWindow(), NameList());
     List().Attach();
     procedure->RunRefresh();
@@ -174,7 +177,9 @@ struct Bench {
   PageMisses misses;
 };
 
-void Sizes(benchmark::internal::Benchmark* b) { b->Arg(1000)->Arg(1000000); }
+void Sizes(benchmark::internal::Benchmark* b) {
+  for (const int realistic : {0, 1}) b->Args({1000, realistic})->Args({1000000, realistic});
+}
 
 // ScrollDown on the last row reads one record; at the end of the file the list starts
 // again from the top (outside the timing).
@@ -264,11 +269,12 @@ BENCHMARK(BM_ListRebuild)->Apply(Sizes);
 // The same rows read by hand: prepared keyset queries on the name key. A scroll and a
 // page walk on from the last row read, as the list does.
 struct Raw {
-  explicit Raw(benchmark::State& state) : rows(static_cast<int>(state.range(0))), s(StoreOf(rows)) {}
+  explicit Raw(benchmark::State& state)
+      : rows(static_cast<int>(state.range(0))), s(StoreOf(rows, state.range(1) != 0)) {}
   ~Raw() {
     for (auto& [sql, st] : statements) sqlite3_finalize(st.stmt);
   }
-  // Reads the statement's rows, every column as a record read does, binding :key, :id
+  // Reads the statement's rows, every column as the list's read takes it, binding :key, :id
   // and :limit where it has them. The last row read is the walk's place.
   int Read(const char* sql, const std::string& key, std::int64_t id, int limit) {
     const Statement& q = Prepared(sql);
@@ -280,6 +286,7 @@ struct Raw {
     while (sqlite3_step(st) == SQLITE_ROW) {
       for (int c = 0; c < q.columns; ++c) benchmark::DoNotOptimize(sqlite3_column_text(st, c));
       place.key = reinterpret_cast<const char*>(sqlite3_column_text(st, q.keyColumn));
+      place.name = reinterpret_cast<const char*>(sqlite3_column_text(st, q.nameColumn));
       place.id = sqlite3_column_int64(st, q.idColumn);
       ++n;
     }
@@ -295,17 +302,19 @@ struct Raw {
   }
 
   static constexpr const char* kAfter =
-      "SELECT * FROM ADRESSEN WHERE (_nc_Name, _id) > (:key, :id) ORDER BY _nc_Name, _id LIMIT :limit";
+      "SELECT _id, _version, Name, Vorname, AdressNr, _nc_Name FROM ADRESSEN WHERE (_nc_Name, _id) > (:key, :id) "
+      "ORDER BY _nc_Name, _id LIMIT :limit";
 
   int rows;
   Store& s;
   struct Statement {
     sqlite3_stmt* stmt = nullptr;
-    int columns = 0, keyColumn = 0, idColumn = 0;
+    int columns = 0, keyColumn = 0, idColumn = 0, nameColumn = 0;
   };
   std::map<const char*, Statement> statements;
   struct Place {
-    std::string key;
+    std::string key;   // the name's sort key, as the index holds it
+    std::string name;
     std::int64_t id = 0;
   } place;
 
@@ -318,16 +327,20 @@ struct Raw {
     for (int c = 0; c < st.columns; ++c) {
       const std::string name = sqlite3_column_name(st.stmt, c);
       if (name == "_nc_Name") st.keyColumn = c;
+      if (name == "Name") st.nameColumn = c;
       if (name == "_id") st.idColumn = c;
     }
     return st;
   }
 };
 
-constexpr const char* kById = "SELECT * FROM ADRESSEN WHERE _id = :id";
-constexpr const char* kFrom = "SELECT * FROM ADRESSEN WHERE _nc_Name >= :key ORDER BY _nc_Name, _id LIMIT :limit";
-constexpr const char* kLast = "SELECT * FROM ADRESSEN ORDER BY _nc_Name DESC, _id DESC LIMIT 1";
-constexpr const char* kFirst = "SELECT * FROM ADRESSEN ORDER BY _nc_Name, _id LIMIT 1";
+// The columns the list reads: the record's id and version, its three columns, its key.
+#define LIST_COLUMNS "SELECT _id, _version, Name, Vorname, AdressNr, _nc_Name FROM ADRESSEN "
+constexpr const char* kById = LIST_COLUMNS "WHERE _id = :id";
+constexpr const char* kFrom = LIST_COLUMNS "WHERE _nc_Name >= :key ORDER BY _nc_Name, _id LIMIT :limit";
+constexpr const char* kLast = LIST_COLUMNS "ORDER BY _nc_Name DESC, _id DESC LIMIT 1";
+constexpr const char* kFirst = LIST_COLUMNS "ORDER BY _nc_Name, _id LIMIT 1";
+#undef LIST_COLUMNS
 
 // The list's first page is the first kPage rows; each step reads the `step` rows after
 // the last one read, and at the end of the file the walk starts again after the first
@@ -358,7 +371,7 @@ void BM_RawLocate(benchmark::State& state) {
   PageMisses misses(r.s.raw);
   int i = 0;
   for (auto _ : state) {
-    const std::string key(1, static_cast<char>('A' + (i++ * 7) % 26));
+    const std::string key = text::NoCaseSortKey(std::string(1, static_cast<char>('A' + (i++ * 7) % 26)));
     benchmark::DoNotOptimize(r.Read(kFrom, key, 0, kPage));
   }
   misses.Report(state);
@@ -368,9 +381,9 @@ BENCHMARK(BM_RawLocate)->Apply(Sizes);
 // The thumb stops the list makes from its first and last key.
 ThumbStops StopsOf(Raw& r) {
   r.Read(kLast, {}, 0, 1);
-  const std::string high = r.place.key;
+  const std::string high = r.place.name;
   r.Read(kFirst, {}, 0, 1);
-  return ThumbStops::ForText(kStopsLength, r.place.key, high);
+  return ThumbStops::ForText(kStopsLength, r.place.name, high);
 }
 
 // A drag: a page from the first record at or after the stop the thumb was dropped on.
@@ -379,7 +392,8 @@ void BM_RawThumbDrag(benchmark::State& state) {
   const ThumbStops stops = StopsOf(r);
   PageMisses misses(r.s.raw);
   int i = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(r.Read(kFrom, stops.TextAt(ThumbAt(i++)), 0, kPage));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(r.Read(kFrom, text::NoCaseSortKey(stops.TextAt(ThumbAt(i++))), 0, kPage));
   misses.Report(state);
 }
 BENCHMARK(BM_RawThumbDrag)->Apply(Sizes);
@@ -388,7 +402,7 @@ BENCHMARK(BM_RawThumbDrag)->Apply(Sizes);
 // its key, then the last and the first record for the thumb stops.
 void BM_RawRebuild(benchmark::State& state) {
   Raw r(state);
-  r.Read(kFrom, StopsOf(r).TextAt(kRebuildThumb), 0, 1);
+  r.Read(kFrom, text::NoCaseSortKey(StopsOf(r).TextAt(kRebuildThumb)), 0, 1);
   const Raw::Place selected = r.place;
   PageMisses misses(r.s.raw);
   for (auto _ : state) {
@@ -401,27 +415,38 @@ void BM_RawRebuild(benchmark::State& state) {
 }
 BENCHMARK(BM_RawRebuild)->Apply(Sizes);
 
-const bench::Goals goals({
-    bench::Ratio("list scroll by a row, 1M vs 1k", "BM_ListScrollDown/1000000", "BM_ListScrollDown/1000", 1.2),
-    bench::Ratio("list page down, 1M vs 1k", "BM_ListPageDown/1000000", "BM_ListPageDown/1000", 1.2),
-    bench::Ratio("list rebuild, 1M vs 1k", "BM_ListRebuild/1000000", "BM_ListRebuild/1000", 1.2),
-    bench::Note("raw SQLite's scroll by a row, 1M vs 1k", "BM_RawScrollDown/1000000", "BM_RawScrollDown/1000"),
-    bench::Note("raw SQLite's page down, 1M vs 1k", "BM_RawPageDown/1000000", "BM_RawPageDown/1000"),
-    bench::Note("raw SQLite's rebuild, 1M vs 1k", "BM_RawRebuild/1000000", "BM_RawRebuild/1000"),
-    bench::Growth("list locate, growth 1k->1M vs raw SQLite's", "BM_ListLocateTyped", "BM_RawLocate", "1000", "1000000",
-                  1.0),
-    bench::Growth("list thumb drag, growth 1k->1M vs raw SQLite's", "BM_ListThumbDrag", "BM_RawThumbDrag", "1000",
-                  "1000000", 1.0),
-    bench::Ratio("list scroll vs raw SQLite, 1k", "BM_ListScrollDown/1000", "BM_RawScrollDown/1000", 1.5),
-    bench::Ratio("list scroll vs raw SQLite, 1M", "BM_ListScrollDown/1000000", "BM_RawScrollDown/1000000", 1.5),
-    bench::Ratio("list page down vs raw SQLite, 1k", "BM_ListPageDown/1000", "BM_RawPageDown/1000", 1.5),
-    bench::Ratio("list page down vs raw SQLite, 1M", "BM_ListPageDown/1000000", "BM_RawPageDown/1000000", 1.5),
-    bench::Ratio("list locate vs raw SQLite, 1k", "BM_ListLocateTyped/1000", "BM_RawLocate/1000", 1.5),
-    bench::Ratio("list locate vs raw SQLite, 1M", "BM_ListLocateTyped/1000000", "BM_RawLocate/1000000", 1.5),
-    bench::Ratio("list thumb drag vs raw SQLite, 1k", "BM_ListThumbDrag/1000", "BM_RawThumbDrag/1000", 1.5),
-    bench::Ratio("list thumb drag vs raw SQLite, 1M", "BM_ListThumbDrag/1000000", "BM_RawThumbDrag/1000000", 1.5),
-    bench::Ratio("list rebuild vs raw SQLite, 1k", "BM_ListRebuild/1000", "BM_RawRebuild/1000", 1.5),
-    bench::Ratio("list rebuild vs raw SQLite, 1M", "BM_ListRebuild/1000000", "BM_RawRebuild/1000000", 1.5),
-});
+std::vector<bench::Goal> Register() {
+  std::vector<bench::Goal> goals;
+  for (const char* kind : {"/0", "/1"}) {
+    const std::string names = std::string(kind) == "/0" ? " (unique names)" : " (a few hundred names)";
+    const auto at = [kind](const char* name, const char* size) { return std::string(name) + "/" + size + kind; };
+    // A walk on at 1M rows reads one table page per row, for SQLite itself as for the list
+    // (see the notes): the list may grow no more than SQLite does for the same rows.
+    for (const auto& [list, raw, what] : {std::tuple{"BM_ListScrollDown", "BM_RawScrollDown", "scroll by a row"},
+                                          {"BM_ListPageDown", "BM_RawPageDown", "page down"},
+                                          {"BM_ListRebuild", "BM_RawRebuild", "rebuild"}})
+      goals.push_back(bench::Note(std::string("raw SQLite's ") + what + ", 1M vs 1k" + names, at(raw, "1000000"),
+                                  at(raw, "1000")));
+    goals.push_back(bench::Ratio("list rebuild, 1M vs 1k" + names, at("BM_ListRebuild", "1000000"),
+                                 at("BM_ListRebuild", "1000"), 1.2));
+    for (const auto& [list, raw, what] : {std::tuple{"BM_ListScrollDown", "BM_RawScrollDown", "scroll by a row"},
+                                          {"BM_ListPageDown", "BM_RawPageDown", "page down"},
+                                          {"BM_ListLocateTyped", "BM_RawLocate", "locate"},
+                                          {"BM_ListThumbDrag", "BM_RawThumbDrag", "thumb drag"}})
+      goals.push_back(bench::Growth(std::string("list ") + what + ", growth 1k->1M vs raw SQLite's" + names, list, raw,
+                                    std::string("1000") + kind, std::string("1000000") + kind, 1.0));
+    for (const auto& [list, raw, what] : {std::tuple{"BM_ListScrollDown", "BM_RawScrollDown", "scroll"},
+                                          {"BM_ListPageDown", "BM_RawPageDown", "page down"},
+                                          {"BM_ListLocateTyped", "BM_RawLocate", "locate"},
+                                          {"BM_ListThumbDrag", "BM_RawThumbDrag", "thumb drag"},
+                                          {"BM_ListRebuild", "BM_RawRebuild", "rebuild"}})
+      for (const char* size : {"1000", "1000000"})
+        goals.push_back(bench::Ratio(std::string("list ") + what + " vs raw SQLite, " + size + names, at(list, size),
+                                     at(raw, size), 1.5));
+  }
+  return goals;
+}
+
+const bench::Goals goals(Register());
 
 }  // namespace

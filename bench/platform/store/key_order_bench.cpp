@@ -1,7 +1,9 @@
 // The German key order against the code-point order it replaced: the same list reads
 // over the same 100,000 names, once with the keys as the store writes them (sort keys)
 // and once with the upper-cased texts the earlier order stored. The German order may
-// cost no more than 1.2 times the earlier one.
+// cost no more than 1.2 times the earlier one: a page read on from a position through
+// the list's view, and a typed locate with its page (by hand, with the key each order
+// makes of the typed text).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -123,24 +125,52 @@ void BM_KeyOrderListPage(benchmark::State& state, Keys keys) {
 BENCHMARK_CAPTURE(BM_KeyOrderListPage, german, Keys::German);
 BENCHMARK_CAPTURE(BM_KeyOrderListPage, code_point, Keys::CodePoint);
 
+// The typed locator texts: the first letters of the surnames.
+std::string Typed(int i) { return std::string(kSurnames[i % std::size(kSurnames)]).substr(0, 4); }
+
 // A typed locator text and the page from the name it finds, as typing on the list reads it.
-// The store makes the typed text's key in the German order only, so over the earlier keys
-// it finds another place; the page read there costs the same, and the cost of making the
-// key each way is set beside it below.
-void BM_KeyOrderLocate(benchmark::State& state, Keys keys) {
-  StoreOf(keys);
+void BM_KeyOrderLocate(benchmark::State& state) {
+  StoreOf(Keys::German);
   store::View v(Kontakte);
   v.SetOrder(Kontakte.key("KEYNAME"));
   if (!v.Open()) Die("view");
   int i = 0;
   for (auto _ : state) {
-    KON.Name = std::string(kSurnames[i++ % std::size(kSurnames)]).substr(0, 4);
+    KON.Name = Typed(i++);
     v.ResetFromBuffer();
     if (!lrd::bench::ReadViewPage(v, kPage)) state.SkipWithError("next failed");
   }
 }
-BENCHMARK_CAPTURE(BM_KeyOrderLocate, german, Keys::German);
-BENCHMARK_CAPTURE(BM_KeyOrderLocate, code_point, Keys::CodePoint);
+BENCHMARK(BM_KeyOrderLocate);
+
+// The same locate by hand over each form of the keys: the typed text's key made as the
+// order makes it, then the page from it. The store makes keys in the German order only,
+// so the earlier order's locate is read past it.
+void BM_KeyOrderRawLocate(benchmark::State& state, Keys keys) {
+  Store& s = StoreOf(keys);
+  sqlite3* db = nullptr;
+  sqlite3_open((s.dir / "LD.db").c_str(), &db);
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db, "SELECT * FROM KONTAKTE WHERE _nc_Name >= ? ORDER BY _nc_Name, _id LIMIT ?", -1, &st, nullptr);
+  int i = 0;
+  std::string key;
+  for (auto _ : state) {
+    const std::string typed = Typed(i++);
+    if (keys == Keys::German) text::NoCaseSortKeyInto(typed, key);
+    else key = text::Upper(text::TrimRight(typed));
+    sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int(st, 2, kPage);
+    int n = 0;
+    for (; sqlite3_step(st) == SQLITE_ROW; ++n)
+      for (int c = 0; c < sqlite3_column_count(st); ++c) benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+    if (n != kPage) state.SkipWithError("short page");
+    sqlite3_reset(st);
+  }
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+}
+BENCHMARK_CAPTURE(BM_KeyOrderRawLocate, german, Keys::German);
+BENCHMARK_CAPTURE(BM_KeyOrderRawLocate, code_point, Keys::CodePoint);
 
 // The key of one name, as every write and lookup makes it.
 void BM_KeyOrderMakeKey(benchmark::State& state, Keys keys) {
@@ -159,8 +189,10 @@ BENCHMARK_CAPTURE(BM_KeyOrderMakeKey, code_point, Keys::CodePoint);
 const lrd::bench::Goals goals({
     lrd::bench::Ratio("name list page, German order vs code-point order, 100k", "BM_KeyOrderListPage/german",
                       "BM_KeyOrderListPage/code_point", 1.2),
-    lrd::bench::Ratio("name list locate and page, German order vs code-point order, 100k",
-                      "BM_KeyOrderLocate/german", "BM_KeyOrderLocate/code_point", 1.2),
+    lrd::bench::Ratio("name locate and page, German order vs code-point order, 100k", "BM_KeyOrderRawLocate/german",
+                      "BM_KeyOrderRawLocate/code_point", 1.2),
+    lrd::bench::Note("name locate and page, the list's view vs by hand, German order", "BM_KeyOrderLocate",
+                     "BM_KeyOrderRawLocate/german"),
     lrd::bench::Note("making one name's key, German sort key vs upper-cased text", "BM_KeyOrderMakeKey/german",
                      "BM_KeyOrderMakeKey/code_point"),
 });

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -57,12 +58,14 @@ const Item kItems[] = {
      "WER:WerkzeugNr", "WER:Bezeichnung", "Bezeichnung", "WER:VerliehenAn"},
 };
 
-// An address to lend to, and the one item with that title.
+// An address to lend to, the musician OK finds in the musicians' list, and the one
+// item with that title.
 void StoreItem(const Item& i, const char* title) {
   lrd::testing::StoreRecord(db::Adressen, [] {
     ADR.AdressNr = 1;
     ADR.Name = "Berg";
   });
+  if (i.file == &db::Titel) lrd::testing::StoreRecords(db::Musiker, {{{"MUS:Musiker", "Abba"}}});
   runtime::LockScope lock;
   lrd::testing::FieldValues item = i.asTheFormSavesIt;
   item.insert(item.end(), {{i.number, 1}, {i.title, title}});
@@ -171,6 +174,59 @@ TEST_P(TwoBrowsesQtTest, AnItemLentThroughOneBrowseIsDeletedInTheOtherOnlyAsItIs
   });
   EXPECT_EQ(code, 0);
   EXPECT_EQ(Stored(), std::vector<std::string>{"1|Verliehen|1"});
+}
+
+// The item lent to address 1 in its form, chosen while the address was there; another
+// station deletes the address before OK. OK refuses the lending and keeps the form with
+// what was typed; another address's number typed then is saved.
+TEST_P(TwoBrowsesQtTest, ALendingToAnAddressDeletedElsewhereIsRefusedAtOk) {
+  const Item& i = GetParam();
+  StoreItem(i, "Alt");
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    MenuEntry(frame, "Lar&ido", i.menuEntry)->trigger();
+    qt::WindowView* browse = WaitForWindow(r, i.browse);
+    ASSERT_TRUE(browse);
+    Click(ControlWidget(r, *browse, "?Change"));
+    qt::WindowView* form = WaitForWindow(r, i.form);
+    ASSERT_TRUE(form);
+    Retype(TitleEntry(r, *form), "Neu");
+    // Into the borrower number: the address list, whose one address is chosen.
+    Click(ControlWidget(r, *form, std::string("?") + i.borrower));
+    qt::WindowView* addresses = WaitForWindow(r, "SELECTADRESS$QUICKWINDOW");
+    ASSERT_TRUE(addresses);
+    Click(ControlWidget(r, *addresses, "?Select"));
+    ASSERT_TRUE(WaitForClose(r, "SELECTADRESS$QUICKWINDOW"));
+    {
+      runtime::LockScope lock;
+      ASSERT_TRUE(store::Open(db::Adressen));
+      ADR.AdressNr = 1;
+      ASSERT_TRUE(store::Get(db::Adressen, *db::Adressen.key("KEYADRESSNR")));
+      ASSERT_TRUE(store::Delete(db::Adressen));
+      store::Close(db::Adressen);
+    }
+    Click(ControlWidget(r, *form, "?OK"));
+    EXPECT_EQ(AnswerEveryMessage(QMessageBox::Ok), QStringList({"Field Contents Error"}));
+    ASSERT_EQ(r.ViewOf(i.form), form) << "the form stays";
+    EXPECT_EQ(TitleEntry(r, *form)->text().trimmed(), "Neu") << "what was typed is kept";
+    EXPECT_EQ(Stored(), std::vector<std::string>{"1|Alt|0"});
+    // The focus is on the refused number; another address's number typed there is saved.
+    QLineEdit* number = Control<QLineEdit>(r, *form, std::string("?") + i.borrower);
+    QWidget* window = r.WidgetOf(i.form)->window();
+    window->activateWindow();
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return window->isActiveWindow(); }));
+    ASSERT_EQ(QApplication::focusWidget(), number);
+    lrd::testing::StoreRecord(db::Adressen, [] {
+      ADR.AdressNr = 2;
+      ADR.Name = "Kunz";
+    });
+    Retype(number, "2");
+    Press(Qt::Key_Tab);
+    ASSERT_TRUE(qt::testing::Settle());
+    Click(ControlWidget(r, *form, "?OK"));
+    ASSERT_TRUE(WaitForClose(r, i.form));
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(Stored(), std::vector<std::string>{"1|Neu|2"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Collections, TwoBrowsesQtTest, ::testing::ValuesIn(kItems),

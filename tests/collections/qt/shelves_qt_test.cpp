@@ -85,5 +85,36 @@ const Shelf kShelves[] = {
 INSTANTIATE_TEST_SUITE_P(Collections, ShelfQtTest, ::testing::ValuesIn(kShelves),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The running time is whole minutes: "1,5" is refused, as in every other whole-number
+// field, and the form saves the minutes typed after it.
+TEST(VideoQtTest, ARunningTimeWithAFractionIsRefusedNotRounded) {
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    MenuEntry(frame, "Lar&ido", "&Videos")->trigger();
+    qt::WindowView* browse = WaitForWindow(r, "BROWSEVIDEOS$QUICKWINDOW");
+    ASSERT_TRUE(browse);
+    Click(ControlWidget(r, *browse, "?Insert"));
+    qt::WindowView* form = WaitForWindow(r, "UPDATEVIDEO$QUICKWINDOW");
+    ASSERT_TRUE(form);
+    Click(ControlWidget(r, *form, "?VID:Titel"));
+    Type("Casablanca");
+    auto* minutes = qobject_cast<QLineEdit*>(ControlWidget(r, *form, "?VID:Laufzeit"));
+    ASSERT_TRUE(minutes);
+    Click(minutes);
+    Type("1,5");
+    Press(Qt::Key_Tab);
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_NE(minutes->text(), "2") << "not rounded";
+    Click(minutes);
+    minutes->selectAll();
+    Type("102");
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(r.ViewOf("UPDATEVIDEO$QUICKWINDOW"), nullptr) << "the form saved and closed";
+  });
+  EXPECT_EQ(code, 0);
+  runtime::LockScope lock;
+  EXPECT_EQ(StoredRecords(db::Video, {"VID:Titel", "VID:Laufzeit"}), std::vector<std::string>{"Casablanca|102"});
+}
+
 }  // namespace
 }  // namespace lrd::app::testing

@@ -159,7 +159,8 @@ TEST(ThumbStops, TextStopsFollowTheGermanOrder) {
   const ThumbStops t = ThumbStops::ForText(20, "Abel", "Zander");
   for (int p = 2; p <= ThumbStops::Count; ++p)
     EXPECT_LE(text::NoCaseSortKey(t.TextAt(p - 1)), text::NoCaseSortKey(t.TextAt(p))) << t.TextAt(p);
-  const char* ordered[] = {"Abel", "Ärger", "Bach", "Müller", "Otto", "Özdemir", "Schmidt", "Straße", "Übel", "Ulm", "Zander"};
+  const char* ordered[] = {"Abel",    "Ärger",   "Bach", "Müller", "Otto",  "Özdemir",
+                           "Schmidt", "Straße",  "Übel", "Ulm",    "Zander"};
   for (std::size_t i = 1; i < std::size(ordered); ++i)
     EXPECT_LE(t.PositionOf(ordered[i - 1]), t.PositionOf(ordered[i])) << ordered[i];
   EXPECT_NEAR(t.PositionOf("Özdemir"), t.PositionOf("Ozdemir"), 1);

@@ -137,6 +137,14 @@ TEST(FamilyInTheProgram, MembersAreTypedInFoundByTheirInitialAndDeletedByKey) {
     EXPECT_EQ(form->Widget()->windowTitle(), "Daten löschen ? (Familienmitglied)");
     EXPECT_TRUE(ControlWidget(r, *form, "?Trash")->isVisible());
     EXPECT_FALSE(ControlWidget(r, *form, "?FAM1:Name")->isEnabled());
+    // The request shows which member it deletes, its number too.
+    auto* number = Control<QLineEdit>(r, *form, "?FAM1:MitgliedNr");
+    ASSERT_TRUE(number);
+    EXPECT_EQ(number->text().trimmed(), "1");
+    EXPECT_TRUE(number->isVisible());
+    const QPalette::ColorGroup group = number->isEnabled() ? QPalette::Active : QPalette::Disabled;
+    EXPECT_NE(number->palette().color(group, QPalette::Text), number->palette().color(group, QPalette::Base));
+    EXPECT_EQ(number->palette().color(group, QPalette::Text), QApplication::palette().color(QPalette::Active, QPalette::Text));
     Click(ControlWidget(r, *form, "?OK"));
     ASSERT_TRUE(WaitForClose(r, kMember));
     EXPECT_EQ(table.rowCount(), 1);

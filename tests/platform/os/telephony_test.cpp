@@ -53,19 +53,21 @@ TEST(Telephony, TheNumberBecomesATelAddressThatCannotTurnIntoAnythingElse) {
 
 TEST(Telephony, TheHandlerGetsTheAddressAsItsOnlyArgumentWithoutAShell) {
   SetCallHandlerProgram(WriteHandler().string());
-  RequestMakeCall({"0711 1234; touch -pwned", "Meier", "Schmidt", "Eva"});
+  EXPECT_TRUE(RequestMakeCall({"0711 1234; touch -pwned", "Meier", "Schmidt", "Eva"}));
   const std::string seen = ReadWhenThere("seen.txt");
   SetCallHandlerProgram("xdg-open");
   EXPECT_EQ(seen, "1\ntel:07111234-\nend\n");
   EXPECT_FALSE(std::filesystem::exists("pwned"));
 }
 
-TEST(Telephony, AMissingHandlerOrABlankNumberChangesNothing) {
+TEST(Telephony, AMissingOrFailingHandlerIsReportedAndABlankNumberChangesNothing) {
   SetCallHandlerProgram("/nonexistent/handler");
-  RequestMakeCall({"0711", "", "", ""});
+  EXPECT_FALSE(RequestMakeCall({"0711", "", "", ""}));
+  SetCallHandlerProgram("false");  // as the desktop's opener ends without a handler for tel:
+  EXPECT_FALSE(RequestMakeCall({"0711", "", "", ""}));
   SetCallHandlerProgram(WriteHandler().string());
-  RequestMakeCall({"   ", "", "", ""});
-  RequestMakeCall({"Fax: keine", "", "", ""});
+  EXPECT_TRUE(RequestMakeCall({"   ", "", "", ""}));
+  EXPECT_TRUE(RequestMakeCall({"Fax: keine", "", "", ""}));
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   SetCallHandlerProgram("xdg-open");
   EXPECT_FALSE(std::filesystem::exists("seen.txt"));

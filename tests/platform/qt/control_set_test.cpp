@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
@@ -152,6 +154,29 @@ TEST_F(ControlSetTest, APromptsMnemonicMovesToTheNextControlAndIsNotShown) {
     runtime::LockScope lock;
     for (ui::Window* w : ui::OpenWindows()) EXPECT_EQ(w->Focus(), 7) << "the model follows the user's move";
   }
+}
+
+// What the user pastes may hold a NUL or half of a surrogate pair; the program gets
+// valid text without NUL.
+TEST_F(ControlSetTest, APastedNulAndLoneSurrogateReachTheProgramAsValidText) {
+  auto* entry = Widget<QLineEdit>(7);
+  ASSERT_TRUE(entry);
+  QWidget* window = entry->window();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  entry->setFocus();
+  QString pasted = QStringLiteral("Ab");
+  pasted += QChar(0);
+  pasted += QStringLiteral("cd");
+  pasted += QChar(0xD83D);  // a high surrogate without its low half
+  pasted += QStringLiteral("ü");
+  QGuiApplication::clipboard()->setText(pasted);
+  QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(entry->text(), pasted) << "the widget holds what was pasted";
+  QTest::keyClick(entry, Qt::Key_Return);
+  ASSERT_TRUE(testing::Settle());
+  runtime::LockScope lock;
+  for (ui::Window* w : ui::OpenWindows()) EXPECT_EQ(w->Find(7)->text, "Abcd\uFFFDü");
 }
 
 TEST_F(ControlSetTest, ACentredStringIsCentred) {

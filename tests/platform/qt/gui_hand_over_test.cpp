@@ -1,11 +1,17 @@
+// Work handed to the GUI thread: it runs there in the order it was handed over, also
+// while a nested event loop (a modal dialog) runs, and not at all once its context is
+// gone; the waiting hand-over returns in both cases.
 #include "platform/qt/gui_hand_over.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QPointer>
 #include <QThread>
 #include <atomic>
-#include <string>
+#include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -15,47 +21,53 @@
 namespace lrd::qt {
 namespace {
 
-// Under the thread sanitizer these also check that each side is seen to read only what
-// the other finished writing: plain data crosses in both directions.
-TEST(GuiHandOverTest, CallsFromAProgramThreadRunOnTheGuiThreadInOrderWithWhatItWrote) {
-  QApplication& app = testing::TestApplication();
-  std::vector<std::string> arrived;  // GUI thread
-  std::atomic<bool> done = false;
+class GuiHandOverTest : public ::testing::Test {
+ protected:
+  void SetUp() override { testing::TestApplication(); }
+  std::vector<int> Seen() {
+    std::lock_guard lock(mutex_);
+    return seen_;
+  }
+  void See(int n) {
+    EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
+    std::lock_guard lock(mutex_);
+    seen_.push_back(n);
+  }
+  std::mutex mutex_;
+  std::vector<int> seen_;
+};
+
+TEST_F(GuiHandOverTest, WorkRunsOnTheGuiThreadInOrderAlsoInsideANestedLoop) {
+  QObject context;
   std::thread program([&] {
-    for (int i = 0; i < 50; ++i) {
-      // Long enough to live on the heap the program thread allocated.
-      std::string text = "Eintrag " + std::to_string(i) + " vom Programm-Faden";
-      HandOverToGui(&app, [&, text = std::move(text)] {
-        EXPECT_EQ(QThread::currentThread(), app.thread());
-        arrived.push_back(text);
-      });
-    }
-    done = true;
+    RunOnGui(&context, [&] {
+      See(1);
+      QEventLoop nested;  // as a modal dialog's own loop
+      RunOnGui(&context, [&] { nested.quit(); });
+      nested.exec();
+      See(3);
+    });
+    RunOnGui(&context, [&] { See(2); });
   });
-  EXPECT_TRUE(testing::PumpUntil([&] { return done && arrived.size() == 50; }));
   program.join();
-  ASSERT_EQ(arrived.size(), 50u);
-  EXPECT_EQ(arrived.front(), "Eintrag 0 vom Programm-Faden");
-  EXPECT_EQ(arrived.back(), "Eintrag 49 vom Programm-Faden");
+  ASSERT_TRUE(testing::PumpUntil([&] { return Seen().size() == 3; }));
+  EXPECT_EQ(Seen(), (std::vector<int>{1, 2, 3}));
 }
 
-TEST(GuiHandOverTest, RunOnGuiReturnsOnlyOnceTheCallHasRunAndSeesItsWrites) {
-  QApplication& app = testing::TestApplication();
-  std::string answer;  // written on the GUI thread, read by the program thread
-  std::string seenByProgram;
-  std::atomic<bool> done = false;
+TEST_F(GuiHandOverTest, WorkOfAContextThatIsGoneIsDroppedAndTheWaitEnds) {
+  QObject keep;
+  auto* gone = new QObject;
+  const QPointer<QObject> guarded(gone);
+  RunOnGui(gone, [&] { See(1); });
+  RunOnGui(&keep, [&] { delete gone; });
+  std::atomic<bool> waited = false;
   std::thread program([&] {
-    const std::string question = "Wie viele?";
-    RunOnGui(&app, [&] {
-      EXPECT_EQ(QThread::currentThread(), app.thread());
-      answer = question + " Drei.";
-    });
-    seenByProgram = answer;
-    done = true;
+    RunOnGuiAndWait(guarded.data(), [&] { See(2); });
+    waited = true;
   });
-  EXPECT_TRUE(testing::PumpUntil([&] { return done.load(); }));
+  ASSERT_TRUE(testing::PumpUntil([&] { return waited.load(); }));
   program.join();
-  EXPECT_EQ(seenByProgram, "Wie viele? Drei.");
+  EXPECT_EQ(Seen(), std::vector<int>{1});
 }
 
 }  // namespace

@@ -166,6 +166,27 @@ TEST_F(ListViewTest, ThumbActionsAreScrollEventsAndADropIsAThumbDrag) {
   EXPECT_EQ(thumb->value(), 20) << "the program's thumb once dropped";
 }
 
+// Emptied, the list's scroll bar has nothing to scroll and takes no clicks; rows back,
+// the thumb is the program's again.
+TEST_F(ListViewTest, AnEmptyListsThumbFillsItsTrackUntilRowsReturn) {
+  QScrollBar* thumb = list_->Thumb();
+  const auto rows = control_.rows;
+  control_.rows.clear();
+  control_.value = 0;
+  Apply();
+  EXPECT_EQ(thumb->minimum(), thumb->maximum());
+  EXPECT_FALSE(thumb->isEnabled());
+  control_.rows = rows;
+  control_.value = 1;
+  control_.thumb = 60;
+  Apply();
+  EXPECT_TRUE(thumb->isEnabled());
+  EXPECT_EQ(thumb->maximum(), 100);
+  EXPECT_EQ(thumb->value(), 60);
+  thumb->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  EXPECT_EQ(Taken(), std::vector<std::string>{Post(ev::PageDown)});
+}
+
 TEST_F(ListViewTest, CellsAreLaidOutAlignedHeadedAndColouredAsTheFormatSays) {
   // A group over a number and a coloured name, then a centred place; the name's four
   // colours follow its value in the row (red text, default background, blue and green

@@ -196,6 +196,21 @@ TEST_F(GermanOrderTest, AStoreOfTheCodePointOrderIsConvertedAtOpen) {
   ASSERT_TRUE(Open(Kontakte));
 }
 
+// A file opened for reading only is never changed: its open asks for the keys to be
+// rebuilt, and the rebuild makes them in the German order.
+TEST_F(GermanOrderTest, AReadOnlyOpenOfTheOldOrderAsksForTheRebuild) {
+  Close(Kontakte);
+  RawSql("DROP TABLE _keys; UPDATE KONTAKTE SET \"_nc_Name\" = upper(Name); REINDEX KONTAKTE;");
+  const int before = RawCount("SELECT count(*) FROM KONTAKTE WHERE \"_nc_Name\" = upper(Name)");
+  EXPECT_FALSE(Open(Kontakte, kReadOnlyMode));
+  EXPECT_EQ(ErrorCode(), kKeysMustBeRebuilt);
+  EXPECT_EQ(RawCount("SELECT count(*) FROM KONTAKTE WHERE \"_nc_Name\" = upper(Name)"), before);
+  ASSERT_TRUE(Build(Kontakte)) << Error();
+  ASSERT_TRUE(Open(Kontakte, kReadOnlyMode)) << Error();
+  const std::vector<std::string> want(std::begin(kOrdered), std::end(kOrdered));
+  EXPECT_EQ(Names(), want);
+}
+
 // Names the code-point order told apart but the German one finds equal cannot share a
 // unique key: the open refuses with "keys must be rebuilt" and leaves the file as it was.
 TEST(GermanOrderConversion, AUniqueKeyTheNewOrderFindsEqualLeavesTheStoreAsItWas) {

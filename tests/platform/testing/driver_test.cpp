@@ -42,6 +42,12 @@ TEST_F(SampleTest, TypedNumberIsTakenAndTextThatIsNoNumberIsRejected) {
   EXPECT_EQ(state.rejected, 2);
 }
 
+TEST_F(SampleTest, TypedTextReachesTheProgramAsValidUtf8WithoutNul) {
+  using namespace std::string_literals;
+  driver.Type("?Name", "Ab\0cd\xED\xA0\xBDü"s);
+  EXPECT_EQ(state.name, "Abcd\uFFFD\uFFFD\uFFFDü");
+}
+
 TEST_F(SampleTest, EntryReadsAndShowsThroughItsPicture) {
   EXPECT_EQ(driver.Text("?Amount"), "");  // zero is blank
   driver.Type("?Amount", "1.234,5");

@@ -119,6 +119,11 @@ TEST(Picture, ReadsTypedTextOrRefusesIt) {
       {"n-13", "abc", refused},
       {"n-13", "-", refused},
       {"n-13", "12.5", Int(13)},        // rounded into the places
+      {"@N6.B", "1.500", Int(1500)},
+      {"@N6.B", "90", Int(90)},
+      {"@N6.B", "1,5", refused},        // no decimal comma in a whole number
+      {"@N6.B", "1,0", refused},
+      {"@N6B", "1,5", refused},         // a misplaced grouping
       {"@n3", "-5", refused},           // no minus in the picture
       {"@n3", "1000", refused},         // too wide
       {"@n3", "999", Int(999)},

@@ -22,6 +22,29 @@ TEST(Text, CountsAndCutsWholeCharacters) {
   EXPECT_EQ(CutTo("a\xC3", 2), "a\xC3");
 }
 
+TEST(Text, InputFromOutsideBecomesValidUtf8WithoutNul) {
+  using namespace std::string_literals;
+  const std::string R = "\uFFFD";
+  struct Case {
+    std::string in, out;
+  };
+  for (const Case& c : {Case{"Müller € \U0001F600", "Müller € \U0001F600"},  // valid text as it is
+                        Case{"Ab\0cd"s, "Abcd"}, Case{"\0"s, ""},
+                        Case{"a\xFF" "b", "a" + R + "b"},               // a stray byte
+                        Case{"\xED\xA0\xBD" "x", R + R + R + "x"},      // a lone high surrogate
+                        Case{"\xED\xBF\xBF", R + R + R},              // a lone low surrogate
+                        Case{"\xC0\xAF", R + R},                       // an overlong "/"
+                        Case{"ab\xC3", "ab" + R},                       // cut inside a character
+                        Case{"\xF4\x90\x80\x80", R + R + R + R},       // beyond U+10FFFF
+                        Case{"\uFFFD", "\uFFFD"}}) {
+    SCOPED_TRACE(c.in);
+    const std::string clean = CleanInput(c.in);
+    EXPECT_EQ(clean, c.out);
+    EXPECT_EQ(clean.find('\0'), std::string::npos);
+    EXPECT_EQ(CleanInput(clean), clean) << "clean text stays as it is";
+  }
+}
+
 TEST(Text, BlanksAreTrailingSpaces) {
   EXPECT_EQ(TrimRight("ab  "), "ab");
   EXPECT_EQ(TrimRight("  ab"), "  ab");

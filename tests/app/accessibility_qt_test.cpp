@@ -1,0 +1,70 @@
+// What a screen reader hears of the real windows: every control by its prompt or tooltip,
+// with its real role.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QRadioButton>
+
+#include "tests/app/program_harness.h"
+#include "tests/platform/qt/qt_pump.h"
+
+namespace lrd::app::testing {
+namespace {
+
+QString NameOf(QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); }
+QAccessible::Role RoleOf(QWidget* w) { return QAccessible::queryAccessibleInterface(w)->role(); }
+
+TEST(Accessibility, TheAddressFormsFieldsAreNamedByTheirPromptsAndItsIconButtonsByTheirTips) {
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Adressen", "ADRESSEN$QUICKWINDOW");
+    ASSERT_TRUE(browse);
+    Click(ControlWidget(r, *browse, "?Insert"));
+    qt::WindowView* form = WaitForWindow(r, "UPDATEADRESSEN$QUICKWINDOW");
+    ASSERT_TRUE(form);
+    struct Case {
+      const char* use;
+      const char* name;
+    } cases[] = {
+        {"?ADR:AdressNr", "Adress Nr:"}, {"?ADR:Kategorie", "Kategorie:"}, {"?ADR:Anrede", "Anrede:"},
+        {"?ADR:Name", "Name:"},          {"?Insert:3", "Daten erfassen"},  {"?Cancel", "Aktion abbrechen"},
+    };
+    for (const Case& c : cases) {
+      QWidget* w = ControlWidget(r, *form, c.use);
+      ASSERT_TRUE(w) << c.use;
+      EXPECT_EQ(NameOf(w), c.name) << c.use;
+    }
+    Press(Qt::Key_Escape);
+    ASSERT_TRUE(WaitForClose(r, "UPDATEADRESSEN$QUICKWINDOW"));
+  });
+  EXPECT_EQ(code, 0);
+}
+
+TEST(Accessibility, RadiosAreRadioButtonsAndTheClickedOneIsTheOnlyOneOn) {
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    qt::WindowView* book = OpenFromMenu(r, frame, "Lar&ido", "&Kassenbuch", "KASSENBUCH$KASSEWINDOW");
+    ASSERT_TRUE(book);
+    Click(ControlWidget(r, *book, "?Insert"));
+    qt::WindowView* form = WaitForWindow(r, "UPDATEKASSE$QUICKWINDOW");
+    ASSERT_TRUE(form);
+    auto* income = Control<QRadioButton>(r, *form, "?KAS:Typ:Radio1");
+    auto* expense = Control<QRadioButton>(r, *form, "?KAS:Typ:Radio2");
+    ASSERT_TRUE(income && expense);
+    EXPECT_EQ(RoleOf(income), QAccessible::RadioButton);
+    EXPECT_EQ(NameOf(expense), "Ausgabe");
+    EXPECT_EQ(NameOf(ControlWidget(r, *form, "?KAS:Datum")), "Datum");
+    Click(expense);
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_TRUE(expense->isChecked());
+    EXPECT_FALSE(income->isChecked());
+    Click(income);
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_TRUE(income->isChecked());
+    EXPECT_FALSE(expense->isChecked());
+    Press(Qt::Key_Escape);
+    ASSERT_TRUE(WaitForClose(r, "UPDATEKASSE$QUICKWINDOW"));
+  });
+  EXPECT_EQ(code, 0);
+}
+
+}  // namespace
+}  // namespace lrd::app::testing
