@@ -117,6 +117,7 @@ const FormSpec& Spec() {
       .uniqueKeyLabel = "LAB:Type",
       .firstField = "?LAB:LABELNAME",
       .historyFields = HistoryFields(),
+      .requiredFields = {"?LAB:LABELNAME"},  // a nameless format could never be listed
       .snapshot = IntegritySnapshotLabels,
       .update = IntegrityUpdateLabels,
       .remove = IntegrityDeleteLabels,
@@ -156,8 +157,8 @@ class LabelForm : public Form {
       UnitChosen();
     } else {
       for (const SizeField& s : kSizes) {
-        if (use == Use(s.inch)) Convert(e.control, LAB.*s.inchMember, LAB.*s.mmMember, "25.4", s.inch, "0.00 and 39.37");
-        if (use == Use(s.mm)) Convert(e.control, LAB.*s.mmMember, LAB.*s.inchMember, "0.03937", s.mm, "0.00 and 999.99");
+        if (use == Use(s.inch)) Convert(e.control, LAB.*s.inchMember, LAB.*s.mmMember, "25.4", s.inch, "39.37");
+        if (use == Use(s.mm)) Convert(e.control, LAB.*s.mmMember, LAB.*s.inchMember, "0.03937", s.mm, "999.99");
       }
     }
   }
@@ -169,16 +170,18 @@ class LabelForm : public Form {
     Window().Select(control);
   }
 
-  // Sets the twin of an accepted size; a negative size or one whose twin cannot be
-  // stored is refused.
+  // Sets the twin of an accepted size; a size outside 0 .. highest is refused with that
+  // range. The twin of the highest inch value rounds to just above what millimetres
+  // hold, so it takes their highest.
   void Convert(int control, const text::Dec<5, 2>& from, text::Dec<5, 2>& twin, const char* factor, const char* field,
-               const char* range) {
-    const text::Decimal product = (from.value() * *text::Decimal::FromText(factor)).Rescale(2);
-    if (from.value().IsNegative() || !product.Fits(5, 2)) {
-      Refuse(control, field, range);
+               const char* highest) {
+    const text::Decimal high = *text::Decimal::FromText(highest);
+    if (from.value().IsNegative() || high < from.value()) {
+      Refuse(control, field, ("0.00 and " + std::string(highest)).c_str());
       return;
     }
-    twin.Assign(product);
+    const text::Decimal product = (from.value() * *text::Decimal::FromText(factor)).Rescale(2);
+    twin.Assign(product.Fits(5, 2) ? product : *text::Decimal::FromText("999.99"));
     Window().Display();
   }
 

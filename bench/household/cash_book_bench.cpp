@@ -123,11 +123,15 @@ struct Raw {
   std::map<const char*, sqlite3_stmt*> statements;
 };
 
-constexpr const char* kById = "SELECT * FROM KASSE WHERE _id = ?";
-constexpr const char* kForward =
-    "SELECT * FROM KASSE WHERE Monat = ?1 AND Jahr = ?2 ORDER BY Datum, Monat, _id LIMIT ?3";
+// The re-read of the selected booking reads it whole; the page the list's columns.
+constexpr const char* kById =
+    "SELECT _id, _version, KASSENR, Datum, Monat, Jahr, Betrag, Typ, Kategorie, Kurztext, Notizen FROM KASSE "
+    "WHERE _id = ?";
+#define LIST_COLUMNS "SELECT _id, _version, Datum, Kategorie, Betrag, Kurztext, Jahr, Monat, Typ FROM KASSE "
+constexpr const char* kForward = LIST_COLUMNS "WHERE Monat = ?1 AND Jahr = ?2 ORDER BY Datum, Monat, _id LIMIT ?3";
 constexpr const char* kBackward =
-    "SELECT * FROM KASSE WHERE Monat = ?1 AND Jahr = ?2 ORDER BY Datum DESC, Monat DESC, _id DESC LIMIT ?3";
+    LIST_COLUMNS "WHERE Monat = ?1 AND Jahr = ?2 ORDER BY Datum DESC, Monat DESC, _id DESC LIMIT ?3";
+#undef LIST_COLUMNS
 constexpr const char* kSums =
     "SELECT Typ, SUM(CAST(ROUND(Betrag * 100) AS INTEGER)) FROM KASSE WHERE Monat = ?1 AND Jahr = ?2 GROUP BY Typ";
 

@@ -53,6 +53,7 @@ CollectionBrowse Browse() {
       .columns = {"BUCH:BuchNr", "BUCH:ISBN", "BUCH:Kategorie", "BUCH:Autor1", "BUCH:Titel1", "BUCH:Thema",
                   "BUCH:Preis", "BUCH:Verlag", "BUCH:VerliehenAn", "BUCH:Titel2", "BUCH:Autor2", "BUCH:Autor3"},
       .lentEmptyText = "Keine Bücher verliehen !",
+      .deleteTip = "Daten  löschen",
       .priceField = "BUCH:Preis",
       .reportButton = "?Button6",
       .reportProcedure = "BUCHREPORT",

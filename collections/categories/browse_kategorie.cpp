@@ -92,9 +92,11 @@ std::string Suffix(std::size_t n) { return n == 1 ? std::string() : ":" + std::t
 
 // The buttons are wide enough for their icon and text side by side, as in the browses.
 constexpr int kButton = 46;
+// Wide enough for the seven tabs' captions side by side.
+constexpr int kWidth = 300;
 
 ui::WindowDef KategorieWindow(const std::vector<CategoryBox>& boxes) {
-  ui::ControlDef sheet{.type = ControlType::Sheet, .use = "?Sheet1", .at = {1, 4, 236, 161}, .value = 1};
+  ui::ControlDef sheet{.type = ControlType::Sheet, .use = "?Sheet1", .at = {1, 4, kWidth - 2, 161}, .value = 1};
   for (std::size_t n = 1; n <= boxes.size(); ++n) {
     const CategoryBox& b = boxes[n - 1];
     ui::ControlDef list{.type = ControlType::List, .use = "?List" + Suffix(n), .at = {4, 45, 150, 115},
@@ -112,7 +114,7 @@ ui::WindowDef KategorieWindow(const std::vector<CategoryBox>& boxes) {
           .kind = ui::WindowKind::MdiChild,
           .caption = "Larido Kategorien",
           .icon = "CATEGORY.ICO",
-          .at = {0, 0, 238, 168},
+          .at = {0, 0, kWidth, 168},
           .font = {.face = "Arial", .size = 8, .weight = 700},
           .resizable = true,
           .controls = {std::move(sheet),

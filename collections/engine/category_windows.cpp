@@ -77,6 +77,8 @@ void RunCategorySelect(const Collection& c) {
                          .key = k.key,
                          .length = k.length,
                          .format = k.selectFormat,
+                         .listTip = k.selectListTip,
+                         .listStatus = k.selectListStatus,
                          .width = k.selectWidth,
                          .height = k.selectHeight,
                          .tab = k.selectTab,

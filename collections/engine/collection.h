@@ -68,6 +68,7 @@ struct CollectionCategory {
   std::string selectProcedure;
   std::string selectCaption;  // "Kategorie [Auswahl]"
   std::string selectFormat;   // "44L(2)|M~Kategorie~C@s10@"
+  std::string selectListTip, selectListStatus;
   int selectWidth = 140, selectHeight = 150;
   bool selectResizer = true;
   std::string selectTab;  // the list on the one tab of a sheet with this caption; empty: no sheet
@@ -99,6 +100,8 @@ struct CollectionBrowse {
   std::vector<std::string> hiddenFields;  // copied with the row, not shown
   std::string lentEmptyText;              // "Keine Tonträger verliehen !"
   std::string lentInfoTip = "Verliehen an...";
+  std::string listTip, listStatus;              // of the list
+  std::string deleteTip = "Daten löschen";
   std::string priceField;                 // "MTIT:Preis", summed exactly over the view
   std::string reportButton;               // "?ButtonReport"
   std::string reportTip = "Listendruck";
@@ -154,6 +157,7 @@ struct AddressLookup {
   std::string groupCaption = "Verleihdaten";
   // Also looked up in the accept-all pass of OK (the lending is not).
   bool inAcceptAll = false;
+  std::string numberTip, numberStatus;  // of the number entry
 };
 
 // Which title a form shows.

@@ -43,8 +43,8 @@ ui::ControlDef TabOf(const Collection& c, const CollectionTab& t) {
                             .caption = c.category.buttonCaption, .at = {8, 17, 70, 12},
                             .tip = c.category.buttonTip});
   } else if (t.kind == TabKind::Lent) {
-    tab.children.push_back({.type = ControlType::String, .use = kLentInfo,
-                            .at = {8, 18, c.browse.width - 60, 10}, .tip = c.browse.lentInfoTip});
+    tab.children.push_back({.type = ControlType::Text, .use = kLentInfo,
+                            .at = {8, 18, c.browse.width - 60, 10}, .tip = c.browse.lentInfoTip, .readOnly = true});
   } else if (t.locator == TabLocator::Text || t.locator == TabLocator::Number) {
     tab.children.push_back({.type = ControlType::Entry, .use = ControlOf(t.locatorField),
                             .at = {8, 18, t.locator == TabLocator::Number ? 60 : 160, 10},
@@ -85,8 +85,9 @@ int TabOfKind(const Collection& c, TabKind kind) {
   return 0;
 }
 
-// A total too wide for its picture widens; it is never cut.
-std::string TotalText(const text::Decimal& sum) { return std::string(text::Trim(text::Format(sum, "@N-20.`2"))); }
+// A total too wide for its picture widens; it is never cut. Like the picture, it
+// blanks a zero.
+std::string TotalText(const text::Decimal& sum) { return std::string(text::Trim(text::Format(sum, "@N-20.`2B"))); }
 
 class Browse : public ListProcedure {
  public:
@@ -159,8 +160,11 @@ ui::WindowDef BrowseWindow(const Collection& c) {
                   .at = {0, 0, b.width, b.height},
                   .resizable = true};
   w.controls.push_back({.type = ControlType::List, .use = kList, .at = {4, 36, b.width - 8, row - 40},
-                        .format = b.listFormat});
-  for (ui::ControlDef& button : BrowseButtonRow({.y = row})) w.controls.push_back(std::move(button));
+                        .tip = b.listTip, .format = b.listFormat, .status = b.listStatus});
+  for (ui::ControlDef& button : BrowseButtonRow({.y = row})) {
+    if (button.use == "?Delete") button.tip = b.deleteTip;
+    w.controls.push_back(std::move(button));
+  }
   int x = 166;
   if (!b.reportButton.empty()) {
     w.controls.push_back({.type = ControlType::Button, .use = b.reportButton, .at = {x, row, kButton, kRowHeight},

@@ -88,10 +88,14 @@ std::vector<ui::ControlDef> GeneralTab(const Collection& c) {
     const AddressLookup& a = f.addressLookups[n];
     const store::Declaration& display = DisplayFile(a);
     y += 4;
-    out.push_back({.type = ControlType::Group, .caption = a.groupCaption, .at = {kPromptX - 4, y, f.width - 20, 2 * kRow + 14}});
+    // One row of fields, and the date's row below it where there is a date: a box as tall
+    // as two would reach into the next one.
+    const int rows = a.dateField.empty() ? 1 : 2;
+    out.push_back({.type = ControlType::Group, .caption = a.groupCaption, .at = {kPromptX - 4, y, f.width - 20, rows * kRow + 14}});
     y += 10;
     out.push_back({.type = ControlType::Entry, .use = ControlOf(a.numberField), .at = {kPromptX, y, 50, 10},
-                   .picture = "@n-13", .bound = BindField(file, a.numberField)});
+                   .picture = "@n-13", .tip = a.numberTip, .status = a.numberStatus,
+                   .bound = BindField(file, a.numberField)});
     out.push_back({.type = ControlType::Button, .use = LookupButton(n), .at = {kPromptX + 52, y, 12, 10},
                    .tip = "Adresstabelle/Übersicht", .icon = "PHONE3.ICO"});
     int x = kPromptX + 68;
@@ -122,10 +126,8 @@ ui::WindowDef ItemWindow(const Collection& c) {
                   .children = {{.type = ControlType::Image, .use = "?Image2", .at = {10, 22, 16, 16}, .icon = "MEMO.ICO"},
                                {.type = ControlType::Text, .use = ControlOf(f.memoField), .at = {30, 22, f.width - 44, f.height - 60},
                                 .bound = BindField(*c.file, f.memoField)}}});
-  ui::WindowDef w = FormWindow({.label = f.label, .caption = f.caption, .width = f.width, .height = f.height, .tabs = std::move(tabs)});
-  for (ui::ControlDef& control : w.controls)
-    if (control.use == "?Cancel") control.tip = f.cancelTip;
-  return w;
+  return FormWindow({.label = f.label, .caption = f.caption, .width = f.width, .height = f.height, .tabs = std::move(tabs),
+                     .cancelTip = f.cancelTip});
 }
 
 struct SpecHolder {

@@ -44,6 +44,7 @@ CollectionBrowse Browse() {
       .columns = {"SW:SoftwareNr", "SW:SerienNr", "SW:Kategorie", "SW:Bezeichnung", "SW:Version", "SW:Preis",
                   "SW:Hersteller", "SW:Vertrieb", "SW:VerliehenAn"},
       .lentEmptyText = "Keine Software verliehen !",
+      .listStatus = "Browsing Records",
       .priceField = "SW:Preis",
       .reportButton = "?Button6",
       .reportProcedure = "SOFTWAREREPORT",
@@ -80,7 +81,7 @@ CollectionForm Form() {
       // The distributor shows through Adressen, so the borrower shows through the
       // address table's second declaration; only the distributor is looked up on OK.
       .addressLookups = {{.numberField = "SW:VertriebNr", .display = &db::Adressen, .groupCaption = "Vertrieb",
-                          .inAcceptAll = true},
+                          .inAcceptAll = true, .numberTip = "AdressNr", .numberStatus = "wg. Ankoppelung an Adress DB"},
                          {.numberField = "SW:VerliehenAn", .dateField = "SW:VerliehenAm",
                           .display = &db::VerleihAdressen}},
       .insertSeries = true,
@@ -101,6 +102,7 @@ CollectionCategory Category() {
           .selectProcedure = "SelectSoftwareKategorie",
           .selectCaption = "Softwarekategorie wählen",
           .selectFormat = "80L(2)|M~Kategorie~C@s20@",
+          .selectListStatus = "Browsing Records",
           .selectWidth = 149,
           .selectHeight = 155,
           .formProcedure = "UpdateSWKategorie",

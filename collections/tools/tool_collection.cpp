@@ -100,6 +100,7 @@ CollectionCategory Category() {
           .selectProcedure = "SelectWerkzeugKategorie",
           .selectCaption = "Auswahl WerkzeugKategorie ",
           .selectFormat = "80L(2)|M~Kategorie~C@s30@",
+          .selectListStatus = "Browsing Records",
           .selectWidth = 147,
           .selectHeight = 155,
           .formProcedure = "UpdateWerkzeugKategorie",

@@ -54,6 +54,7 @@ CollectionBrowse Browse() {
       // cassette's running time and the age release, which the re-read brings.
       .hiddenFields = {"VID:Notizen"},
       .lentEmptyText = "Keine Videos verliehen !",
+      .listTip = "Browsing Records",
       .priceField = "VID:Preis",
       .reportButton = "?Button6",
       .reportProcedure = "VIDEOREPORT",
@@ -116,6 +117,7 @@ CollectionCategory Category() {
           .selectProcedure = "SelectVideokategorie",
           .selectCaption = "Videkategorie wählen",
           .selectFormat = "64L|M~Kategorie~L(2)@s15@",
+          .selectListTip = "Browsing Records",
           .selectResizer = false,
           .selectTab = "Musikkategorie",
           .formProcedure = "UpdateVideokategorie",

@@ -18,6 +18,24 @@ namespace lrd {
 
 namespace {
 
+// A number locator takes any number its picture holds: one beyond its field's range
+// comes into it (a number too large finds the end), as the same digits typed on the
+// list do; an entry of a form refuses such a number instead.
+class SaturatingLocator final : public ui::Binding {
+ public:
+  SaturatingLocator(std::shared_ptr<ui::Binding> field, store::FieldType type) : field_(std::move(field)), type_(type) {}
+  text::Value Get() const override { return field_->Get(); }
+  bool Set(const text::Value& value) override {
+    if (field_->Set(value)) return true;
+    if (std::holds_alternative<std::string>(value)) return false;
+    return field_->Set(store::Saturated(type_, text::ToDouble(value)));
+  }
+
+ private:
+  std::shared_ptr<ui::Binding> field_;
+  store::FieldType type_;
+};
+
 constexpr int kRowHeight = 10;  // dialog units of one list row, used until a renderer reports the page size
 
 bool HasHeaders(const std::string& format) { return format.find('~') != std::string::npos; }
@@ -40,6 +58,9 @@ BrowseList::BrowseList(ListSettings settings, WindowProcedure& procedure)
     locatorFields_.push_back(o.locatorField.empty() ? &s_.file->fields()[k->fieldIndex.at(0)] : s_.file->field(o.locatorField));
     if (o.locator != LocatorKind::None) LocatorField(o);
     c_.locatorEntry.push_back(ControlNamed(o.locatorEntry));
+    if (const store::FieldDef* f = locatorFields_.back(); c_.locatorEntry.back() && f && !f->IsText())
+      if (std::shared_ptr<ui::Binding>& bound = (*window_)[c_.locatorEntry.back()].bound; bound)
+        bound = std::make_shared<SaturatingLocator>(bound, f->type);
   }
   readFields_ = rows_.OwnFields();
   auto read = [&](const std::string& name) {
@@ -278,7 +299,7 @@ void BrowseList::ResetCheck() {
     return;
   }
   if (o.filter) resetCopy_[i] = store::GetField(*o.filter->liveFile, o.filter->liveField);
-  RereadSelected();
+  const bool reread = RereadSelected();
   // The rebuild and the locate open the view for the new order and filter value.
   viewOpened_ = false;
   if ((previous == 0 && !owner_.SelectMode()) || filterChanged) {
@@ -286,7 +307,9 @@ void BrowseList::ResetCheck() {
     Rebuild(RebuildFrom::First);
     PostNewSelection();
   } else {
-    Locate(LocateBy::KeyValues);
+    // In the same order the record read again stays the selected one, also among rows
+    // with equal key values (a refresh as the window is activated again).
+    Locate(reread && order_ == previous && !page_.empty() ? LocateBy::ExactPlace : LocateBy::KeyValues);
   }
   if (failed_) return;
   CopySelectedIntoBuffer();

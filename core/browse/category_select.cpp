@@ -15,7 +15,8 @@ ui::WindowDef SelectWindow(const CategorySelectSetting& k) {
   const int w = k.width, h = k.height;
   const int selectWidth = k.selectCaption.empty() ? 24 : 60;
   const int closeWidth = k.icons ? 24 : 20;
-  ui::ControlDef list{.type = ControlType::List, .use = "?Browse:1", .at = {4, 4, w - 8, h - 28}, .format = k.format};
+  ui::ControlDef list{.type = ControlType::List, .use = "?Browse:1", .at = {4, 4, w - 8, h - 28}, .tip = k.listTip,
+                      .format = k.format, .status = k.listStatus};
   if (!k.tab.empty()) {
     list.at = {8, 20, w - 16, h - 44};
     list = {.type = ControlType::Sheet, .use = "?CurrentTab", .at = {4, 2, w - 8, h - 24},

@@ -20,6 +20,7 @@ struct CategorySelectSetting {
   std::string key;        // "ADR1:KEYKATEGORIE"
   int length = 20;        // characters of the category field
   std::string format;     // the list format
+  std::string listTip, listStatus;
   std::vector<ListColumnSetting> moreColumns;  // shown after the category
   int width = 140, height = 150;
   std::string tab;  // the list on the one tab of a sheet with this caption; empty: no sheet

@@ -70,8 +70,10 @@ void AcceptDropField(ui::Window& window, const store::Declaration& record, const
     window.Display(c->number);
     return;
   }
-  // A stored value its lookup file no longer holds is the user's to change, not lost.
-  if (typed == text::TrimRight(opened)) return;
+  // A stored value its lookup file no longer holds is shown and kept while the user
+  // works; OK passes it through the lookup like a typed one, so no record is saved
+  // with a value its lookup file lacks.
+  if (!window.AcceptingAll() && typed == text::TrimRight(opened)) return;
   store::Clear(*lookup.file);
   store::SetField(*lookup.file, lookup.field, typed);
   if (lookup.primeForm) lookup.primeForm();

@@ -1,5 +1,7 @@
 #include "core/form/form.h"
 
+#include "core/window/first_focus.h"
+
 #include <algorithm>
 
 #include "core/form/control_field.h"
@@ -8,6 +10,7 @@
 #include "core/integrity/engine.h"
 #include "core/messages/saved_error.h"
 #include "core/messages/standard_message.h"
+#include "core/window/first_focus.h"
 #include "core/window/wait_cursor.h"
 #include "platform/store/error.h"
 #include "platform/store/file.h"
@@ -187,7 +190,12 @@ void Form::OnEvent(const ui::Event& e) {
     case ui::ev::NewSelection:
     case ui::ev::TabChanging:
     case ui::ev::Selected:
-      if (sheet && e.control == sheet) RunRefresh();
+      if (!sheet || e.control != sheet) return;
+      RunRefresh();
+      // A page chosen by the user: typing goes on in its first field, never in a
+      // button or a field of the page that went out of sight.
+      if (e.code == ui::ev::NewSelection)
+        if (const int first = FirstFieldOnChosenTab(w, sheet)) w.Select(first);
       return;
     case ui::ev::Accepted: break;
     default: return;

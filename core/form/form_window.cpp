@@ -37,7 +37,7 @@ ui::WindowDef FormWindow(FormWindowLayout layout) {
   controls.push_back({.type = ui::ControlType::Button,
                       .use = "?Cancel",
                       .at = {cancel, row, kButtonWidth, kButtonHeight},
-                      .tip = "Aktion abbrechen",
+                      .tip = layout.cancelTip,
                       .icon = "CANCEL.ICO"});
   return {.label = std::move(layout.label),
           .caption = std::move(layout.caption),

@@ -20,6 +20,7 @@ struct FormWindowLayout {
   int height = 0;
   std::vector<ui::ControlDef> tabs;  // the sheet "?CurrentTab" opens on the first
   bool trash = true;                 // a form that deletes shows "?Trash" in delete mode
+  std::string cancelTip = "Aktion abbrechen";
 };
 
 // The controls in this order: the sheet, the trash picture, OK, Cancel.

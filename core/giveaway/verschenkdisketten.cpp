@@ -130,16 +130,29 @@ class Wizard : public WindowProcedure {
     const CopyStep& copy = *CopyStepOf(step_);
     const std::string folder(copy.folder);
     bool created = true;
+    bool readable = true;
     {
       runtime::BlockingWait outside;
       files_.clear();
-      for (const os::DosEntry& e : os::SearchDos(copy.pattern, true)) files_.push_back(e.name);
-      if (copy.reading) {
-        created = FileOperation(file_op::CreatePath, folder) == 1;
-        if (created) FileOperation(file_op::DeleteMatchingFiles, folder + "\\*.*", folder);
-      } else {
-        FileOperation(file_op::DeleteMatchingFiles, "A:\\*.*", "A:");
+      // A drive whose folder is missing is no empty diskette: nothing can be read there,
+      // and what an earlier run copied stays.
+      readable = os::EnterDosFolder("A:\\") == os::dos_error::None &&
+                 (copy.reading || os::EnterDosFolder(folder) == os::dos_error::None);
+      if (readable) {
+        for (const os::DosEntry& e : os::SearchDos(copy.pattern, true)) files_.push_back(e.name);
+        if (copy.reading) {
+          created = FileOperation(file_op::CreatePath, folder) == 1;
+          if (created) FileOperation(file_op::DeleteMatchingFiles, folder + "\\*.*", folder);
+        } else {
+          FileOperation(file_op::DeleteMatchingFiles, "A:\\*.*", "A:");
+        }
       }
+    }
+    if (!readable) {
+      files_.clear();
+      SetProgress(0, 0);
+      SetStatus("Kopie nicht erstellt.");
+      return;
     }
     SetProgress(0, static_cast<int>(files_.size()));
     if (!created) {

@@ -29,9 +29,9 @@ constexpr std::int32_t kWhite = 0xFFFFFF;
 constexpr int kScrollDown = 510;
 constexpr int kScrollAcross = 520;
 
-constexpr const char* kZoomItems = "Zoom aus-|Seite|50%%|75%%|100%%|200%%|300%%";
-constexpr std::array<const char*, 7> kModeTexts = {"No Zoom",      "Page Width",    "Zoom (50%%)", "Zoom (75%%)",
-                                                   "Zoom (100%%)", "Zoom (200%%)", "Zoom (300%%)"};
+constexpr const char* kZoomItems = "Zoom aus-|Seite|50%|75%|100%|200%|300%";
+constexpr std::array<const char*, 7> kModeTexts = {"No Zoom",      "Page Width",    "Zoom (50%)", "Zoom (75%)",
+                                                   "Zoom (100%)", "Zoom (200%)", "Zoom (300%)"};
 constexpr std::array<int, 7> kZoomPercent = {0, -1, 50, 75, 100, 200, 300};
 
 ui::ControlDef Tool(const char* use, const char* icon, const char* tip, int x) {

@@ -12,4 +12,8 @@ namespace lrd {
 // that can; 0 when there is none (or the setting is 0).
 int FirstFocusControl(const ui::Window& window, const FirstFocus& setting);
 
+// The first control on the sheet's chosen page a person can type into or use (a
+// read-only entry left out); 0 when the page has none.
+int FirstFieldOnChosenTab(const ui::Window& window, int sheet);
+
 }  // namespace lrd

@@ -15,15 +15,15 @@ namespace {
 using ui::ControlDef;
 using ui::ControlType;
 
-// The date-lookup button comes first: a failed save gives it the focus.
+// Each date with its calendar button beside it, in the order the keyboard takes them.
 std::vector<ControlDef> GeneralTab() {
   std::vector<ControlDef> c;
   auto date = [&](const char* button, const char* prompt, const char* use, std::int32_t& field, int y) {
-    c.push_back({.type = ControlType::Button, .use = button, .at = {kFormFieldX + 54, y, 12, 10},
-                 .tip = "Monatskalender", .icon = "CALENDR1.ICO"});
     for (ControlDef& d : FieldRow(prompt, {.type = ControlType::Entry, .use = use, .picture = "@D6.",
                                            .bound = ui::Bind(field)}, y, 50))
       c.push_back(std::move(d));
+    c.push_back({.type = ControlType::Button, .use = button, .at = {kFormFieldX + 54, y, 12, 10},
+                 .tip = "Monatskalender", .icon = "CALENDR1.ICO"});
   };
   date("?DateLookup", "Datum:", "?ERE:Datum", ERE.Datum, 22);
   date("?DateLookup:2", "Datum Bis:", "?ERE:DatumBis", ERE.DatumBis, 22 + kFormRow);

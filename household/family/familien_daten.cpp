@@ -71,7 +71,8 @@ ui::WindowDef Window() {
                  .children = {{.type = ControlType::Image, .use = "?Image1", .at = {10, 22, 16, 16}, .icon = "MEMO.ICO"},
                               {.type = ControlType::Text, .use = "?FAM:Notizen", .at = {30, 22, 254, 136},
                                .bound = ui::Bind(FAM.Notizen, kNotesChars)}}}},
-       .trash = false});
+       .trash = false,
+       .cancelTip = "Aktion Abbrechen"});
   w.icon = "FAMILY1.ICO";
   // The list buttons at the left of the button row, before OK and Cancel.
   const int row = w.controls[1].at.y;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,6 +45,24 @@ constexpr char kPartProperty[] = "lrdControlPart";
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// The letter "&x" marks in a caption, lower case; null for none.
+QChar MnemonicOf(const std::string& caption) {
+  const QString text = QString::fromStdString(caption);
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '&') continue;
+    if (text[i + 1] != '&') return text[i + 1].toLower();
+    ++i;
+  }
+  return {};
+}
+
+// The letter of Alt plus a letter key, lower case; null for any other key.
+QChar AltLetter(const QKeyEvent& key) {
+  if ((key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) != Qt::AltModifier) return {};
+  if (key.key() < Qt::Key_0 || key.key() > 0xFF) return {};  // letters, digits and umlauts
+  return QChar(key.key()).toLower();
+}
+
 // Radios of an option box, in order.
 std::vector<const ui::Control*> RadiosOf(const std::vector<ui::Control>& controls, int option) {
   std::vector<const ui::Control*> radios;
@@ -75,8 +94,10 @@ std::vector<const ui::Control*> TabsOf(const std::vector<ui::Control>& controls,
   return tabs;
 }
 
-void SetTextKeepingUserEdits(QLineEdit* edit, const std::string& now, const ui::Control* before) {
-  if (before && before->text == now && edit->isModified()) return;  // the user's typing stays
+void SetTextKeepingUserEdits(QLineEdit* edit, const std::string& now) {
+  // What the user typed and has not left yet stays, also against a text the program set
+  // meanwhile (a refresh it ran before it saw the typing): leaving the entry hands it on.
+  if (edit->isModified()) return;
   if (edit->text() != Q(now)) {
     edit->setText(Q(now));
     // An entry the user is not in shows a text wider than itself from its start.
@@ -114,6 +135,63 @@ void SetOwnFont(QWidget* w, const ui::Control& c) {
 
 ControlSet::ControlSet(QWidget* client, WindowId id, ModelLink& link) : QObject(client), client_(client), id_(id), link_(link) {
   connect(qApp, &QApplication::focusChanged, this, &ControlSet::FocusChanged);
+  // Keys no control used come up to the client: the window's mnemonics are seen there.
+  client_->installEventFilter(this);
+}
+
+const ui::Control* ControlSet::MnemonicControl(QChar letter) const {
+  if (letter.isNull()) return nullptr;
+  for (const ui::Control& c : current_) {
+    switch (c.type) {
+      case ControlType::Button:
+      case ControlType::Check:
+      case ControlType::Radio:
+      case ControlType::Prompt:
+        break;
+      default:
+        continue;
+    }
+    if (c.number > 0 && MnemonicOf(c.caption) == letter && ShownIn(current_, c.number) && EnabledIn(current_, c.number)) return &c;
+  }
+  return nullptr;
+}
+
+bool ControlSet::UseMnemonic(const ui::Control& c) {
+  if (c.type == ControlType::Prompt) {
+    auto* label = qobject_cast<QLabel*>(WidgetOf(c.number));
+    if (!label || !label->buddy()) return false;
+    label->buddy()->setFocus(Qt::ShortcutFocusReason);
+    return true;
+  }
+  auto* button = qobject_cast<QAbstractButton*>(WidgetOf(c.number));
+  if (!button) return false;
+  if (c.type != ControlType::Button) button->setFocus(Qt::ShortcutFocusReason);
+  button->click();
+  return true;
+}
+
+bool ControlSet::MnemonicKey(QEvent* event) {
+  if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  const ui::Control* c = MnemonicControl(AltLetter(*key));
+  if (!c) return false;
+  // Claimed before the shortcuts are looked up, so neither the frame's menu with the same
+  // letter nor a second window's button takes it; the key press that follows acts.
+  if (event->type() == QEvent::ShortcutOverride) {
+    key->accept();
+    return true;
+  }
+  return UseMnemonic(*c);
+}
+
+void ControlSet::PressDefaultButton() {
+  for (const ui::Control& d : current_)
+    if (d.type == ControlType::Button && d.isDefault && ShownIn(current_, d.number) && EnabledIn(current_, d.number)) {
+      QMetaObject::invokeMethod(this, [this, n = d.number] {
+        if (auto* b = qobject_cast<QPushButton*>(WidgetOf(n)); b && b->isEnabled()) b->click();
+      }, Qt::QueuedConnection);
+      return;
+    }
 }
 
 int ControlSet::NumberAt(const QWidget* w) const {
@@ -142,10 +220,10 @@ void ControlSet::AcceptComboText(int number) {
   if (!box || !box->isEditable() || box->currentText() == view.accepted) return;
   view.accepted = box->currentText();
   const std::string text = TypedText(view.accepted);
-  Send(number, [&](ui::Control& c) {
+  SendInput(number, [text](ui::Control& c) {
     c.value = 0;
     c.text = text;
-  }, ui::ev::Accepted);
+  });
 }
 
 void ControlSet::MoveFocus() {
@@ -184,6 +262,11 @@ void ControlSet::Send(int number, const std::function<void(ui::Control&)>& chang
   });
 }
 
+void ControlSet::SendInput(int number, std::function<void(ui::Control&)> change) {
+  if (applying_) return;
+  link_.Edit(id_, [&](ui::Window& w) { w.PostInput(number, std::move(change)); });
+}
+
 void ControlSet::WatchInput(QWidget* widget, int number) {
   widget->setProperty(kNumberProperty, number);
   widget->installEventFilter(this);
@@ -198,6 +281,7 @@ void ControlSet::WatchInput(QWidget* widget, int number) {
 }
 
 bool ControlSet::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == client_) return MnemonicKey(event);
   const QVariant part = watched->property(kPartProperty);
   const QVariant property = part.isValid() ? part : watched->property(kNumberProperty);
   if (!property.isValid()) return false;
@@ -213,7 +297,7 @@ bool ControlSet::eventFilter(QObject* watched, QEvent* event) {
     if (text && text->document()->isModified()) {
       text->document()->setModified(false);
       const std::string now = TypedText(text->toPlainText());
-      Send(number, [&](ui::Control& m) { m.text = now; }, ui::ev::Accepted);
+      SendInput(number, [now](ui::Control& m) { m.text = now; });
     }
     return false;
   }
@@ -228,6 +312,7 @@ bool ControlSet::eventFilter(QObject* watched, QEvent* event) {
       link_.Post(id_, ui::ev::Accepted, number, 0, {});
     return true;
   }
+  if (MnemonicKey(event)) return true;
   int code = 0;
   if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
     code = ui::key::MouseRight;
@@ -272,13 +357,7 @@ bool ControlSet::PressedReturn(const ui::Control& c) {
   if (c.type == ControlType::Text || c.type == ControlType::List || c.type == ControlType::Combo ||
       c.type == ControlType::DropList)
     return false;
-  for (const ui::Control& d : current_)
-    if (d.type == ControlType::Button && d.isDefault && ShownIn(current_, d.number) && EnabledIn(current_, d.number)) {
-      QMetaObject::invokeMethod(this, [this, n = d.number] {
-        if (auto* b = qobject_cast<QPushButton*>(WidgetOf(n)); b && b->isEnabled()) b->click();
-      }, Qt::QueuedConnection);
-      break;
-    }
+  PressDefaultButton();
   return false;
 }
 
@@ -296,7 +375,7 @@ QWidget* ControlSet::Create(const ui::Control& c) {
         if (!e->isModified()) return;
         e->setModified(false);
         const std::string text = TypedText(e->text());
-        Send(n, [&](ui::Control& c) { c.text = text; }, ui::ev::Accepted);
+        SendInput(n, [text](ui::Control& c) { c.text = text; });
       });
       return e;
     }
@@ -310,7 +389,7 @@ QWidget* ControlSet::Create(const ui::Control& c) {
       s->setLocale(QLocale::c());  // the program's own digits, not the desktop's grouping
       connect(s, &QSpinBox::editingFinished, this, [this, n, s] {
         const std::string text = std::to_string(s->value());
-        Send(n, [&](ui::Control& c) { c.text = text; }, ui::ev::Accepted);
+        SendInput(n, [text](ui::Control& c) { c.text = text; });
       });
       return s;
     }
@@ -326,17 +405,17 @@ QWidget* ControlSet::Create(const ui::Control& c) {
       connect(box, &QComboBox::activated, this, [this, n, box](int index) {
         views_.at(n).accepted = box->itemText(index);
         const std::string text = box->itemText(index).toStdString();
-        Send(n, [&](ui::Control& c) {
+        SendInput(n, [index, text](ui::Control& c) {
           c.value = index + 1;
           c.text = index < static_cast<int>(c.rows.size()) && !c.rows[index].empty() ? c.rows[index][0] : text;
-        }, ui::ev::Accepted);
+        });
       });
       return box;
     }
     case ControlType::Check: {
       auto* check = new QCheckBox(client_);
       connect(check, &QCheckBox::clicked, this, [this, n](bool on) {
-        Send(n, [on](ui::Control& c) { c.value = on ? 1 : 0; }, ui::ev::Accepted);
+        SendInput(n, [on](ui::Control& c) { c.value = on ? 1 : 0; });
       });
       return check;
     }
@@ -358,13 +437,23 @@ QWidget* ControlSet::Create(const ui::Control& c) {
       }
       const int value = c.value;
       connect(radio, &QRadioButton::clicked, this, [this, option, value] {
-        Send(option, [value](ui::Control& c) { c.value = value; }, ui::ev::Accepted);
+        SendInput(option, [value](ui::Control& c) { c.value = value; });
       });
       return radio;
     }
     case ControlType::Option:
-    case ControlType::Group:
-      return new QGroupBox(client_);
+    case ControlType::Group: {
+      // The frame line runs through the middle of the title, as the windows were laid out
+      // for: the style's own box starts its line below the title, on the first row.
+      auto* box = new QGroupBox(client_);
+      const int half = box->fontMetrics().height() / 2;
+      box->setStyleSheet(QString("QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: %1px; }"
+                                 "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+                                 " left: %2px; top: 0px; padding: 0px 2px; }")
+                             .arg(half)
+                             .arg(half));
+      return box;
+    }
     case ControlType::Box:
     case ControlType::Panel: {
       auto* frame = new QFrame(client_);
@@ -403,6 +492,7 @@ QWidget* ControlSet::Create(const ui::Control& c) {
       input.post = [this, n](int event, int keyCode, const std::string& character) {
         link_.Post(id_, event, n, keyCode, character);
       };
+      input.returnPressed = [this] { PressDefaultButton(); };
       input.select = [this, n](int row) { Send(n, [row](ui::Control& c) { c.value = row; }, ui::ev::NewSelection); };
       input.drag = [this, n](int thumb) { Send(n, [thumb](ui::Control& c) { c.thumb = thumb; }, ui::ev::ScrollDrag); };
       input.visibleRows = [this, n](int rows) {
@@ -490,6 +580,7 @@ void ControlSet::Update(View& view, const ui::Control& c, const WindowSnapshot& 
   // A disabled sheet's tabs can still be chosen: its pages show, their controls stay disabled.
   w->setEnabled(c.type == ControlType::Sheet || EnabledIn(s.controls, c.number));
   w->setToolTip(Q(c.tip));
+  w->setStatusTip(Q(c.status));  // the frame's status bar shows it while the mouse is over the control
   if (before ? before->background != c.background : c.background != -1) SetBackground(w, c.background);
   if (!before || before->font != c.font || before->foreground != c.foreground) SetOwnFont(w, c);
   if (c.type == ControlType::Region) w->setCursor(c.tip.empty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
@@ -510,7 +601,7 @@ void ControlSet::Update(View& view, const ui::Control& c, const WindowSnapshot& 
     }
     case ControlType::Entry: {
       auto* e = static_cast<QLineEdit*>(w);
-      SetTextKeepingUserEdits(e, c.text, before);
+      SetTextKeepingUserEdits(e, c.text);
       e->setReadOnly(c.readOnly);
       // The Tab key passes over a read-only entry (a record's number); a click still selects it.
       e->setFocusPolicy(c.readOnly ? Qt::ClickFocus : Qt::StrongFocus);
@@ -518,7 +609,7 @@ void ControlSet::Update(View& view, const ui::Control& c, const WindowSnapshot& 
     }
     case ControlType::Text: {
       auto* t = static_cast<QPlainTextEdit*>(w);
-      if (!(before && before->text == c.text && t->document()->isModified())) {
+      if (!t->document()->isModified()) {  // as in an entry, unsent typing stays
         if (t->toPlainText() != Q(c.text)) t->setPlainText(Q(c.text));
         t->document()->setModified(false);
       }
@@ -535,6 +626,10 @@ void ControlSet::Update(View& view, const ui::Control& c, const WindowSnapshot& 
     case ControlType::Combo:
     case ControlType::DropList: {
       auto* box = static_cast<QComboBox*>(w);
+      // Text the user is typing stays, as in an entry, also when the list is built anew:
+      // leaving the box hands it on.
+      const bool typing = box->isEditable() && box->currentText() != view.accepted;
+      const QString typed = box->currentText();
       if (!before || before->rows != c.rows) {
         box->clear();
         for (const auto& row : c.rows) {
@@ -542,10 +637,9 @@ void ControlSet::Update(View& view, const ui::Control& c, const WindowSnapshot& 
           for (const auto& cell : row) cells << Q(cell);
           box->addItem(cells.join("  "));
         }
+        if (typing) box->setEditText(typed);
       }
-      // Text the user is typing stays until the program changes the control.
-      const bool typing = box->isEditable() && box->currentText() != view.accepted;
-      if (!typing || !before || before->value != c.value || before->text != c.text || before->rows != c.rows) {
+      if (!typing) {
         box->setCurrentIndex(c.value - 1);
         if (box->isEditable() && c.value == 0) box->setEditText(Q(c.text));
         // A stored value the list does not hold still shows where it cannot be typed.

@@ -43,6 +43,9 @@ class ControlSet : public QObject {
   void LinkPrompts(const std::vector<ui::Control>& controls);
   // Sets the model control's text or value, then posts the event.
   void Send(int number, const std::function<void(ui::Control&)>& change, int event);
+  // A field's new text or value from the user, then Accepted; it survives the program's
+  // refreshes until the program takes it (Window::PostInput).
+  void SendInput(int number, std::function<void(ui::Control&)> change);
   // The control whose widget holds w; 0 for none of this window's.
   int NumberAt(const QWidget* w) const;
   // Qt's focus moved: the user's move reaches the model, a combo left with new text is
@@ -52,6 +55,13 @@ class ControlSet : public QObject {
   void MoveFocus();
   // Return that no one alerted: true when it was used up.
   bool PressedReturn(const ui::Control& c);
+  // Clicks the window's default button once the key that asked for it is through.
+  void PressDefaultButton();
+  // Alt and a letter that one of the window's captions marks acts on that control, ahead
+  // of the frame's menus; true when the key was used.
+  bool MnemonicKey(QEvent* event);
+  const ui::Control* MnemonicControl(QChar letter) const;
+  bool UseMnemonic(const ui::Control& c);
   // An arrow key on a radio: the option box's previous (-1) or next (1) radio, round its
   // end, takes the focus and the choice.
   bool ChooseNextRadio(const ui::Control& radio, int step);

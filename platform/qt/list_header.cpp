@@ -2,6 +2,10 @@
 
 #include <QPainter>
 #include <QStyleOptionHeader>
+#include <algorithm>
+#include <optional>
+
+#include "platform/text/picture.h"
 
 namespace lrd::qt {
 
@@ -24,6 +28,22 @@ QSize ListHeader::sizeHint() const {
   opt.text = QStringLiteral("Xg");
   const int line = style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), this).height();
   return {QHeaderView::sizeHint().width(), groups_.empty() ? line : 2 * line};
+}
+
+int ListHeader::ColumnWidth(int formatWidth, const ListHeading& heading, const std::string& picture,
+                            const QFontMetrics& values) const {
+  const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+  int width = formatWidth;
+  if (!heading.text.isEmpty())
+    width = std::max(width, fontMetrics().horizontalAdvance(heading.text) + 2 * margin + heading.indent + 2);
+  if (const std::optional<text::Picture> p = text::ParsePicture(picture)) {
+    int digits = 0;
+    if (p->kind == text::Picture::Kind::Number && p->places > 0) digits = p->width;  // an amount, not a record number
+    else if (p->kind == text::Picture::Kind::Date) digits = p->style == 6 ? 10 : 8;
+    else if (p->kind == text::Picture::Kind::Time) digits = p->style == 4 ? 8 : 5;
+    if (digits > 0) width = std::max(width, values.horizontalAdvance(QString(digits, '0')) + 2 * margin + 2);
+  }
+  return width;
 }
 
 const ListHeader::Group* ListHeader::GroupOf(int column) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QHeaderView>
+#include <string>
 #include <vector>
 
 namespace lrd::qt {
@@ -26,6 +27,10 @@ class ListHeader : public QHeaderView {
   const std::vector<ListHeading>& Columns() const { return columns_; }
   const std::vector<Group>& Groups() const { return groups_; }
   QSize sizeHint() const override;
+  // A column's width: the format's (pixels), widened where its heading would be cut, or
+  // where an amount, date or time of its picture would (a cut amount reads as another).
+  int ColumnWidth(int formatWidth, const ListHeading& heading, const std::string& picture,
+                  const QFontMetrics& values) const;
 
  protected:
   void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;

@@ -26,6 +26,7 @@ class ListView : public QWidget {
     std::function<void(int row)> select;    // row from 1, then NewSelection
     std::function<void(int thumb)> drag;    // thumb dropped, then ScrollDrag
     std::function<void(int rows)> visibleRows;  // the page size changed
+    std::function<void()> returnPressed;     // Return that the list does not alert
   };
   ListView(QWidget* parent, Input input);
 

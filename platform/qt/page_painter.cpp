@@ -74,7 +74,6 @@ void PaintPage(QPainter& painter, const report::Page& page, double scale, QPoint
 }
 
 QPixmap PageViewPixmap(const report::PageView& view, QSize size, qreal pixelRatio) {
-  // Drawn in device pixels: a pixmap of the widget's size would be stretched, blurred.
   QPixmap pixmap(size * pixelRatio);
   pixmap.setDevicePixelRatio(pixelRatio);
   pixmap.fill(Qt::white);

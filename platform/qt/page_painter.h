@@ -13,8 +13,8 @@ namespace lrd::qt {
 // top left corner at `origin`.
 void PaintPage(QPainter& painter, const report::Page& page, double scale, QPointF origin);
 
-// The picture of an image control that shows a page view, `size` pixels large and drawn
-// at the screen's device pixel ratio; a page that cannot be read shows empty (white).
+// The picture of an image control that shows a page view, `size` pixels large; a page
+// that cannot be read shows empty (white).
 QPixmap PageViewPixmap(const report::PageView& view, QSize size, qreal pixelRatio = 1.0);
 
 }  // namespace lrd::qt

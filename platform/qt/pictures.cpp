@@ -136,7 +136,7 @@ QPixmap PictureOf(std::string_view name, QSize size, qreal pixelRatio) {
   pixmap.setDevicePixelRatio(pixelRatio);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
-  svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+  svg.render(&painter, QRectF(QPointF(), size));
   return pixmap;
 }
 

@@ -19,8 +19,8 @@ QIcon IconOf(std::string_view name);
 // The program's own drawing only (the window icon, pictures); null when none exists.
 QIcon OwnIconOf(std::string_view name);
 
-// A picture rendered at the given size, sharp on a screen of that device pixel ratio; a
-// null pixmap when there is none.
+// A picture rendered at the given size (in pixels of the screen's scale, so it stays sharp
+// on a scaled screen); a null pixmap when there is none.
 QPixmap PictureOf(std::string_view name, QSize size, qreal pixelRatio = 1.0);
 // The picture's natural size; empty when there is none.
 QSize PictureSize(std::string_view name);

@@ -1,16 +1,30 @@
 #include "platform/qt/window_stacking.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QWidget>
 
 namespace lrd::qt {
+
+bool TypingElsewhere(const QWidget* w) {
+  const QWidget* focus = QApplication::focusWidget();
+  if (!focus || focus->window() == w->window()) return false;
+  if (const auto* line = qobject_cast<const QLineEdit*>(focus)) return !line->isReadOnly();
+  if (const auto* text = qobject_cast<const QPlainTextEdit*>(focus)) return !text->isReadOnly();
+  if (const auto* box = qobject_cast<const QComboBox*>(focus)) return box->isEditable();
+  return qobject_cast<const QAbstractSpinBox*>(focus) != nullptr;
+}
 
 void BringToFront(QWidget* w) {
   w->raise();
   if (auto* sub = qobject_cast<QMdiSubWindow*>(w); sub && sub->mdiArea()) {
     sub->mdiArea()->setActiveSubWindow(sub);
-  } else {
+  } else if (!TypingElsewhere(w)) {
     w->activateWindow();
   }
 }

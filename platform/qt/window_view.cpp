@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
+#include <utility>
 #include <QWindowStateChangeEvent>
 #include <cmath>
 
@@ -131,7 +132,10 @@ void WindowView::Activated(bool active) {
 // ---- frame ----
 
 FrameView::FrameView(const WindowSnapshot& s, ModelLink& link, std::string windowListMenu)
-    : WindowView(s, link), area_(new QMdiArea(this)), windowListMenu_(std::move(windowListMenu)) {
+    : WindowView(s, link),
+      area_(new QMdiArea(this)),
+      cycling_(new WindowCycling(area_)),
+      windowListMenu_(std::move(windowListMenu)) {
   setCentralWidget(area_);
   // A closing window hands the activation back to the one used before it (the browse
   // that called a form), not to the next one opened.
@@ -328,6 +332,7 @@ void FrameView::ReportClient() {
 
 bool FrameView::eventFilter(QObject* watched, QEvent* event) {
   if (watched == area_->viewport() && event->type() == QEvent::Resize) ReportClient();
+  if (watched == area_->viewport() && event->type() == QEvent::ChildAdded) cycling_->Claim();
   return QMainWindow::eventFilter(watched, event);
 }
 
@@ -444,14 +449,27 @@ void ChildView::changeEvent(QEvent* event) {
 
 // ---- stand-alone ----
 
-StandAloneView::StandAloneView(const WindowSnapshot& s, ModelLink& link) : QWidget(nullptr, Qt::Window), WindowView(s, link) {
+StandAloneView::StandAloneView(const WindowSnapshot& s, ModelLink& link)
+    : QWidget(nullptr, Qt::Window), WindowView(s, link), opener_(QApplication::activeWindow()) {
   CloseOnEscape(this);
+}
+
+StandAloneView::~StandAloneView() {
+  // Otherwise the desktop picks a window, or none, and Tab goes on wherever that is.
+  const QWidget* active = QApplication::activeWindow();
+  if (opener_ && opener_ != this && (!active || active == this)) opener_->activateWindow();
 }
 
 void StandAloneView::ApplyWindow(const WindowSnapshot& s, bool first) {
   if (first || s.at != last_.at) PlaceTopLevel(this, s, QSize(400, 300));
   ApplyState(this, s);
-  if (first && !s.hidden) show();
+  if (first && !s.hidden) {
+    // A window that opens by itself (an alarm) leaves the keyboard in the field being
+    // typed in; where the desktop activates it all the same, the field gets it back.
+    if (TypingElsewhere(this)) typing_ = QApplication::focusWidget();
+    setAttribute(Qt::WA_ShowWithoutActivating, typing_ != nullptr);
+    show();
+  }
 }
 
 void StandAloneView::closeEvent(QCloseEvent* event) {
@@ -468,7 +486,14 @@ void StandAloneView::moveEvent(QMoveEvent* event) {
 }
 void StandAloneView::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange) Activated(isActiveWindow());
+  if (event->type() != QEvent::ActivationChange) return;
+  if (QPointer<QWidget> back = std::exchange(typing_, nullptr);
+      back && isActiveWindow() && QGuiApplication::mouseButtons() == Qt::NoButton) {
+    back->window()->activateWindow();
+    back->setFocus(Qt::ActiveWindowFocusReason);
+    return;
+  }
+  Activated(isActiveWindow());
 }
 
 }  // namespace lrd::qt

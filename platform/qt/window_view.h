@@ -21,6 +21,7 @@
 #include "platform/qt/dialog_units.h"
 #include "platform/qt/model_link.h"
 #include "platform/qt/snapshot.h"
+#include "platform/qt/window_cycling.h"
 
 class QAction;
 class QMenu;
@@ -119,6 +120,7 @@ class FrameView : public QMainWindow, public WindowView {
   void ReportClient();
 
   QMdiArea* area_;
+  WindowCycling* cycling_;
   QSize client_;
   QToolBar* tools_ = nullptr;
   std::string windowListMenu_;
@@ -154,6 +156,8 @@ class ChildView : public QMdiSubWindow, public WindowView {
 class StandAloneView : public QWidget, public WindowView {
  public:
   StandAloneView(const WindowSnapshot& s, ModelLink& link);
+  // Closing while it has the keyboard hands it back to the window it came from.
+  ~StandAloneView() override;
   QWidget* Widget() override { return this; }
 
  protected:
@@ -163,6 +167,10 @@ class StandAloneView : public QWidget, public WindowView {
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void changeEvent(QEvent* event) override;
+
+ private:
+  QPointer<QWidget> opener_;  // the window active when it opened
+  QPointer<QWidget> typing_;  // the field typed in when it opened, until its first activation
 };
 
 }  // namespace lrd::qt

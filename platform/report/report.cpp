@@ -20,11 +20,16 @@ Rect SizedToText(Rect at, const std::string& text, const Font& font) {
 }
 
 // A value through its picture; a number too wide for it is shown wider, never as "#"s
-// in place of an amount.
+// in place of an amount. A grouping picture groups every number it prints, also one
+// that would fit its width only ungrouped, so a column reads the same from row to row.
 std::string Shown(const text::Value& value, const std::string& picture) {
+  std::optional<text::Picture> p = text::ParsePicture(picture);
+  if (p && p->kind == text::Picture::Kind::Number && p->grouping != 0) {
+    p->width = kWidestNumber;
+    return text::Format(value, *p);
+  }
   std::string shown = text::Format(value, picture);
   if (shown.empty() || shown.find_first_not_of('#') != std::string::npos) return shown;
-  std::optional<text::Picture> p = text::ParsePicture(picture);
   if (!p || p->kind != text::Picture::Kind::Number) return shown;
   p->width = kWidestNumber;
   return text::Format(value, *p);

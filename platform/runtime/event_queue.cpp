@@ -44,6 +44,11 @@ bool EventQueue::Empty() const {
   return events_.empty();
 }
 
+std::vector<Event> EventQueue::Pending() const {
+  Guard guard(TheState().mutex);
+  return {events_.begin(), events_.end()};
+}
+
 void EventQueue::Clear() {
   Guard guard(TheState().mutex);
   events_.clear();

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <vector>
 
 #include "platform/runtime/event.h"
 
@@ -26,6 +27,8 @@ class EventQueue {
   // the lock back and returns the event. Throws HaltUnwind when the program is halted.
   Event Wait();
   bool Empty() const;
+  // Copies of the queued events, oldest first.
+  std::vector<Event> Pending() const;
   // Drops every queued event (a closing window).
   void Clear();
 

@@ -63,6 +63,27 @@ std::string Body(const Declaration& d, const std::string& row, const char* sign)
   return body + "UPDATE " + s + set + " WHERE grp = " + g + ";DELETE FROM " + s + " WHERE grp = " + g + " AND n = 0;";
 }
 
+// A rewrite moves the record's amount only between the sums it leaves and enters, and
+// only where its amount or its place changed: a category rename touches two groups.
+std::string UpdateBody(const Declaration& d) {
+  const std::string s = SumsTable(d), oc = Cents(d, "OLD."), nc = Cents(d, "NEW.");
+  std::string body = "UPDATE " + s + " SET cents = cents - " + oc + " + " + nc + " WHERE grp = " + kAll + " AND " + oc +
+                     " <> " + nc + ";";
+  for (const KeyDef* k : OptionalKeys(d)) {
+    const std::string was = Holds(d, *k, "OLD."), is = Holds(d, *k, "NEW.");
+    body += "UPDATE " + s + " SET cents = cents - (CASE WHEN " + was + " THEN " + oc + " ELSE 0 END) + (CASE WHEN " +
+            is + " THEN " + nc + " ELSE 0 END), n = n - " + was + " + " + is + " WHERE grp = " +
+            Literal("k:" + k->name) + " AND (" + was + " <> " + is + " OR (" + is + " AND " + oc + " <> " + nc + "));";
+  }
+  if (d.sums().group.empty()) return body;
+  const std::string g = Column(*d.field(d.sums().group));
+  const std::string moved = "(OLD." + g + " IS NOT NEW." + g + " OR " + oc + " <> " + nc + ")";
+  const std::string from = GroupRow(d, "OLD."), to = GroupRow(d, "NEW.");
+  return body + "UPDATE " + s + " SET cents = cents - " + oc + ", n = n - 1 WHERE grp = " + from + " AND " + moved +
+         ";DELETE FROM " + s + " WHERE grp = " + from + " AND n = 0;INSERT INTO " + s + " (grp, cents, n) SELECT " + to +
+         ", " + nc + ", 1 WHERE " + moved + " ON CONFLICT (grp) DO UPDATE SET cents = cents + excluded.cents, n = n + 1;";
+}
+
 // The fields whose change moves a record between sums.
 std::string WatchedColumns(const Declaration& d) {
   std::vector<std::size_t> fields{static_cast<std::size_t>(d.fieldIndex(d.sums().amount))};
@@ -95,20 +116,28 @@ std::vector<std::string> RemakeStatements(const Declaration& d) {
   out.push_back("CREATE TRIGGER " + TriggerName(d, "delete") + " AFTER DELETE ON " + t + " BEGIN " + Body(d, "OLD.", "-") +
                 " END");
   out.push_back("CREATE TRIGGER " + TriggerName(d, "update") + " AFTER UPDATE OF " + WatchedColumns(d) + " ON " + t +
-                " BEGIN " + Body(d, "OLD.", "-") + Body(d, "NEW.", "+") + " END");
+                " BEGIN " + UpdateBody(d) + " END");
   return out;
 }
 
+// Whether the sums table and its triggers are there as this declaration makes them: a
+// store whose sums were made for other fields has them made again.
 bool Present(Connection& c, const Declaration& d, bool* present) {
-  sqlite3_stmt* s = c.Prepare("SELECT count(*) FROM sqlite_master WHERE name IN (?, ?, ?, ?)");
-  if (!s) return false;
-  StmtGuard guard(s);
+  const std::vector<std::string> made = RemakeStatements(d);
+  const std::string expected[] = {made[1], made[made.size() - 3], made[made.size() - 2], made[made.size() - 1]};
   const std::string names[] = {"_sums_" + d.table(), "_sums_" + d.table() + "_insert", "_sums_" + d.table() + "_delete",
                                "_sums_" + d.table() + "_update"};
+  sqlite3_stmt* s = c.Prepare("SELECT name, sql FROM sqlite_master WHERE name IN (?, ?, ?, ?)");
+  if (!s) return false;
+  StmtGuard guard(s);
   for (int i = 0; i < 4; ++i) BindCell(s, i + 1, names[i]);
-  const int rc = sqlite3_step(s);
-  if (rc != SQLITE_ROW) return SqlFail(rc, c.db());
-  *present = sqlite3_column_int(s, 0) == 4;
+  int found = 0, rc;
+  while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+    const std::string name = CellText(ColumnCell(s, 0)), sql = CellText(ColumnCell(s, 1));
+    for (int i = 0; i < 4; ++i) found += name == names[i] && sql == expected[i];
+  }
+  if (rc != SQLITE_DONE) return SqlFail(rc, c.db());
+  *present = found == 4;
   return true;
 }
 

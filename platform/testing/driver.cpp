@@ -414,6 +414,16 @@ bool Driver::Hidden(std::string_view control) const {
   return !Target().Visible(ControlOf(control).number);
 }
 
+std::string Driver::Tip(std::string_view control) const {
+  LockScope lock;
+  return ControlOf(control).tip;
+}
+
+std::string Driver::StatusText(std::string_view control) const {
+  LockScope lock;
+  return ControlOf(control).status;
+}
+
 int Driver::Value(std::string_view control) const {
   LockScope lock;
   return ControlOf(control).value;

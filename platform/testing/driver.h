@@ -79,6 +79,8 @@ class Driver {
   std::string Text(std::string_view control) const;
   bool Enabled(std::string_view control) const;
   bool Hidden(std::string_view control) const;
+  std::string Tip(std::string_view control) const;         // its tooltip
+  std::string StatusText(std::string_view control) const;  // its status-bar text
   int Value(std::string_view control) const;
   std::vector<std::string> Rows(std::string_view list) const;  // cells joined by " | "
   int SelectedRow(std::string_view list) const;

@@ -139,6 +139,32 @@ void Window::Post(int event, int control, int keyCode, std::string keyChar) {
   queue_.Post(Event{event, control, keyCode, std::move(keyChar)});
 }
 
+namespace {
+
+// What PostInput attaches to its event.
+struct UserInput {
+  std::function<void(Control&)> change;
+};
+
+}  // namespace
+
+void Window::PostInput(int control, std::function<void(Control&)> change) {
+  if (Control* c = Find(control)) change(*c);
+  Event e{ev::Accepted, control};
+  e.attachment = UserInput{std::move(change)};
+  queue_.Post(std::move(e));
+}
+
+void Window::RepeatInput(const Event& event) {
+  const auto* input = std::any_cast<UserInput>(&event.attachment);
+  if (!input) return;
+  if (Control* c = Find(event.control)) input->change(*c);
+}
+
+void Window::RepeatQueuedInput() {
+  for (const Event& e : queue_.Pending()) RepeatInput(e);
+}
+
 void Window::SetTimer(int hundredths) { queue_.SetTimer(hundredths, ev::Timer); }
 
 void Window::Centre() {
@@ -149,7 +175,9 @@ void Window::Centre() {
 }
 
 void Window::Mirror() {
-  if (open_) NotifyObservers([&](Observer& o) { o.Settle(*this); });
+  if (!open_) return;
+  RepeatQueuedInput();
+  NotifyObservers([&](Observer& o) { o.Settle(*this); });
 }
 
 std::optional<Event> Window::Accept() {
@@ -164,9 +192,11 @@ std::optional<Event> Window::Accept() {
       SetCurrentEvent(e);
       return e;
     }
+    RepeatQueuedInput();
     NotifyObservers([&](Observer& o) { o.Settle(*this); });
     Event e = queue_.Wait();
     if (!open_) return std::nullopt;
+    RepeatInput(e);
     if (e.code == ev::CloseWindow && kind_ == WindowKind::Frame && !CloseChildren()) continue;
     e = Translate(std::move(e));
     if (e.code == ev::CloseWindow || e.code == ev::CloseDown) closing_ = true;

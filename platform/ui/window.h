@@ -4,6 +4,7 @@
 // outer loop waits).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +43,10 @@ class Window {
   void CancelClose();
   // Posts an event to this window (from any thread).
   void Post(int event, int control = 0, int keyCode = 0, std::string keyChar = {});
+  // The user's new text or value for a field, then Accepted. The change is made now and
+  // made again whenever the window shows itself or takes the event, so a refresh the
+  // program runs before it gets to the event cannot undo what the user typed.
+  void PostInput(int control, std::function<void(Control&)> change);
 
   // Definition data.
   const std::string& Label() const { return label_; }
@@ -145,6 +150,9 @@ class Window {
     bool refused = false;
   };
   Event NextPassEvent();
+  // Makes the user's changes that travel with queued events again.
+  void RepeatQueuedInput();
+  void RepeatInput(const Event& event);
   Event Translate(Event event);
   bool CloseChildren();
   void AddControl(const ControlDef& def, int parent, int& next, int step);

@@ -215,6 +215,18 @@ TEST_F(AdressenTest, LocatorEntriesAndThePopupReachTheSameActions) {
   EXPECT_EQ(StoredAddressCount(), 3);
 }
 
+// The number locator takes any number its picture holds: one beyond the numbers a
+// record can have finds the end, as typing the digits on the list does.
+TEST_F(AdressenTest, ANumberBeyondTheFieldInTheNumberLocatorFindsTheLastAddress) {
+  StoreAddresses({{.number = 1, .name = "Abel"}, {.number = 2, .name = "Berg"}, {.number = 3, .name = "Cohn"}});
+  Open();
+  driver.ChooseTab("AdressNr");
+  for (const auto& [typed, name] : {std::pair{"2", "Berg"}, {"99999999999", "Cohn"}, {"2147483648", "Cohn"}, {"1", "Abel"}}) {
+    driver.Type("?ADR:AdressNr", typed);
+    EXPECT_EQ(Names()[static_cast<std::size_t>(driver.SelectedRow("?Browse:1") - 1)], name) << typed;
+  }
+}
+
 TEST_F(AdressenTest, TheFramesMenuEntryAndToolbarButtonStartTheBrowse) {
   driver.Start(ProgramMain, "ProgramMain");
   driver.UseWindow("Larido  1.0");

@@ -81,8 +81,7 @@ TEST_F(BrowseRufnummernTest, RefreshesStayOnTheAddressAndDeleteDropsOnlyItsRow) 
   driver.ChooseRow("?Browse:1", 2);
   driver.Post("GainFocus");
   EXPECT_EQ(Labels(), (Rows{"Büro", "Büro"}));
-  EXPECT_EQ(driver.SelectedRow("?Browse:1"), 1);
-  driver.ChooseRow("?Browse:1", 2);
+  EXPECT_EQ(driver.SelectedRow("?Browse:1"), 2) << "the chosen one of two rows with equal keys stays chosen";
   driver.Press("?Delete");
   driver.Press("?OK");
   EXPECT_EQ(driver.Rows("?Browse:1"), Rows{"2 | Büro | -1 | 65535 | -1 | -1 | 1"});

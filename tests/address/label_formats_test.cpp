@@ -78,11 +78,18 @@ TEST_F(LabelFormatsTest, FontSizesAndSizesOutsideTheirRangeAreRefused) {
       EXPECT_FALSE(driver.PendingModal()) << c.control << " " << c.value;
     }
   }
-  // An inch value whose millimetre twin cannot be stored.
+  // Inches up to the highest the message names; its twin is the highest millimetres.
   driver.ChooseRadio("?LabelUnit", "Inch");
-  driver.Type("?LAB:SEITENHÖHE", "40");
-  EXPECT_EQ(Box(), "The value of LAB:SEITENHÖHE must be between 0.00 and 39.37.");
-  driver.AnswerMessage("OK");
+  for (const auto& [value, twin] : {std::pair{"40", ""}, {"39,38", ""}, {"39,37", "999,99"}, {"0", "0,00"}}) {
+    driver.Type("?LAB:SEITENHÖHE", value);
+    if (!*twin) {
+      EXPECT_EQ(Box(), "The value of LAB:SEITENHÖHE must be between 0.00 and 39.37.") << value;
+      driver.AnswerMessage("OK");
+    } else {
+      EXPECT_FALSE(driver.PendingModal()) << value;
+      EXPECT_EQ(driver.Text("?LAB:SEITENHÖHEMM"), twin) << value;
+    }
+  }
   // A refused font size stops the save.
   driver.Type("?LAB:LABELNAME", "Zu klein");
   driver.Type("?LAB:SchriftGrad", "4");
@@ -91,6 +98,22 @@ TEST_F(LabelFormatsTest, FontSizesAndSizesOutsideTheirRangeAreRefused) {
   EXPECT_EQ(Box(), "The value of LAB:SchriftGrad must be between 5 and 240.");
   driver.AnswerMessage("OK");
   EXPECT_EQ(driver.Title(), "Etikettendaten erfassen");
+}
+
+TEST_F(LabelFormatsTest, AFormatWithoutANameIsNotSaved) {
+  Insert();
+  driver.Type("?LAB:LABELNAME", "   ");
+  driver.Type("?LAB:SEITENBREITEMM", "210");
+  const int beeps = driver.Beeps();
+  driver.Press("?OK");
+  EXPECT_EQ(driver.Title(), "Etikettendaten erfassen") << "the form stays open";
+  EXPECT_EQ(driver.Beeps(), beeps + 1);
+  EXPECT_EQ(driver.Focus(), 4) << "the name entry";
+  driver.Type("?LAB:LABELNAME", "A4 quer");
+  driver.Press("?OK");
+  driver.UseWindow("BROWSELABEL$QUICKWINDOW");
+  ASSERT_EQ(driver.Rows("?Browse:1").size(), 1u);
+  EXPECT_TRUE(driver.Rows("?Browse:1")[0].starts_with("A4 quer |")) << driver.Rows("?Browse:1")[0];
 }
 
 }  // namespace

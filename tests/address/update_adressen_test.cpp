@@ -118,12 +118,15 @@ TEST_F(UpdateAdressenTest, AMissingCategoryIsAddedThroughTheCategoryForm) {
   EXPECT_EQ(StoredAddressCategories(), Rows{"1|Familie"});
 }
 
-TEST_F(UpdateAdressenTest, WithoutCategoriesAChangeKeepsTheStoredCategory) {
+TEST_F(UpdateAdressenTest, WithoutCategoriesAChangeShowsTheStoredCategoryAndOkAddsIt) {
   StoreAddresses({{.number = 1, .name = "Abel", .category = "Alt"}});
   Call(2);
   EXPECT_EQ(driver.Text("?ADR:Kategorie"), "Alt");
   driver.Press("?OK");
+  ASSERT_EQ(driver.Text("?ADR1:Kategorie"), "Alt") << driver.Describe();
+  driver.Press("?OK");
   EXPECT_EQ(call.response, 1);
+  EXPECT_EQ(StoredCategories(), Rows{"Alt"});
   EXPECT_EQ(StoredAddressCategories(), Rows{"1|Alt"});
 }
 

@@ -143,6 +143,17 @@ void Press(int qtKey, Qt::KeyboardModifiers modifiers) {
 
 void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center()); }
 
+void ChooseTab(qt::Renderer& renderer, qt::WindowView& view, const QString& caption) {
+  auto* tabs = qobject_cast<QTabBar*>(ControlWidget(renderer, view, "?CurrentTab"));
+  ASSERT_TRUE(tabs);
+  int tab = -1;
+  for (int i = 0; i < tabs->count(); ++i)
+    if (tabs->tabText(i) == caption) tab = i;
+  ASSERT_GE(tab, 0) << caption.toStdString();
+  QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(tab).center());
+  ASSERT_TRUE(qt::testing::Settle());
+}
+
 void Retype(QLineEdit* entry, const QString& text) {
   ASSERT_TRUE(entry);
   entry->setFocus(Qt::MouseFocusReason);

@@ -60,6 +60,8 @@ void ClickTab(qt::WindowView& view, const QString& caption);
 void Type(const QString& text);
 void Press(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void Click(QWidget* widget);
+// Clicks the tab with that caption on the window's sheet "?CurrentTab".
+void ChooseTab(qt::Renderer& renderer, qt::WindowView& view, const QString& caption);
 // The entry's text replaced by typing, as a person does: focus, select all, type.
 void Retype(QLineEdit* entry, const QString& text);
 

@@ -263,6 +263,8 @@ void StoreAddresses(const std::vector<std::string>& names, const std::string& pl
 
 // A category the category file lacks and a salutation the drop list does not offer show
 // in the form as stored, and OK by the mouse saves them unchanged.
+// An unlisted category and salutation show as stored; OK keeps the salutation and
+// passes the category through its lookup, which adds it.
 TEST(RealWindow, UnlistedCategoryAndSalutationShowAndStayThroughOpenAndOk) {
   {
     runtime::LockScope lock;
@@ -288,6 +290,9 @@ TEST(RealWindow, UnlistedCategoryAndSalutationShowAndStayThroughOpenAndOk) {
     Click(ControlWidget(r, *form, "?ADR:Vorname"));
     Type("Eva");
     Click(ControlWidget(r, *form, "?OK"));
+    qt::WindowView* added = WaitForWindow(r, "UPDATEADRESSKATEGORIE$QUICKWINDOW");
+    ASSERT_TRUE(added);
+    Click(ControlWidget(r, *added, "?OK"));
     ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf(kForm) == nullptr; }));
   });
   EXPECT_EQ(code, 0);

@@ -160,6 +160,11 @@ TEST(ReportViewerQt, KeysAndClicksPageZoomMarkAndDropThenTheMarkedPagesPrintToPd
     // on the zoomed page goes back to the overview.
     ASSERT_TRUE(TypeAcross(r, *viewer, "2"));
     ASSERT_TRUE(Shows(r, *viewer, "?Position", "Pages 1-2 of 4"));
+    // The overview is drawn at the screen's scale: sharp on a scaled screen too.
+    auto* thumb = Control<QLabel>(r, *viewer, "?Thumb:1");
+    ASSERT_TRUE(thumb);
+    EXPECT_EQ(thumb->pixmap().devicePixelRatio(), thumb->devicePixelRatioF());
+    EXPECT_EQ(thumb->pixmap().width(), qRound(thumb->width() * thumb->devicePixelRatioF()));
     ControlWidget(r, *viewer, "?Print")->setFocus();  // leaving the spin changes nothing
     ASSERT_TRUE(qt::testing::Settle());
     ASSERT_TRUE(Shows(r, *viewer, "?Position", "Pages 1-2 of 4"));

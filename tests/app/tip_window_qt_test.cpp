@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -186,6 +187,23 @@ TEST(TipWindowQt, ControlOfAWindowShowsItsTypeTipAndAClickOnTheTipClosesIt) {
     ASSERT_TRUE(title) << "the type tip of every button";
     ClickOn(tip, title);
     EXPECT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf(qt::kTipViewLabel) == nullptr; }));
+  });
+  EXPECT_EQ(code, 0);
+}
+
+TEST(TipWindowQt, TheLentTextOfACollectionShowsTheTipOfItsTextControl) {
+  ShipTipFile();
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Musik", "MUSIK$QUICKWINDOW");
+    ASSERT_TRUE(browse);
+    ChooseTab(r, *browse, "Verliehen");
+    auto* line = qobject_cast<QPlainTextEdit*>(ControlWidget(r, *browse, "?VerleihInfo"));
+    ASSERT_TRUE(line && line->isVisible());
+    AskForTip(line->viewport());  // where the click lands
+    qt::WindowView* view = WaitForWindow(r, qt::kTipViewLabel);
+    ASSERT_TRUE(view) << "a tip for the text control";
+    EXPECT_FALSE(LabelShowing(view->Widget(), "No Help for this Topic"));
+    view->Widget()->close();
   });
   EXPECT_EQ(code, 0);
 }

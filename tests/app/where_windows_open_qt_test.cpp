@@ -3,7 +3,6 @@
 // caller that waits for its form hands the activation on to it.
 #include <gtest/gtest.h>
 
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -13,11 +12,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/store/address_files.h"
 #include "platform/qt/on_screen.h"
 #include "platform/text/clock.h"
 #include "platform/text/day.h"
-#include "platform/testing/store_record.h"
 #include "tests/app/program_harness.h"
 #include "tests/platform/qt/qt_pump.h"
 
@@ -46,6 +43,14 @@ TEST(WhereWindowsOpen, TheFrameReopensWithTheSizeAndPlaceItWasLeftWith) {
 // The window's place on the screen, title bar and frame left out.
 QRect OnScreen(QWidget* w) { return QRect(w->mapToGlobal(QPoint()), w->size()); }
 
+// Where a window opens cascaded from `caller`: one title bar lower and further right,
+// moved in as little as needed where that would leave the frame's area.
+QPoint CascadedPlace(qt::FrameView& frame, QWidget* caller, QWidget* opened) {
+  const int step = caller->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, caller);
+  const QRect area(QPoint(), frame.Area()->viewport()->size());
+  return qt::KeptInside(QRect(caller->pos() + QPoint(step, step), opened->size()), area).topLeft();
+}
+
 TEST(WhereWindowsOpen, FormsCascadeFromTheirCallerAndACallerThatWaitsHandsTheActivationToItsForm) {
   const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
     // Two cash books: the second opens one title bar lower and further right.
@@ -56,8 +61,8 @@ TEST(WhereWindowsOpen, FormsCascadeFromTheirCallerAndACallerThatWaitsHandsTheAct
     ASSERT_TRUE(qt::testing::PumpUntil([&] { return ChildWindows(frame, "KASSENBUCH$KASSEWINDOW").size() == 2; }));
     ASSERT_TRUE(qt::testing::Settle());
     const std::vector<qt::ChildView*> book = ChildWindows(frame, "KASSENBUCH$KASSEWINDOW");
-    const int step = book[0]->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, book[0]);
-    EXPECT_EQ(book[1]->pos(), book[0]->pos() + QPoint(step, step)) << "cascaded from the active window";
+    EXPECT_EQ(book[1]->pos(), CascadedPlace(frame, book[0], book[1])) << "cascaded from the active window";
+    EXPECT_NE(book[1]->pos(), book[0]->pos());
     qt::WindowView* second = book[1];
 
     qt::WindowView* first = OpenFromMenu(r, frame, "Lar&ido", "&Adressen", "ADRESSEN$QUICKWINDOW");
@@ -68,7 +73,8 @@ TEST(WhereWindowsOpen, FormsCascadeFromTheirCallerAndACallerThatWaitsHandsTheAct
     Click(ControlWidget(r, *first, "?Insert"));
     qt::WindowView* form = WaitForWindow(r, "UPDATEADRESSEN$QUICKWINDOW");
     ASSERT_TRUE(form);
-    EXPECT_EQ(form->Widget()->pos(), first->Widget()->pos() + QPoint(step, step)) << "cascaded from its caller";
+    EXPECT_EQ(form->Widget()->pos(), CascadedPlace(frame, first->Widget(), form->Widget())) << "cascaded from its caller";
+    EXPECT_NE(form->Widget()->pos(), first->Widget()->pos());
 
     // The browse waits for its form: a click on it brings the form back to the front.
     QTest::mouseClick(second->Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(second->Widget()->width() / 2, 5));
@@ -120,37 +126,6 @@ TEST(WhereWindowsOpen, TheDatePickerOpensBesideItsButtonAndTheCalculatorOverItsC
     ASSERT_TRUE(WaitForClose(r, "QORCALCULATORSTYLE2$WINDOW"));
   });
   text::UseSystemClock();
-  EXPECT_EQ(code, 0);
-}
-
-// Perceived lightness, 0 to 255.
-int Lightness(const QColor& c) { return (c.red() * 299 + c.green() * 587 + c.blue() * 114) / 1000; }
-
-TEST(ReadableForms, ADeleteRequestShowsTheRecordItAsksAboutInReadableText) {
-  lrd::testing::StoreRecord(db::Adressen, [] {
-    ADR.AdressNr = 1;
-    ADR.Name = "Meier";
-    ADR.Ort = "Köln";
-  });
-  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
-    qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Adressen", "ADRESSEN$QUICKWINDOW");
-    ASSERT_TRUE(browse);
-    Click(ControlWidget(r, *browse, "?Delete"));
-    qt::WindowView* form = WaitForWindow(r, "UPDATEADRESSEN$QUICKWINDOW");
-    ASSERT_TRUE(form);
-    for (const char* use : {"?ADR:Name", "?ADR:Ort"}) {
-      auto* field = Control<QLineEdit>(r, *form, use);
-      ASSERT_TRUE(field) << use;
-      EXPECT_FALSE(field->isEnabled() && !field->isReadOnly()) << use << " takes nothing";
-      const QPalette::ColorGroup group = field->isEnabled() ? QPalette::Active : QPalette::Disabled;
-      const int contrast = std::abs(Lightness(field->palette().color(group, QPalette::Text)) -
-                                    Lightness(field->palette().color(group, QPalette::Base)));
-      EXPECT_GE(contrast, 120) << use << " " << field->text().toStdString();
-    }
-    EXPECT_EQ(Control<QLineEdit>(r, *form, "?ADR:Name")->text().trimmed(), "Meier");
-    Press(Qt::Key_Escape);
-    ASSERT_TRUE(WaitForClose(r, "UPDATEADRESSEN$QUICKWINDOW"));
-  });
   EXPECT_EQ(code, 0);
 }
 

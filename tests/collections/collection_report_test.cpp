@@ -94,6 +94,24 @@ TEST_P(CollectionReportTest, AnItemPrintsEveryColumnThroughItsPictureUnderItsHea
   EXPECT_EQ(Shown(), r.page);
 }
 
+// A price the picture holds only without its grouping still prints grouped, as the
+// prices too wide for it do.
+TEST_P(CollectionReportTest, PricesOfEveryWidthPrintWithTheirThousandsGrouped) {
+  const ListReport& r = GetParam();
+  std::vector<FieldValues> items;
+  int n = 0;
+  for (const char* price : {"1234.5", "99999.99"}) {
+    FieldValues item{{r.number, ++n}, {r.category, "Klassik"}, {r.price, *text::Decimal::FromText(price)}};
+    for (auto [field, value] : r.fixed) item.push_back({field, text::ToInt(value) * n});
+    items.push_back(item);
+  }
+  StoreRecords(*r.file, items);
+  Run(1);
+  const std::string page = Shown();
+  EXPECT_NE(page.find(" 1.234,50\n"), std::string::npos) << page;
+  EXPECT_NE(page.find(" 99.999,99\n"), std::string::npos) << page;
+}
+
 TEST_P(CollectionReportTest, ListsInTheOrderOfTheHandedOverTabAndTheLentTabListsOnlyTheLent) {
   StoreThree();
   Run(1);

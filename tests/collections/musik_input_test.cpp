@@ -177,8 +177,8 @@ TEST_F(MusikInputTest, AMusicianNamedByAnAlbumIsNotDeleted) {
 }
 
 // The musician file lacks the performer and the category file is empty: opening the
-// album and OK keep both as stored.
-TEST_F(MusikInputTest, AnUnlistedPerformerAndCategoryStayThroughOpenAndOk) {
+// album keeps both as stored, and OK passes each through its lookup before saving.
+TEST_F(MusikInputTest, AnUnlistedPerformerAndCategoryAreShownAndPassTheirLookupsAtOk) {
   StoreMusicians({"Abba"});
   StoreAlbums({{.number = 1, .name = "Queen", .titel = "Gold", .kategorie = "Rock"}});
   Open();
@@ -187,9 +187,19 @@ TEST_F(MusikInputTest, AnUnlistedPerformerAndCategoryStayThroughOpenAndOk) {
   EXPECT_EQ(driver.Text("?MTIT:Kategorie"), "Rock");
   driver.Type("?MTIT:Titel", "Innuendo");
   driver.Press("?OK");
+  ASSERT_EQ(driver.Title(), "Kategorie erfassen") << driver.Describe();
+  driver.Press("?Cancel");
+  EXPECT_EQ(driver.Title(), "Tonträger  (Queen)") << "nothing saved: the form stays";
+  EXPECT_EQ(StoredAlbums(), Rows{"1|Queen|Gold|Rock|0"});
+  driver.Press("?OK");
+  ASSERT_EQ(driver.Title(), "Kategorie erfassen") << driver.Describe();
+  driver.Press("?OK");
+  ASSERT_EQ(driver.Title(), "Musiker/Komponist erfassen") << driver.Describe();
+  driver.Press("?OK");
   EXPECT_EQ(driver.Title(), "Tonträger [Alle -Sortiert nach Musiker/Komponist]") << driver.Describe();
   EXPECT_EQ(StoredAlbums(), Rows{"1|Queen|Innuendo|Rock|0"});
-  EXPECT_EQ(StoredMusicians(), Rows{"Abba"});
+  EXPECT_EQ(StoredMusicians(), (Rows{"Abba", "Queen"}));
+  EXPECT_EQ(StoredMusicCategories(), Rows{"Rock"});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The music browse and carrier form as a person works with them: albums added with a
 // new musician and category, lending, the tabs, locators and totals.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <atomic>
 #include <filesystem>
@@ -140,6 +141,31 @@ TEST_F(MusikTest, AnAlbumLentToAnAddressOnAPickedDateShowsItsBorrowerOnTheLentTa
   EXPECT_EQ(driver.Text("?VerleihInfo"), "Adresse nicht gefunden !") << "the text follows the selection";
 }
 
+// Every tab's total is the sum the store keeps with the albums, looked up and not summed
+// over the table: a kept sum put one cent off behind the store's back shows so.
+TEST_F(MusikTest, EveryTabsTotalIsTheSumTheStoreKeeps) {
+  StoreMusicCategories({"Pop", "Rock"});
+  StoreAlbums({{.number = 1, .name = "Abba", .kategorie = "Pop", .preis = "10.10", .lentTo = 4},
+               {.number = 2, .name = "Queen", .kategorie = "Rock", .preis = "20.20"},
+               {.number = 3, .name = "AC/DC", .kategorie = "rock", .preis = "0.01"}});
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open("LD.db", &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "UPDATE _sums_MUSTITEL SET cents = cents + 1", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+  Open();
+  EXPECT_EQ(driver.Text("?SummePreis"), "30,32");
+  driver.ChooseTab("Verliehen");
+  EXPECT_EQ(driver.Text("?SummePreis"), "10,11");
+  driver.ChooseTab("Titel");
+  EXPECT_EQ(driver.Text("?SummePreis"), "0,01") << "no album has a title";
+  driver.ChooseTab("Kategorie");
+  driver.Press("?Categorie");
+  driver.ChooseRow("?Browse:1", 2);
+  driver.Press("?Select");
+  ASSERT_EQ(driver.Title(), "Tonträger [Kategorie -Rock]");
+  EXPECT_EQ(driver.Text("?SummePreis"), "20,23") << "both spellings of the category, each one cent off";
+}
+
 TEST_F(MusikTest, TheCategoryTabFiltersByTheCategoryPickedInItsSelectListAndTotalsItsPrices) {
   StoreMusicCategories({"Pop", "Rock"});
   StoreMusicians({"Abba", "AC/DC", "Queen"});
@@ -151,11 +177,11 @@ TEST_F(MusikTest, TheCategoryTabFiltersByTheCategoryPickedInItsSelectListAndTota
   driver.ChooseTab("Verliehen");
   EXPECT_TRUE(driver.Rows("?Browse:1").empty());
   EXPECT_EQ(driver.Text("?VerleihInfo"), "Keine Tonträger verliehen !");
-  EXPECT_EQ(driver.Text("?SummePreis"), "0,00") << "the total of the tab's view";
+  EXPECT_EQ(driver.Text("?SummePreis"), "") << "the total of the tab's view: 0, which the picture blanks";
   driver.ChooseTab("Kategorie");
   EXPECT_EQ(driver.Title(), "Tonträger [Kategorie -]");
   EXPECT_TRUE(driver.Rows("?Browse:1").empty());
-  EXPECT_EQ(driver.Text("?SummePreis"), "0,00");
+  EXPECT_EQ(driver.Text("?SummePreis"), "");
   driver.Press("?Categorie");
   ASSERT_EQ(driver.Title(), "Kategorie [Auswahl]") << driver.Describe();
   driver.ChooseRow("?Browse:1", 2);

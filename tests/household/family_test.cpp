@@ -42,6 +42,7 @@ TEST_F(FamilyTest, AFirstStartReservesTheFamilyRecordThatOkFills) {
   Open();
   EXPECT_EQ(driver.Title(), "Familiendaten erfassen  (New)");
   EXPECT_EQ(StoredFamilies(), (Rows{"1|||||||"})) << "reserved as soon as the window shows";
+  EXPECT_EQ(driver.Tip("?Cancel"), "Aktion Abbrechen");
   EXPECT_EQ(driver.Rows("?FAM:Anrede"), (Rows{"Familie", "Herr", "Frau"}));
   driver.ChooseEntry("?FAM:Anrede", "Familie");
   driver.Type("?FAM:Name", "Musterfrau");

@@ -138,15 +138,23 @@ TEST_F(UpdateKasseTest, TypedCategoryIsAddedWithTheBookingsType) {
   EXPECT_EQ(StoredBookings(), (Rows{"1|01.01.2025|1|2025|2|Urlaub|0.00|"}));
 }
 
-TEST_F(UpdateKasseTest, ABookingWhoseTypeHasNoCategoryKeepsIt) {
-  StoreBooking({1, MakeDate(1, 1, 2025), 3, "Miete", "5.00", ""});
+// A booking whose category its type's list lacks shows it, but OK saves it only once
+// it belongs to the type.
+TEST_F(UpdateKasseTest, ABookingWhoseTypeLacksItsCategoryShowsItAndOkAddsItToTheType) {
+  StoreBooking({1, MakeDate(1, 1, 2025), 3, "Reise", "5.00", ""});
   Call(2, 1);
-  EXPECT_EQ(driver.Text("?KAS:Kategorie"), "Miete");
+  EXPECT_EQ(driver.Text("?KAS:Kategorie"), "Reise");
   EXPECT_TRUE(driver.Rows("?KAS:Kategorie").empty());
   driver.Type("?KAS:Betrag", "6");
   driver.Press("?OK");
+  ASSERT_EQ(driver.Text("?KAS1:Kategorie"), "Reise") << driver.Describe();
+  driver.Press("?Cancel");
+  EXPECT_EQ(StoredBookings(), (Rows{"1|01.01.2025|1|2025|3|Reise|5.00|"})) << "nothing saved";
+  driver.Press("?OK");
+  driver.Press("?OK");
   EXPECT_EQ(call.response, 1);
-  EXPECT_EQ(StoredBookings(), (Rows{"1|01.01.2025|1|2025|3|Miete|6.00|"}));
+  EXPECT_EQ(StoredCashCategories(), (Rows{"2|Auto", "1|Gehalt", "2|Miete", "3|Reise"}));
+  EXPECT_EQ(StoredBookings(), (Rows{"1|01.01.2025|1|2025|3|Reise|6.00|"}));
 }
 
 TEST_F(UpdateKasseTest, ADeleteRequestDeletesAtOk) {

@@ -47,6 +47,8 @@ TEST(CategoryWindowQt, AMusicCategoryIsAddedRenamedAndDeletedOnItsTabAndTheRenam
     auto* tabs = qobject_cast<QTabBar*>(ControlWidget(r, *window, "?Sheet1"));
     ASSERT_TRUE(tabs);
     ASSERT_EQ(tabs->count(), 7);
+    for (int k = 0; k < tabs->count(); ++k)
+      EXPECT_LE(tabs->tabRect(k).right(), tabs->width() - 1) << tabs->tabText(k).toStdString() << " is cut off";
     QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
     ASSERT_TRUE(qt::testing::Settle());
     EXPECT_EQ(window->Widget()->windowTitle(), "Kategorie (Musik)");

@@ -213,6 +213,10 @@ TEST(MusicQt, AnAlbumWithoutACarrierIsRefusedWithTheFocusOnTheCarrierBox) {
     MTIT.Tonträger = "";
     ASSERT_TRUE(store::Put(db::Titel));
     store::Close(db::Titel);
+    OpenOrCreate(db::Musiker);  // the performer OK finds in the musicians' list
+    MUS.Musiker = "Abba";
+    ASSERT_TRUE(store::Add(db::Musiker));
+    store::Close(db::Musiker);
   }
   ASSERT_EQ(Stored("MTIT:Tonträger"), std::vector<std::string>{""});
   const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
@@ -233,9 +237,10 @@ TEST(MusicQt, AnAlbumWithoutACarrierIsRefusedWithTheFocusOnTheCarrierBox) {
   EXPECT_EQ(Stored("MTIT:Tonträger"), std::vector<std::string>{"LP"});
 }
 
-// With an empty musician and category file, an album opened and saved by the mouse
-// keeps the performer and category it was stored with.
-TEST(MusicQt, AnAlbumWhosePerformerAndCategoryAreNotListedKeepsThemThroughOpenAndOk) {
+// With an empty musician and category file, an album opened by the mouse shows the
+// performer and category it was stored with; OK passes each through its lookup, so
+// both end up in their lists.
+TEST(MusicQt, AnAlbumWhosePerformerAndCategoryAreNotListedShowsThemAndOkAddsThemToTheirLists) {
   StoreAlbum(1, "Queen", "Rock");
   const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
     qt::WindowView* form = ChangeFirstAlbum(r, frame);
@@ -250,14 +255,23 @@ TEST(MusicQt, AnAlbumWhosePerformerAndCategoryAreNotListedKeepsThemThroughOpenAn
     ControlWidget(r, *form, "?MTIT:Titel")->setFocus(Qt::MouseFocusReason);
     Type("Innuendo");
     Click(ControlWidget(r, *form, "?OK"));
+    for (const char* lookup : {"UPDATEMUSIKKATEGORIE$QUICKWINDOW", kMusician}) {
+      qt::WindowView* added = WaitForWindow(r, lookup);
+      ASSERT_TRUE(added) << lookup;
+      Click(ControlWidget(r, *added, "?OK"));
+    }
     ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf(kForm) == nullptr; }));
-    ASSERT_TRUE(qt::testing::Settle());
-    EXPECT_EQ(r.ViewOf(kMusician), nullptr) << "no musician form for the stored performer";
   });
   EXPECT_EQ(code, 0);
   EXPECT_EQ(Stored(), std::vector<std::string>{"Queen"});
   EXPECT_EQ(Stored("MTIT:Kategorie"), std::vector<std::string>{"Rock"});
   EXPECT_EQ(Stored("MTIT:Titel"), std::vector<std::string>{"Innuendo"});
+  runtime::LockScope lock;
+  OpenOrCreate(db::Musiker);
+  store::SetRecordOrder(db::Musiker);
+  ASSERT_TRUE(store::Next(db::Musiker));
+  EXPECT_EQ(text::TrimRight(MUS.Musiker.view()), "Queen");
+  store::Close(db::Musiker);
 }
 
 }  // namespace

@@ -58,12 +58,14 @@ const Item kItems[] = {
      "WER:WerkzeugNr", "WER:Bezeichnung", "Bezeichnung", "WER:VerliehenAn"},
 };
 
-// An address to lend to, and the one item with that title.
+// An address to lend to, the musician OK finds in the musicians' list, and the one
+// item with that title.
 void StoreItem(const Item& i, const char* title) {
   lrd::testing::StoreRecord(db::Adressen, [] {
     ADR.AdressNr = 1;
     ADR.Name = "Berg";
   });
+  if (i.file == &db::Titel) lrd::testing::StoreRecords(db::Musiker, {{{"MUS:Musiker", "Abba"}}});
   runtime::LockScope lock;
   lrd::testing::FieldValues item = i.asTheFormSavesIt;
   item.insert(item.end(), {{i.number, 1}, {i.title, title}});

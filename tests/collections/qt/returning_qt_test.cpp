@@ -6,7 +6,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTabBar>
+#include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTest>
 #include <ostream>
@@ -59,20 +59,14 @@ TEST_P(ReturningQtTest, TheLastLentItemReturnedLeavesTheLentTabEmptyAndItsLineNa
   const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
     qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", l.menuEntry, l.browse);
     ASSERT_TRUE(browse);
-    auto* tabs = qobject_cast<QTabBar*>(ControlWidget(r, *browse, "?CurrentTab"));
-    ASSERT_TRUE(tabs);
-    int lentTab = -1;
-    for (int i = 0; i < tabs->count(); ++i)
-      if (tabs->tabText(i) == "Verliehen") lentTab = i;
-    ASSERT_GE(lentTab, 0);
-    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(lentTab).center());
-    ASSERT_TRUE(qt::testing::Settle());
+    ChooseTab(r, *browse, "Verliehen");
     QTableWidget* list = ListTable(r, *browse);
     ASSERT_TRUE(list);
     ASSERT_EQ(list->rowCount(), 1);
-    auto* line = Control<QLabel>(r, *browse, "?VerleihInfo");
+    auto* line = Control<QPlainTextEdit>(r, *browse, "?VerleihInfo");
     ASSERT_TRUE(line);
-    EXPECT_TRUE(line->text().startsWith("Berg,Ida")) << line->text().toStdString();
+    EXPECT_TRUE(line->isReadOnly());
+    EXPECT_TRUE(line->toPlainText().startsWith("Berg,Ida")) << line->toPlainText().toStdString();
 
     Click(ControlWidget(r, *browse, "?Change"));
     qt::WindowView* form = WaitForWindow(r, l.form);
@@ -93,7 +87,7 @@ TEST_P(ReturningQtTest, TheLastLentItemReturnedLeavesTheLentTabEmptyAndItsLineNa
     ASSERT_TRUE(WaitForClose(r, l.form));
 
     EXPECT_EQ(list->rowCount(), 0) << "nothing is lent";
-    EXPECT_EQ(line->text().toStdString(), l.nobodyText);
+    EXPECT_EQ(line->toPlainText().toStdString(), l.nobodyText);
   });
   EXPECT_EQ(code, 0);
   runtime::LockScope lock;

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -33,6 +34,20 @@ constexpr char kSoftware[] = "SOFTWARE$QUICKWINDOW";
 constexpr char kPackage[] = "UPDATESOFTWARE$QUICKWINDOW";
 constexpr char kTools[] = "WERKZEUG$QUICKWINDOW";
 constexpr char kTool[] = "UPDATEWERKZEUG$QUICKWINDOW";
+
+TEST(SoftwareInTheProgram, TheMouseOverTheListShowsItsStatusText) {
+  const int code = RunProgram([](qt::Renderer& r, qt::FrameView& frame) {
+    ToolbarButton(frame, "Software")->trigger();
+    qt::WindowView* browse = WaitForWindow(r, kSoftware);
+    ASSERT_TRUE(browse);
+    QWidget* list = ControlWidget(r, *browse, "?Browse:1");
+    ASSERT_TRUE(list);
+    QTest::mouseMove(list, list->rect().center());
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return frame.statusBar()->currentMessage() == "Browsing Records"; }))
+        << frame.statusBar()->currentMessage().toStdString();
+  });
+  EXPECT_EQ(code, 0);
+}
 
 TEST(SoftwareInTheProgram, ThreePackagesEnteredInOneRunOfTheFormAreListedAndFoundByName) {
   const int code = RunProgram([](qt::Renderer& r, qt::FrameView& frame) {

@@ -235,25 +235,34 @@ TEST_F(FormTest, ABlankCategoryIsAcceptedAsItIs) {
   EXPECT_EQ(Addresses(), Rows{"1||Meier|"});
 }
 
-TEST_F(FormTest, AStoredValueTheLookupFileLacksStaysShownAndIsSavedAsItWas) {
+// A stored value the lookup file lacks (an empty one, then one without it) stays shown
+// and is not blanked, but OK passes it through the lookup like a typed value.
+TEST_F(FormTest, AStoredValueTheLookupFileLacksStaysShownAndPassesTheLookupAtOk) {
   AddAddress(5, "Meier", "", "Weg");
-  // First with an empty lookup file, then with one that lacks the value.
-  const struct {
-    const char* category;  // added to the lookup file first; nullptr: none
-    const char* name;      // typed, so that OK saves a change
-  } cases[] = {{nullptr, "Maier"}, {"Privat", "Mayer"}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    if (c.category) AddCategory(c.category);
+  for (const char* category : {static_cast<const char*>(nullptr), "Privat"}) {
+    SCOPED_TRACE(category ? category : "empty");
+    if (category) AddCategory(category);
     Call("TestAdresse", 2, 5);
-    EXPECT_EQ(driver.Rows("?ADR:Kategorie").size(), c.category ? 1u : 0u);
     EXPECT_EQ(driver.Text("?ADR:Kategorie"), "Weg");
-    driver.Type("?ADR:Name", c.name);
-    driver.Press("?OK");  // no category form: the value is the record's own
-    Finished(1);
-    EXPECT_EQ(Addresses(), Rows{std::string("5|Weg|") + c.name + "|"});
+    driver.Type("?ADR:Name", "Maier");
+    driver.Press("?OK");
+    ASSERT_EQ(driver.Title(), "Kategorie erfassen  (New)") << driver.Describe();
+    EXPECT_EQ(driver.Text("?ADR1:Kategorie"), "Weg");
+    driver.Press("?Cancel");  // the save ends; the form stays with what was typed
+    EXPECT_EQ(driver.Text("?ADR:Kategorie"), "Weg");
+    EXPECT_EQ(driver.Text("?ADR:Name"), "Maier");
+    EXPECT_EQ(Addresses(), Rows{"5|Weg|Meier|"});
+    driver.Press("?Cancel");
+    Finished(2);
   }
-  EXPECT_EQ(Categories(), Rows{"Privat"});
+  Call("TestAdresse", 2, 5);
+  driver.Type("?ADR:Name", "Mayer");
+  driver.Press("?OK");
+  ASSERT_EQ(driver.Title(), "Kategorie erfassen  (New)") << driver.Describe();
+  driver.Press("?OK");
+  Finished(1);
+  EXPECT_EQ(Categories(), (Rows{"Privat", "Weg"}));
+  EXPECT_EQ(Addresses(), Rows{"5|Weg|Mayer|"});
 }
 
 TEST_F(FormTest, ADuplicateOnAnotherUniqueKeyNamesThatKeyOrIsAnInsertError) {

@@ -168,6 +168,30 @@ TEST_F(VerschenkdiskettenTest, AnEmptyDisketteCountsAsRead) {
   ExpectButtons(true, true, true);
 }
 
+// A drive whose folder is missing cannot be read: the step is not done, and what the
+// last read copied stays.
+TEST_F(VerschenkdiskettenTest, AMissingDriveFolderIsNoEmptyDiskette) {
+  Insert({{"A.TXT", "a"}});
+  driver.Press("?Weiter");
+  driver.Press("?Start2");
+  ASSERT_EQ(driver.Title(), "Schritt 3 von 6");
+  driver.Press("?Zurueck");
+  fs::remove_all("a");
+  driver.Press("?Start2");
+  EXPECT_EQ(driver.Title(), "Schritt 2 von 6");
+  EXPECT_EQ(driver.Text("?Status"), "Kopie nicht erstellt.");
+  EXPECT_EQ(Contents("c/tmpx/disk1"), (Files{{"A.TXT", "a"}}));
+  fs::create_directories("a");
+  driver.Press("?Weiter");
+  driver.Press("?Start3");
+  ASSERT_EQ(driver.Title(), "Schritt 4 von 6");
+  fs::remove_all("a");
+  driver.Press("?Start4");
+  EXPECT_EQ(driver.Title(), "Schritt 4 von 6");
+  EXPECT_EQ(driver.Text("?Status"), "Kopie nicht erstellt.");
+  ExpectButtons(true, false, false);
+}
+
 TEST_F(VerschenkdiskettenTest, LongNamesAreCopiedWhole) {
   driver.Press("?Weiter");
   Insert({{"EIN-SEHR-LANGER-NAME.TXT", "x"}, {"ZWEI.TXT", "y"}});

@@ -216,13 +216,22 @@ TEST_P(KeptSums, FollowAnotherConnectionsWritesAndAreMadeAgainByTheKeyRebuild) {
   ExpectExact("keys rebuilt");
 }
 
-TEST_P(KeptSums, AStoreMadeWithoutThemHasThemMadeAtItsNextOpen) {
+TEST_P(KeptSums, AStoreMadeWithoutThemOrWithOthersHasThemMadeAtItsNextOpen) {
   integrity_test::CloseStore();
   Elsewhere("DROP TABLE \"_sums_" + D().table() + "\"; DROP TRIGGER \"_sums_" + D().table() + "_insert\"");
   ASSERT_TRUE(store::Open(D())) << store::Error();
   ExpectExact("made at the open");
   Add({9, "Rock", "5.55", 7});
   ExpectExact("kept after the open");
+
+  // Sums kept another way than this program keeps them are made again.
+  integrity_test::CloseStore();
+  const std::string update = "\"_sums_" + D().table() + "_update\"";
+  Elsewhere("DROP TRIGGER " + update + "; CREATE TRIGGER " + update + " AFTER UPDATE ON \"" + D().table() +
+            "\" BEGIN SELECT 1; END");
+  ASSERT_TRUE(store::Open(D())) << store::Error();
+  Change(9, "Preis", *text::Decimal::FromText("1.11"));
+  ExpectExact("a rewrite after the open");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCollection, KeptSums, ::testing::ValuesIn(kCollections),

@@ -95,15 +95,15 @@ TEST_F(ReportViewerTest, TheZoomPopupChecksTheActiveModeAndTheStatusNamesIt) {
   Open(1, "Ignored");  // another flag keeps the window's own caption
   EXPECT_EQ(driver.Title(), "Report Preview");
   driver.Press("?Zoom");
-  driver.ChoosePopup("100%%");
-  EXPECT_EQ(driver.Popups().back(), "+Zoom aus-|-Seite|-50%%|-75%%|-100%%|-200%%|-300%%");
-  EXPECT_EQ(driver.Text("?Mode"), "Zoom (100%%)");
+  driver.ChoosePopup("100%");
+  EXPECT_EQ(driver.Popups().back(), "+Zoom aus-|-Seite|-50%|-75%|-100%|-200%|-300%");
+  EXPECT_EQ(driver.Text("?Mode"), "Zoom (100%)");
   EXPECT_EQ(Shown("?Page"), "Seite 1");
   EXPECT_EQ(Shown("?Thumb:1"), "hidden");
   driver.Press("?Zoom");
   driver.ChoosePopup("0");  // dismissed: nothing changes
-  EXPECT_EQ(driver.Popups().back(), "-Zoom aus-|-Seite|-50%%|-75%%|+100%%|-200%%|-300%%");
-  EXPECT_EQ(driver.Text("?Mode"), "Zoom (100%%)");
+  EXPECT_EQ(driver.Popups().back(), "-Zoom aus-|-Seite|-50%|-75%|+100%|-200%|-300%");
+  EXPECT_EQ(driver.Text("?Mode"), "Zoom (100%)");
   driver.Key("?Next", "PgDn");
   EXPECT_EQ(driver.Text("?Position"), "Page 2 of 3");
   driver.Key("?Next", "Down");

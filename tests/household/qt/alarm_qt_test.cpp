@@ -78,5 +78,40 @@ TEST(AlarmInTheProgram, TheTimerTickRingsInAWindowInFrontThatTheUserAnswers) {
   EXPECT_EQ(rows[0].OK, 1) << "saved as done";
 }
 
+// Ringing while the user types in another window: the alarm shows in front, and the
+// keys typed on land in the field they were typed in.
+TEST(AlarmInTheProgram, AnAlarmWhileTheUserTypesLeavesTheKeyboardInTheField) {
+  const text::Day today = text::MakeDate(12, 3, 2025);
+  lrd::testing::StoreEntry({.number = 1, .date = today, .subject = "Zahnarzt", .alarm = text::MakeTime(10, 30, 0)});
+  ResetAlarmRecord();
+  text::SetTestClock(today, text::MakeTime(10, 30, 5));
+  const int code = RunProgram([](qt::Renderer& r, qt::FrameView& frame) {
+    qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Adressen", "ADRESSEN$QUICKWINDOW");
+    ASSERT_TRUE(browse);
+    Click(ControlWidget(r, *browse, "?Insert"));
+    qt::WindowView* form = WaitForWindow(r, "UPDATEADRESSEN$QUICKWINDOW");
+    ASSERT_TRUE(form);
+    auto* name = Control<QLineEdit>(r, *form, "?ADR:Name");
+    ASSERT_TRUE(name);
+    Retype(name, "Mei");
+    runtime::AdvanceTimerClock(4500);
+    qt::WindowView* alarm = WaitForWindow(r, kAlarm);
+    ASSERT_TRUE(alarm) << "the tick rang";
+    EXPECT_TRUE(r.WidgetOf(kAlarm)->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), name);
+    Type("er");
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(name->text(), "Meier");
+    EXPECT_EQ(Control<QLineEdit>(r, *alarm, "?TER:Betreff")->text().trimmed(), "Zahnarzt") << "nothing typed there";
+    alarm->Widget()->close();
+    ASSERT_TRUE(WaitForClose(r, kAlarm));
+    EXPECT_EQ(QApplication::focusWidget(), name);
+    form->Widget()->close();
+    ASSERT_TRUE(WaitForClose(r, "UPDATEADRESSEN$QUICKWINDOW"));
+  });
+  text::UseSystemClock();
+  EXPECT_EQ(code, 0);
+}
+
 }  // namespace
 }  // namespace lrd::app::testing

@@ -121,6 +121,7 @@ TEST(CashBookInTheProgram, UnderAGermanDesktopTheCalculatorHandsBackTheAmountUnc
   lrd::testing::GermanLocale german;
   const text::Day day = text::MakeDate(1, 10, 2025);
   text::SetTestClock(day, 1);
+  lrd::testing::StoreCashCategory(2, "Miete");
   lrd::testing::StoreBooking({.number = 1, .date = day, .category = "Miete", .amount = "1234.56", .text = "Oktober"});
   const int code = RunProgram([](qt::Renderer& r, qt::FrameView& frame) {
     qt::WindowView* book = OpenFromMenu(r, frame, "Lar&ido", "&Kassenbuch", kBook);

@@ -34,6 +34,7 @@ const StationCase kCases[] = {
     {"CashBook", [](qt::Renderer&, qt::FrameView& frame) { MenuEntry(frame, "Lar&ido", "&Kassenbuch")->trigger(); },
      "KASSENBUCH$KASSEWINDOW", "?Browse:1", "UPDATEKASSE$QUICKWINDOW", &db::Kasse, "KAS:Kurztext", "?KAS:Datum",
      [](const char* text) {
+       lrd::testing::StoreCashCategory(2, "Miete");  // OK finds the booking's category in its type's list
        lrd::testing::StoreBooking(
            {.number = 1, .date = StationToday(), .category = "Miete", .amount = "500", .text = text});
      }},

@@ -1,0 +1,146 @@
+// Forms a person can read: a delete request's fields, group boxes whose title and frame
+// leave their first row free, list columns as wide as their headings and amounts.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QStyle>
+#include <QImage>
+#include <QScrollBar>
+#include <QSet>
+#include <QTableWidget>
+
+#include "core/store/address_files.h"
+#include "platform/qt/list_view.h"
+#include "platform/testing/store_record.h"
+#include "tests/app/program_harness.h"
+#include "tests/platform/qt/qt_pump.h"
+
+namespace lrd::app::testing {
+namespace {
+
+// Perceived lightness, 0 to 255.
+int Lightness(const QColor& c) { return (c.red() * 299 + c.green() * 587 + c.blue() * 114) / 1000; }
+
+TEST(ReadableForms, ADeleteRequestShowsTheRecordItAsksAboutInReadableText) {
+  lrd::testing::StoreRecord(db::Adressen, [] {
+    ADR.AdressNr = 1;
+    ADR.Name = "Meier";
+    ADR.Ort = "Köln";
+  });
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Adressen", "ADRESSEN$QUICKWINDOW");
+    ASSERT_TRUE(browse);
+    Click(ControlWidget(r, *browse, "?Delete"));
+    qt::WindowView* form = WaitForWindow(r, "UPDATEADRESSEN$QUICKWINDOW");
+    ASSERT_TRUE(form);
+    for (const char* use : {"?ADR:Name", "?ADR:Ort"}) {
+      auto* field = Control<QLineEdit>(r, *form, use);
+      ASSERT_TRUE(field) << use;
+      EXPECT_FALSE(field->isEnabled() && !field->isReadOnly()) << use << " takes nothing";
+      const QPalette::ColorGroup group = field->isEnabled() ? QPalette::Active : QPalette::Disabled;
+      const int contrast = std::abs(Lightness(field->palette().color(group, QPalette::Text)) -
+                                    Lightness(field->palette().color(group, QPalette::Base)));
+      EXPECT_GE(contrast, 120) << use << " " << field->text().toStdString();
+    }
+    EXPECT_EQ(Control<QLineEdit>(r, *form, "?ADR:Name")->text().trimmed(), "Meier");
+    Press(Qt::Key_Escape);
+    ASSERT_TRUE(WaitForClose(r, "UPDATEADRESSEN$QUICKWINDOW"));
+  });
+  EXPECT_EQ(code, 0);
+}
+
+// The row of the box's top frame line as it shows, in its parent's coordinates: the first
+// row whose right half is darker than the box's inside all along.
+int TopLineOf(QGroupBox* box) {
+  const QImage shot = box->grab().toImage();
+  const int inside = qGray(shot.pixel(shot.width() / 2, shot.height() / 2));
+  for (int y = 0; y < shot.height() / 2; ++y) {
+    int dark = 0;
+    for (int x = shot.width() / 2; x < shot.width() - 8; ++x) dark += qGray(shot.pixel(x, y)) < inside - 24;
+    if (dark >= shot.width() / 2 - 8) return box->y() + static_cast<int>(y / shot.devicePixelRatio());
+  }
+  return -1;
+}
+
+TEST(ReadableForms, TheFirstRowOfAGroupBoxSitsBelowItsTitleAndFrameLine) {
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Software", "SOFTWARE$QUICKWINDOW");
+    ASSERT_TRUE(browse);
+    Click(ControlWidget(r, *browse, "?Insert"));
+    qt::WindowView* form = WaitForWindow(r, "UPDATESOFTWARE$QUICKWINDOW");
+    ASSERT_TRUE(form);
+    // Each box's first row: the distributor's and the borrower's number.
+    for (const char* use : {"?SW:VertriebNr", "?SW:VerliehenAn"}) {
+      QWidget* field = ControlWidget(r, *form, use);
+      ASSERT_TRUE(field) << use;
+      QGroupBox* box = nullptr;
+      for (QGroupBox* b : field->parentWidget()->findChildren<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly))
+        if (b->geometry().contains(field->geometry())) box = b;
+      ASSERT_TRUE(box) << use;
+      const int line = TopLineOf(box);
+      ASSERT_GE(line, 0) << use;
+      EXPECT_LT(line, field->y() - 4) << use << ": on the frame line";
+      EXPECT_LT(line - box->y(), box->fontMetrics().height()) << "the line runs through the title, not below it";
+    }
+    Press(Qt::Key_Escape);
+    ASSERT_TRUE(WaitForClose(r, "UPDATESOFTWARE$QUICKWINDOW"));
+  });
+  EXPECT_EQ(code, 0);
+}
+
+TEST(ReadableForms, ListColumnsAreAsWideAsTheirHeadingsAndAmounts) {
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    qt::WindowView* calendar = OpenFromMenu(r, frame, "Lar&ido", "&Termine", "TERMINE$WINDOW");
+    ASSERT_TRUE(calendar);
+    QTableWidget* list = ListTable(r, *calendar, "?List");
+    ASSERT_TRUE(list);
+    const QHeaderView* header = list->horizontalHeader();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int k = 0; k + 1 < list->columnCount(); ++k) {
+      const QString heading = list->horizontalHeaderItem(k)->text();
+      EXPECT_GE(header->sectionSize(k), header->fontMetrics().horizontalAdvance(heading) + 2 * margin)
+          << heading.toStdString() << " is cut";
+    }
+    Click(ControlWidget(r, *calendar, "?Close"));
+    ASSERT_TRUE(WaitForClose(r, "TERMINE$WINDOW"));
+
+    qt::WindowView* book = OpenFromMenu(r, frame, "Lar&ido", "&Kassenbuch", "KASSENBUCH$KASSEWINDOW");
+    ASSERT_TRUE(book);
+    QTableWidget* bookings = ListTable(r, *book);
+    ASSERT_TRUE(bookings);
+    // "-99,999.99" and every other amount of the picture shows whole.
+    const int amount = ColumnHeaded(*bookings, "Betrag");
+    ASSERT_GE(amount, 0);
+    EXPECT_GE(bookings->horizontalHeader()->sectionSize(amount), bookings->fontMetrics().horizontalAdvance("0000000000"));
+  });
+  EXPECT_EQ(code, 0);
+}
+
+// The colours down the middle of a scroll bar's groove, between its arrows.
+QSet<QRgb> GrooveColours(QScrollBar* bar) {
+  const QImage shot = bar->grab().toImage();
+  QSet<QRgb> colours;
+  const int arrow = shot.width();
+  for (int y = arrow + 2; y < shot.height() - arrow - 2; ++y) colours.insert(shot.pixel(shot.width() / 2, y));
+  return colours;
+}
+
+TEST(ReadableForms, AnEmptyListShowsItsScrollBarWithoutAThumb) {
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Adressen", "ADRESSEN$QUICKWINDOW");
+    ASSERT_TRUE(browse);
+    auto* list = dynamic_cast<qt::ListView*>(ControlWidget(r, *browse, "?Browse:1"));
+    ASSERT_TRUE(list && list->Table()->rowCount() == 0);
+    QScrollBar* bar = list->Thumb();
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_FALSE(bar->isEnabled());
+    EXPECT_LE(GrooveColours(bar).size(), 2) << "a plain groove, no thumb";
+  });
+  EXPECT_EQ(code, 0);
+}
+
+}  // namespace
+}  // namespace lrd::app::testing

@@ -1,0 +1,142 @@
+// What a person types into a form right after it opens, while the program is still
+// filling it from the record: the typed value is what the form saves, whatever the order
+// in which the program's refresh and the typing reach each other.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <cstdlib>
+#include <string>
+
+#include "core/store/address_files.h"
+#include "platform/runtime/global_lock.h"
+#include "platform/runtime/idle.h"
+#include "platform/store/file.h"
+#include "platform/ui/observer.h"
+#include "platform/ui/window.h"
+#include "tests/app/program_harness.h"
+#include "tests/platform/qt/qt_pump.h"
+
+namespace lrd::app::testing {
+namespace {
+
+constexpr char kBrowse[] = "ADRESSEN$QUICKWINDOW";
+constexpr char kForm[] = "UPDATEADRESSEN$QUICKWINDOW";
+
+void StoreOneAddress(const char* name) {
+  runtime::LockScope lock;
+  ASSERT_TRUE(store::Create(db::Adressen));
+  ASSERT_TRUE(store::Open(db::Adressen));
+  store::Clear(db::Adressen);
+  ADR.AdressNr = 1;
+  ADR.Name = name;
+  ASSERT_TRUE(store::Add(db::Adressen));
+  store::Close(db::Adressen);
+}
+
+std::string StoredName() {
+  runtime::LockScope lock;
+  if (!store::Open(db::Adressen)) return "(no file)";
+  store::SetRecordOrder(db::Adressen);
+  const std::string name = store::Next(db::Adressen) ? ADR.Name.str() : "(no address)";
+  store::Close(db::Adressen);
+  return name;
+}
+
+// Holds the form's program thread right after the form showed, before it fills the
+// fields from the record: the slow program of a busy desktop, made certain.
+class HoldFormOpening : public ui::Observer {
+ public:
+  HoldFormOpening() { ui::AddObserver(this); }
+  ~HoldFormOpening() override {
+    Release();
+    ui::RemoveObserver(this);
+  }
+  void Opened(const ui::Window& w) override {
+    if (w.Label() != kForm) return;
+    runtime::WaitUntil([this] { return released_; });
+  }
+  void Release() {
+    runtime::Change([this] { released_ = true; });
+  }
+
+ private:
+  bool released_ = false;
+};
+
+// The form opened on the stored address by the browse's "Bearbeiten".
+void ClickChange(qt::Renderer& r, qt::WindowView& browse) {
+  QTableWidget* table = ListTable(r, browse);
+  ASSERT_TRUE(table && table->rowCount() > 0);
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualItemRect(table->item(0, 0)).center());
+  ASSERT_TRUE(qt::testing::Settle());
+  Click(ControlWidget(r, browse, "?Change"));
+}
+
+// The typing comes before the program's refresh from the record: left with Tab, so the
+// program has it queued, or still in the entry when the refresh shows.
+TEST(TypedWhileRefreshing, ANameTypedBeforeTheFormFilledItselfIsTheOneSaved) {
+  for (const bool leftWithTab : {true, false}) {
+    SCOPED_TRACE(leftWithTab ? "left with Tab" : "still in the entry");
+    StoreOneAddress("Alt");
+    const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+      qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Adressen", kBrowse);
+      ASSERT_TRUE(browse);
+      HoldFormOpening hold;
+      ClickChange(r, *browse);
+      qt::WindowView* form = WaitForWindow(r, kForm);
+      ASSERT_TRUE(form);
+      auto* name = qobject_cast<QLineEdit*>(ControlWidget(r, *form, "?ADR:Name"));
+      ASSERT_TRUE(name);
+      Retype(name, "Neu");
+      if (leftWithTab) Press(Qt::Key_Tab);
+      hold.Release();
+      ASSERT_TRUE(qt::testing::Settle());
+      EXPECT_EQ(name->text().trimmed(), "Neu") << "the refresh kept what was typed";
+      Click(ControlWidget(r, *form, "?OK"));
+      ASSERT_TRUE(WaitForClose(r, kForm));
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(StoredName(), "Neu");
+  }
+}
+
+// The real timing, repeated: Bearbeiten, the name typed the moment the form shows, saved
+// with Return. LARIDO_TYPING_RUNS sets the count for a longer run from a shell.
+TEST(TypedWhileRefreshing, ManySavesTypedTheMomentTheFormShowsLoseNothing) {
+  const char* runs = std::getenv("LARIDO_TYPING_RUNS");
+  const int count = runs ? std::atoi(runs) : 150;
+  StoreOneAddress("Start");
+  int saved = 0;
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Adressen", kBrowse);
+    ASSERT_TRUE(browse);
+    QTableWidget* table = ListTable(r, *browse);
+    ASSERT_TRUE(table);
+    for (int i = 0; i < count; ++i) {
+      const QString typed = QString("Name %1").arg(i);
+      QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                        table->visualItemRect(table->item(0, 0)).center());
+      Click(ControlWidget(r, *browse, "?Change"));
+      // No settling: the typing starts as soon as the form's widgets exist.
+      ASSERT_TRUE(qt::testing::PumpUntil([&] { return r.ViewOf(kForm) != nullptr; }));
+      qt::WindowView* form = r.ViewOf(kForm);
+      auto* name = qobject_cast<QLineEdit*>(ControlWidget(r, *form, "?ADR:Name"));
+      ASSERT_TRUE(name);
+      name->setFocus(Qt::MouseFocusReason);
+      QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(name, typed);
+      QTest::keyClick(name, Qt::Key_Return);
+      ASSERT_TRUE(WaitForClose(r, kForm)) << "run " << i;
+      ASSERT_EQ(StoredName(), typed.toStdString()) << "run " << i << " of " << count;
+      ++saved;
+    }
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(saved, count);
+}
+
+}  // namespace
+}  // namespace lrd::app::testing
