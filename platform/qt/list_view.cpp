@@ -4,7 +4,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalBlocker>
+#include <QStyleOptionSlider>
 #include <QWheelEvent>
 #include <algorithm>
 #include <charconv>
@@ -87,13 +89,31 @@ constexpr std::pair<int, int> kScrollKeys[] = {
     {ui::key::PgDn, ui::ev::PageDown},   {ui::key::Home, ui::ev::ScrollTop},   {ui::key::End, ui::ev::ScrollBottom},
 };
 
+// The list's thumb stands for a position in the file: an empty list has none to show, and
+// its bar shows disabled without a thumb, as a scroll bar with nothing to scroll does.
+class ListThumb : public QScrollBar {
+ public:
+  explicit ListThumb(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (isEnabled()) return QScrollBar::paintEvent(event);
+    QPainter painter(this);
+    QStyleOptionSlider opt;
+    initStyleOption(&opt);
+    opt.subControls &= ~QStyle::SC_ScrollBarSlider;
+    opt.activeSubControls = QStyle::SC_None;
+    style()->drawComplexControl(QStyle::CC_ScrollBar, &opt, &painter, this);
+  }
+};
+
 }  // namespace
 
 ListView::ListView(QWidget* parent, Input input)
     : QWidget(parent),
       table_(new QTableWidget(this)),
       header_(new ListHeader(table_)),
-      thumb_(new QScrollBar(Qt::Vertical, this)),
+      thumb_(new ListThumb(this)),
       input_(std::move(input)) {
   table_->setHorizontalHeader(header_);
   table_->setItemDelegate(new ListCellDelegate(table_));
@@ -185,10 +205,11 @@ void ListView::Apply(const ui::Control& c, const DialogUnits& units) {
       for (size_t k = 0; k < format->columns.size(); ++k) {
         const text::ListColumn& f = format->columns[k];
         const int section = static_cast<int>(k);
-        table_->setColumnWidth(section, units.X(f.width));
-        lastColumnWidth_ = units.X(f.width);
-        header_->setSectionResizeMode(section, f.resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
         headings.push_back({QString::fromStdString(f.header), AlignmentOf(f.headerAlign), units.X(f.headerIndent)});
+        const int width = header_->ColumnWidth(units.X(f.width), headings.back(), f.picture, table_->fontMetrics());
+        table_->setColumnWidth(section, width);
+        lastColumnWidth_ = width;
+        header_->setSectionResizeMode(section, f.resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
         headed = headed || !f.header.empty();
       }
       for (const text::ListGroup& g : format->groups) {
@@ -262,7 +283,8 @@ void ListView::Layout() {
 void ListView::resizeEvent(QResizeEvent*) { Layout(); }
 
 // Alerted keys first; then the scroll keys as scroll events; every typed character,
-// Space and BackSpace reach the list whether alerted or not.
+// Space and BackSpace reach the list whether alerted or not; Return presses the
+// window's default button.
 bool ListView::Key(const QKeyEvent& key) {
   const int code = KeyCodeOf(key);
   if (code == 0) return false;
@@ -280,6 +302,11 @@ bool ListView::Key(const QKeyEvent& key) {
     }
   if (typed || code == ui::key::BackSpace) {
     input_.post(ui::ev::AlertKey, code, character);
+    return true;
+  }
+  // As from a field: the window's default button.
+  if (code == ui::key::Enter && input_.returnPressed) {
+    input_.returnPressed();
     return true;
   }
   return false;
