@@ -70,8 +70,9 @@ TEST(Accessibility, FieldsWithoutAPromptBesideThemAreNamedByTheCaptionOverThemOr
       {"&Software",
        "SOFTWARE$QUICKWINDOW",
        "UPDATESOFTWARE$QUICKWINDOW",
-       {{"?SW:VertriebNr", "Vertrieb", QAccessible::EditableText},
-        {"?SW:VerliehenAn", "Verleihdaten", QAccessible::EditableText}}},
+       {{"?SW:VertriebNr", "AdressNr", QAccessible::EditableText},  // its tooltip comes first
+        {"?ADR:Name", "Vertrieb", QAccessible::EditableText},
+        {"?VER1:Name", "Verleihdaten", QAccessible::EditableText}}},
   };
   const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
     for (const Window& w : windows) {
