@@ -1,6 +1,7 @@
 #include "platform/qt/control_set.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <QApplication>
 #include <QAbstractButton>
@@ -474,10 +475,11 @@ QWidget* ControlSet::Create(const ui::Control& c) {
       // for: the style's own box starts its line below the title, on the first row.
       auto* box = new QGroupBox(client_);
       const int half = box->fontMetrics().height() / 2;
+      const int top = c.caption.empty() ? 0 : half;  // a box without a title has its line at its top
       box->setStyleSheet(QString("QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: %1px; }"
                                  "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
                                  " left: %2px; top: 0px; padding: 0px 2px; }")
-                             .arg(half)
+                             .arg(top)
                              .arg(half));
       return box;
     }
@@ -696,10 +698,21 @@ void ControlSet::Update(View& view, const ui::Control& c, const WindowSnapshot& 
       break;
     }
     case ControlType::Option:
-    case ControlType::Group:
+    case ControlType::Group: {
       static_cast<QGroupBox*>(w)->setTitle(Q(c.caption));
       w->lower();
+      // A title taller than the room above the box's first radio lifts the box's top.
+      int first = std::numeric_limits<int>::max();
+      for (const ui::Control& r : s.controls)
+        if (r.parent == c.number) first = std::min(first, units.Y(r.at.y));
+      const int room = c.caption.empty() ? 0 : w->fontMetrics().height() + 1;
+      if (first != std::numeric_limits<int>::max() && first - w->y() < room) {
+        QRect lifted = w->geometry();
+        lifted.setTop(std::max(0, first - room));
+        w->setGeometry(lifted);
+      }
       break;
+    }
     case ControlType::Box:
     case ControlType::Panel:
       w->lower();

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QRadioButton>
+#include <vector>
 
 #include "tests/app/program_harness.h"
 #include "tests/platform/qt/qt_pump.h"
@@ -35,6 +36,65 @@ TEST(Accessibility, TheAddressFormsFieldsAreNamedByTheirPromptsAndItsIconButtons
     }
     Press(Qt::Key_Escape);
     ASSERT_TRUE(WaitForClose(r, "UPDATEADRESSEN$QUICKWINDOW"));
+  });
+  EXPECT_EQ(code, 0);
+}
+
+// Fields without a prompt beside them go by the caption over them or by their group box,
+// as a sighted user reads them; icon-only buttons by their tooltips.
+TEST(Accessibility, FieldsWithoutAPromptBesideThemAreNamedByTheCaptionOverThemOrTheirGroup) {
+  struct Case {
+    const char* use;
+    const char* name;
+    QAccessible::Role role;
+  };
+  struct Window {
+    const char* menu;
+    const char* browse;
+    const char* form;  // opened with the browse's insert button; null: the browse itself
+    std::vector<Case> cases;
+  };
+  const Window windows[] = {
+      {"&Kassenbuch",
+       "KASSENBUCH$KASSEWINDOW",
+       nullptr,
+       {{"?EinnahmeTotal", "Einnahmen Total", QAccessible::EditableText},
+        {"?AusgabeTotal", "Augaben Total", QAccessible::EditableText},
+        {"?Calc", "Taschenrechner", QAccessible::Button}}},
+      {"&Videos",
+       "BROWSEVIDEOS$QUICKWINDOW",
+       "UPDATEVIDEO$QUICKWINDOW",
+       {{"?VID:VerliehenAn", "Verleihdaten", QAccessible::EditableText},
+        {"?CallLookup", "Adresstabelle/Übersicht", QAccessible::Button},
+        {"?DateLookup", "Kalender", QAccessible::Button}}},
+      {"&Software",
+       "SOFTWARE$QUICKWINDOW",
+       "UPDATESOFTWARE$QUICKWINDOW",
+       {{"?SW:VertriebNr", "AdressNr", QAccessible::EditableText},  // its tooltip comes first
+        {"?ADR:Name", "Vertrieb", QAccessible::EditableText},
+        {"?VER1:Name", "Verleihdaten", QAccessible::EditableText}}},
+  };
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    for (const Window& w : windows) {
+      SCOPED_TRACE(w.browse);
+      qt::WindowView* view = OpenFromMenu(r, frame, "Lar&ido", w.menu, w.browse);
+      ASSERT_TRUE(view);
+      if (w.form) {
+        Click(ControlWidget(r, *view, "?Insert"));
+        view = WaitForWindow(r, w.form);
+        ASSERT_TRUE(view);
+      }
+      for (const Case& c : w.cases) {
+        QWidget* widget = ControlWidget(r, *view, c.use);
+        ASSERT_TRUE(widget) << c.use;
+        EXPECT_EQ(NameOf(widget), QString(c.name)) << c.use;
+        EXPECT_EQ(RoleOf(widget), c.role) << c.use;
+      }
+      if (w.form) {
+        Press(Qt::Key_Escape);
+        ASSERT_TRUE(WaitForClose(r, w.form));
+      }
+    }
   });
   EXPECT_EQ(code, 0);
 }
