@@ -1,6 +1,7 @@
 #include "platform/qt/control_set.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <QApplication>
 #include <QAbstractButton>
@@ -218,11 +219,28 @@ void ControlSet::AcceptComboText(int number) {
   View& view = views_.at(number);
   auto* box = qobject_cast<QComboBox*>(view.widget.data());
   if (!box || !box->isEditable() || box->currentText() == view.accepted) return;
+  // A text that is one of the list's rows (the list completed what was typed) chooses it.
+  if (const int row = box->findText(box->currentText()); row >= 0) {
+    ChooseComboRow(number, row);
+    return;
+  }
   view.accepted = box->currentText();
   const std::string text = TypedText(view.accepted);
   SendInput(number, [text](ui::Control& c) {
     c.value = 0;
     c.text = text;
+  });
+}
+
+void ControlSet::ChooseComboRow(int number, int index) {
+  View& view = views_.at(number);
+  auto* box = qobject_cast<QComboBox*>(view.widget.data());
+  if (!box) return;
+  view.accepted = box->itemText(index);
+  const std::string text = box->itemText(index).toStdString();
+  SendInput(number, [index, text](ui::Control& c) {
+    c.value = index + 1;
+    c.text = index < static_cast<int>(c.rows.size()) && !c.rows[index].empty() ? c.rows[index][0] : text;
   });
 }
 
@@ -293,12 +311,7 @@ bool ControlSet::eventFilter(QObject* watched, QEvent* event) {
   if (part.isValid() && event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
     return false;
   if (event->type() == QEvent::FocusOut && c->type == ControlType::Text) {
-    auto* text = static_cast<QPlainTextEdit*>(WidgetOf(number));
-    if (text && text->document()->isModified()) {
-      text->document()->setModified(false);
-      const std::string now = TypedText(text->toPlainText());
-      SendInput(number, [now](ui::Control& m) { m.text = now; });
-    }
+    HandOnTyping(number);
     return false;
   }
   if (c->type == ControlType::List) return false;  // the list view reports its own input
@@ -329,8 +342,26 @@ bool ControlSet::eventFilter(QObject* watched, QEvent* event) {
   std::string character;
   if (event->type() == QEvent::KeyPress && ui::IsPrintableKey(code))
     character = TypedText(static_cast<QKeyEvent*>(event)->text());
+  // A key the program answers in the field (the last record's value) comes after what
+  // was typed there, and what the program then shows replaces the typing.
+  if (event->type() == QEvent::KeyPress) HandOnTyping(number);
   link_.Post(id_, ui::ev::AlertKey, number, code, character);
   return true;
+}
+
+void ControlSet::HandOnTyping(int number) {
+  QWidget* w = WidgetOf(number);
+  if (auto* e = qobject_cast<QLineEdit*>(w); e && e->isModified()) {
+    e->setModified(false);
+    const std::string text = TypedText(e->text());
+    SendInput(number, [text](ui::Control& c) { c.text = text; });
+  } else if (auto* t = qobject_cast<QPlainTextEdit*>(w); t && t->document()->isModified()) {
+    t->document()->setModified(false);
+    const std::string text = TypedText(t->toPlainText());
+    SendInput(number, [text](ui::Control& c) { c.text = text; });
+  } else if (qobject_cast<QComboBox*>(w)) {
+    AcceptComboText(number);
+  }
 }
 
 bool ControlSet::ChooseNextRadio(const ui::Control& radio, int step) {
@@ -371,12 +402,7 @@ QWidget* ControlSet::Create(const ui::Control& c) {
     }
     case ControlType::Entry: {
       auto* e = new QLineEdit(client_);
-      connect(e, &QLineEdit::editingFinished, this, [this, n, e] {
-        if (!e->isModified()) return;
-        e->setModified(false);
-        const std::string text = TypedText(e->text());
-        SendInput(n, [text](ui::Control& c) { c.text = text; });
-      });
+      connect(e, &QLineEdit::editingFinished, this, [this, n] { HandOnTyping(n); });
       return e;
     }
     case ControlType::Text: {
@@ -401,15 +427,17 @@ QWidget* ControlSet::Create(const ui::Control& c) {
         // A new text stays the program's to judge; Return takes it as leaving the box does.
         box->setInsertPolicy(QComboBox::NoInsert);
         connect(box->lineEdit(), &QLineEdit::returnPressed, this, [this, n] { AcceptComboText(n); });
-      }
-      connect(box, &QComboBox::activated, this, [this, n, box](int index) {
-        views_.at(n).accepted = box->itemText(index);
-        const std::string text = box->itemText(index).toStdString();
-        SendInput(n, [index, text](ui::Control& c) {
-          c.value = index + 1;
-          c.text = index < static_cast<int>(c.rows.size()) && !c.rows[index].empty() ? c.rows[index][0] : text;
+        // The row the list completed the typing to is the current one, so the arrow keys
+        // go on from the row shown.
+        connect(box->lineEdit(), &QLineEdit::textChanged, this, [this, box](const QString& text) {
+          if (applying_) return;
+          if (const int row = box->findText(text); row >= 0 && row != box->currentIndex()) {
+            const QSignalBlocker block(box);
+            box->setCurrentIndex(row);
+          }
         });
-      });
+      }
+      connect(box, &QComboBox::activated, this, [this, n](int index) { ChooseComboRow(n, index); });
       return box;
     }
     case ControlType::Check: {
@@ -447,10 +475,11 @@ QWidget* ControlSet::Create(const ui::Control& c) {
       // for: the style's own box starts its line below the title, on the first row.
       auto* box = new QGroupBox(client_);
       const int half = box->fontMetrics().height() / 2;
+      const int top = c.caption.empty() ? 0 : half;  // a box without a title has its line at its top
       box->setStyleSheet(QString("QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: %1px; }"
                                  "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
                                  " left: %2px; top: 0px; padding: 0px 2px; }")
-                             .arg(half)
+                             .arg(top)
                              .arg(half));
       return box;
     }
@@ -671,10 +700,21 @@ void ControlSet::Update(View& view, const ui::Control& c, const WindowSnapshot& 
       break;
     }
     case ControlType::Option:
-    case ControlType::Group:
+    case ControlType::Group: {
       static_cast<QGroupBox*>(w)->setTitle(Q(c.caption));
       w->lower();
+      // A title taller than the room above the box's first radio lifts the box's top.
+      int first = std::numeric_limits<int>::max();
+      for (const ui::Control& r : s.controls)
+        if (r.parent == c.number) first = std::min(first, units.Y(r.at.y));
+      const int room = c.caption.empty() ? 0 : w->fontMetrics().height() + 1;
+      if (first != std::numeric_limits<int>::max() && first - w->y() < room) {
+        QRect lifted = w->geometry();
+        lifted.setTop(std::max(0, first - room));
+        w->setGeometry(lifted);
+      }
       break;
+    }
     case ControlType::Box:
     case ControlType::Panel:
       w->lower();

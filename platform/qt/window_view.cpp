@@ -413,6 +413,13 @@ void ChildView::ApplyWindow(const WindowSnapshot& s, bool first) {
   if (first) show();
 }
 
+void ChildView::SetWaiting(bool waiting) {
+  if (client_->testAttribute(Qt::WA_TransparentForMouseEvents) == waiting) return;
+  client_->setAttribute(Qt::WA_TransparentForMouseEvents, waiting);
+  if (waiting) client_->setCursor(Qt::BusyCursor);
+  else client_->unsetCursor();
+}
+
 std::optional<QPoint> ChildView::CallerPlace() const {
   const auto usable = [this](const QMdiSubWindow* w) {
     return w && w != this && w->mdiArea() == mdiArea() && w->isVisible() && !w->isMinimized() &&

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "core/store/address_files.h"
 #include "platform/runtime/global_lock.h"
@@ -136,6 +137,38 @@ TEST(TypedWhileRefreshing, ManySavesTypedTheMomentTheFormShowsLoseNothing) {
   });
   EXPECT_EQ(code, 0);
   EXPECT_EQ(saved, count);
+}
+
+// Ctrl+' while typing in a field: the program's answer (the last address's value)
+// replaces what was typed, as it does in a field left before.
+TEST(TypedWhileRefreshing, AKeyTheProgramAnswersInTheFieldReplacesTheTyping) {
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Adressen", kBrowse);
+    ASSERT_TRUE(browse);
+    for (const char* typed : {"Meier", "Sch"}) {
+      Click(ControlWidget(r, *browse, "?Insert"));
+      qt::WindowView* form = WaitForWindow(r, kForm);
+      ASSERT_TRUE(form);
+      auto* name = qobject_cast<QLineEdit*>(ControlWidget(r, *form, "?ADR:Name"));
+      ASSERT_TRUE(name);
+      Retype(name, typed);
+      if (std::string(typed) == "Sch") {
+        Press(Qt::Key_Apostrophe, Qt::ControlModifier);
+        ASSERT_TRUE(qt::testing::Settle());
+        EXPECT_EQ(name->text().trimmed(), "Meier");
+      }
+      Click(ControlWidget(r, *form, "?OK"));
+      ASSERT_TRUE(WaitForClose(r, kForm));
+    }
+  });
+  EXPECT_EQ(code, 0);
+  runtime::LockScope lock;
+  ASSERT_TRUE(store::Open(db::Adressen));
+  store::SetRecordOrder(db::Adressen);
+  std::vector<std::string> names;
+  while (store::Next(db::Adressen)) names.push_back(ADR.Name.str());
+  store::Close(db::Adressen);
+  EXPECT_EQ(names, (std::vector<std::string>{"Meier", "Meier"}));
 }
 
 }  // namespace

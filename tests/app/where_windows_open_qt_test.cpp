@@ -7,7 +7,9 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QStyle>
+#include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -84,9 +86,26 @@ TEST(WhereWindowsOpen, FormsCascadeFromTheirCallerAndACallerThatWaitsHandsTheAct
     ASSERT_TRUE(qt::testing::Settle());
     EXPECT_EQ(frame.Area()->activeSubWindow(), form->Widget());
     EXPECT_EQ(frame.Area()->subWindowList(QMdiArea::StackingOrder).back(), form->Widget()) << "on top";
+    // The waiting browse says so with its pointer; a click on its button, where the
+    // desktop delivers it, leaves nothing to act once the form has closed.
+    auto* browseWindow = static_cast<QMdiSubWindow*>(first->Widget());
+    EXPECT_EQ(browseWindow->widget()->cursor().shape(), Qt::BusyCursor);
+    QPushButton* button = nullptr;  // one of the browse's buttons the form leaves in view
+    for (QPushButton* b : first->Widget()->findChildren<QPushButton*>())
+      if (b->isVisible() && b->isEnabled() &&
+          !form->Widget()->geometry().contains(b->mapTo(frame.Area()->viewport(), b->rect().center())))
+        button = b;
+    ASSERT_TRUE(button);
+    const QPoint onFrame = button->mapTo(&frame, button->rect().center());
+    QTest::mouseClick(frame.windowHandle(), Qt::LeftButton, Qt::NoModifier, onFrame);
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(frame.Area()->activeSubWindow(), form->Widget());
     Press(Qt::Key_Escape);
     ASSERT_TRUE(WaitForClose(r, "UPDATEADRESSEN$QUICKWINDOW"));
     EXPECT_EQ(frame.Area()->activeSubWindow(), first->Widget());
+    EXPECT_EQ(browseWindow->widget()->cursor().shape(), Qt::ArrowCursor);
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(r.ViewOf("UPDATEADRESSEN$QUICKWINDOW"), nullptr) << "the click on the waiting browse did nothing later";
   });
   EXPECT_EQ(code, 0);
 }
