@@ -261,6 +261,9 @@ void ControlSet::MoveFocus() {
   movingFocus_ = true;
   w->setFocus(Qt::OtherFocusReason);
   movingFocus_ = false;
+  // As in a desktop dialog, the entry the program puts the focus on has its text chosen, so
+  // typing replaces a preset such as "0"; what the user typed there already stays.
+  if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->isModified() && !e->isReadOnly()) e->selectAll();
 }
 
 void ControlSet::Activated() {
