@@ -7,8 +7,10 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/store/address_files.h"
@@ -67,6 +69,20 @@ class HoldFormOpening : public ui::Observer {
   bool released_ = false;
 };
 
+// Keeps the form's program thread busy for a while (a few milliseconds, varied) after
+// the form showed, so the typing meets the program's refresh at every point of it.
+class SlowFormOpening : public ui::Observer {
+ public:
+  SlowFormOpening() { ui::AddObserver(this); }
+  ~SlowFormOpening() override { ui::RemoveObserver(this); }
+  void Opened(const ui::Window& w) override {
+    if (w.Label() == kForm) std::this_thread::sleep_for(std::chrono::microseconds(++count_ % 8 * 400));
+  }
+
+ private:
+  int count_ = 0;
+};
+
 // The form opened on the stored address by the browse's "Bearbeiten".
 void ClickChange(qt::Renderer& r, qt::WindowView& browse) {
   QTableWidget* table = ListTable(r, browse);
@@ -104,8 +120,9 @@ TEST(TypedWhileRefreshing, ANameTypedBeforeTheFormFilledItselfIsTheOneSaved) {
   }
 }
 
-// The real timing, repeated: Bearbeiten, the name typed the moment the form shows, saved
-// with Return. LARIDO_TYPING_RUNS sets the count for a longer run from a shell.
+// The timing repeated: Bearbeiten, the name typed the moment the form shows while the
+// program is still busy opening it, saved with Return. LARIDO_TYPING_RUNS sets the count
+// for a longer run from a shell.
 TEST(TypedWhileRefreshing, ManySavesTypedTheMomentTheFormShowsLoseNothing) {
   const char* runs = std::getenv("LARIDO_TYPING_RUNS");
   const int count = runs ? std::atoi(runs) : 150;
@@ -116,6 +133,7 @@ TEST(TypedWhileRefreshing, ManySavesTypedTheMomentTheFormShowsLoseNothing) {
     ASSERT_TRUE(browse);
     QTableWidget* table = ListTable(r, *browse);
     ASSERT_TRUE(table);
+    SlowFormOpening slow;
     for (int i = 0; i < count; ++i) {
       const QString typed = QString("Name %1").arg(i);
       QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
@@ -128,7 +146,11 @@ TEST(TypedWhileRefreshing, ManySavesTypedTheMomentTheFormShowsLoseNothing) {
       ASSERT_TRUE(name);
       name->setFocus(Qt::MouseFocusReason);
       QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-      QTest::keyClicks(name, typed);
+      // Key by key with Qt's loop running between them, as a person's keys arrive.
+      for (const QChar ch : typed) {
+        QTest::keyClick(name, ch.toLatin1());
+        QCoreApplication::processEvents();
+      }
       QTest::keyClick(name, Qt::Key_Return);
       ASSERT_TRUE(WaitForClose(r, kForm)) << "run " << i;
       ASSERT_EQ(StoredName(), typed.toStdString()) << "run " << i << " of " << count;
