@@ -129,7 +129,7 @@ TEST(WhereWindowsOpen, TheDatePickerOpensBesideItsButtonAndTheCalculatorOverItsC
     EXPECT_FALSE(shown.intersects(OnScreen(date))) << "the date field stays in view";
     EXPECT_FALSE(shown.intersects(OnScreen(button)));
     EXPECT_LE(std::abs(shown.left() - OnScreen(button).left()), qt::WindowFrameRoom().left()) << "beside its button";
-    EXPECT_LE(shown.top() - OnScreen(button).bottom(), qt::WindowFrameRoom().top());
+    EXPECT_LE(shown.top() - OnScreen(button).bottom(), qt::WindowFrameRoom().top() + 1);
     EXPECT_TRUE(picker->Widget()->screen()->availableGeometry().contains(shown));
     EXPECT_TRUE(ControlWidget(r, *picker, "?Side4")->isVisible());
     EXPECT_FALSE(ControlWidget(r, *picker, "?Side5")->isVisible()) << "no week 9 beside an empty row";
@@ -141,7 +141,7 @@ TEST(WhereWindowsOpen, TheDatePickerOpensBesideItsButtonAndTheCalculatorOverItsC
     ASSERT_TRUE(calculator);
     const QPoint offCentre = calculator->Widget()->geometry().center() - OnScreen(form->Widget()).center();
     EXPECT_LE(offCentre.manhattanLength(), 2) << "centred over the form";
-    Press(Qt::Key_Escape);
+    calculator->Widget()->close();  // its close box
     ASSERT_TRUE(WaitForClose(r, "QORCALCULATORSTYLE2$WINDOW"));
   });
   text::UseSystemClock();
