@@ -596,7 +596,9 @@ void ControlSet::Apply(const WindowSnapshot& s, const DialogUnits& units, bool a
   for (const ui::Control& c : s.controls)
     if (QWidget* w = c.number > 0 ? WidgetOf(c.number) : nullptr) {
       const QString name = Q(AccessibleNameOf(s.controls, c));
-      if (w->accessibleName() != name) w->setAccessibleName(name);
+      // A list's focus is on its table: that is what a screen reader announces.
+      for (QWidget* named : {w, w->focusProxy()})
+        if (named && named->accessibleName() != name) named->setAccessibleName(name);
     }
   // Qt's focus follows the program's moves only: the user's own moves are in the model
   // already, and a snapshot taken before one of them must not undo it.
