@@ -1,6 +1,7 @@
 #include "platform/qt/control_set.h"
 
 #include <algorithm>
+#include <utility>
 #include <limits>
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFont>
 #include <QFrame>
 #include <QGroupBox>
@@ -209,9 +211,25 @@ void ControlSet::FocusChanged(QWidget* old, QWidget* now) {
   if (const int left = NumberAt(old)) AcceptComboText(left);
   // The program's own moves and what a snapshot's changes do to Qt's focus stay Qt's.
   if (applying_ || movingFocus_) return;
+  const bool handedOn = std::exchange(handedOn_, false);
+  const Qt::FocusReason reason = std::exchange(focusInReason_, Qt::OtherFocusReason);
+  const bool byPerson = reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+                        reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
   if (const int number = NumberAt(now); number && number != focus_) {
     focus_ = number;
-    link_.Edit(id_, [number](ui::Window& w) { w.FocusedByUser(number); });
+    int moves = focusMoves_;
+    link_.Edit(id_, [number, byPerson, &moves](ui::Window& w) {
+      w.FocusedByUser(number, byPerson);
+      moves = w.FocusMoves();
+    });
+    // The program's moves made before a person's move reached it must not take the focus
+    // back (the first focus of a form clicked into as it showed); a field left with new
+    // text still lets the program's answer to it (a refusal) take the focus, and Qt's own
+    // focus on an activated window protects nothing.
+    if (byPerson && !handedOn && moves > focusMoves_) {
+      focusMoves_ = moves;
+      focusPending_ = false;
+    }
   }
 }
 
@@ -221,9 +239,11 @@ void ControlSet::AcceptComboText(int number) {
   if (!box || !box->isEditable() || box->currentText() == view.accepted) return;
   // A text that is one of the list's rows (the list completed what was typed) chooses it.
   if (const int row = box->findText(box->currentText()); row >= 0) {
+    handedOn_ = true;
     ChooseComboRow(number, row);
     return;
   }
+  handedOn_ = true;
   view.accepted = box->currentText();
   const std::string text = TypedText(view.accepted);
   SendInput(number, [text](ui::Control& c) {
@@ -302,6 +322,7 @@ void ControlSet::WatchInput(QWidget* widget, int number) {
 }
 
 bool ControlSet::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) focusInReason_ = static_cast<QFocusEvent*>(event)->reason();
   if (watched == client_) return MnemonicKey(event);
   const QVariant part = watched->property(kPartProperty);
   const QVariant property = part.isValid() ? part : watched->property(kNumberProperty);
@@ -355,10 +376,12 @@ bool ControlSet::eventFilter(QObject* watched, QEvent* event) {
 void ControlSet::HandOnTyping(int number) {
   QWidget* w = WidgetOf(number);
   if (auto* e = qobject_cast<QLineEdit*>(w); e && e->isModified()) {
+    handedOn_ = true;
     e->setModified(false);
     const std::string text = TypedText(e->text());
     SendInput(number, [text](ui::Control& c) { c.text = text; });
   } else if (auto* t = qobject_cast<QPlainTextEdit*>(w); t && t->document()->isModified()) {
+    handedOn_ = true;
     t->document()->setModified(false);
     const std::string text = TypedText(t->toPlainText());
     SendInput(number, [text](ui::Control& c) { c.text = text; });
@@ -584,7 +607,7 @@ void ControlSet::Apply(const WindowSnapshot& s, const DialogUnits& units, bool a
   // already, and a snapshot taken before one of them must not undo it.
   applying_ = false;
   focus_ = s.focus;
-  if (s.focusMoves != focusMoves_) {
+  if (s.focusMoves > focusMoves_) {
     focusMoves_ = s.focusMoves;
     focusPending_ = true;
   }

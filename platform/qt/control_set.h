@@ -80,6 +80,8 @@ class ControlSet : public QObject {
   int focusMoves_ = -1;  // the program's focus moves as last applied
   bool focusPending_ = false;
   bool movingFocus_ = false;
+  bool handedOn_ = false;  // a field handed on typing since the last focus change
+  Qt::FocusReason focusInReason_ = Qt::OtherFocusReason;  // of the last focus-in seen
   bool applying_ = false;
 };
 

@@ -112,6 +112,9 @@ TEST(TypedWhileRefreshing, ANameTypedBeforeTheFormFilledItselfIsTheOneSaved) {
       hold.Release();
       ASSERT_TRUE(qt::testing::Settle());
       EXPECT_EQ(name->text().trimmed(), "Neu") << "the refresh kept what was typed";
+      if (!leftWithTab) {
+        EXPECT_EQ(QApplication::focusWidget(), name) << "the form's first field gave way to the one clicked into";
+      }
       Click(ControlWidget(r, *form, "?OK"));
       ASSERT_TRUE(WaitForClose(r, kForm));
     });
