@@ -188,7 +188,10 @@ void RawLoop(benchmark::State& state, const char* sql, int (*bind)(sqlite3_stmt*
   int i = 0;
   for (auto _ : state) {
     bind(st, rows, i++);
-    if (sqlite3_step(st) != SQLITE_ROW) state.SkipWithError("no row");
+    if (sqlite3_step(st) != SQLITE_ROW) {
+      state.SkipWithError("no row");  // said, not read: a missing row has no columns
+      break;
+    }
     ReadRow(st);
     sqlite3_reset(st);
   }
