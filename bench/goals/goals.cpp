@@ -76,6 +76,12 @@ Goal Note(std::string what, std::string a, std::string b) {
   return g;
 }
 
+Goal CounterNote(std::string what, std::string counter, std::string a, std::string b) {
+  Goal g = Note(std::move(what), std::move(a), std::move(b));
+  g.counter = std::move(counter);
+  return g;
+}
+
 Goal CounterRatio(std::string what, std::string counter, std::string a, std::string b, double limit) {
   Goal g = Ratio(std::move(what), std::move(a), std::move(b), limit);
   g.counter = std::move(counter);

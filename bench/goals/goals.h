@@ -34,6 +34,9 @@ Goal CounterRatio(std::string what, std::string counter, std::string a, std::str
 // a / b printed beside the goals for comparison (for example raw SQLite's own growth).
 Goal Note(std::string what, std::string a, std::string b);
 
+// Counter `counter` of a over that of b, printed for comparison.
+Goal CounterNote(std::string what, std::string counter, std::string a, std::string b);
+
 // a's growth from small to large, against b's growth over the same sizes: the list
 // engine may grow no more than the raw queries that read the same rows.
 Goal Growth(std::string what, const std::string& a, const std::string& b, const std::string& small,

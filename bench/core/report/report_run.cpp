@@ -1,6 +1,7 @@
 #include "bench/core/report/report_run.h"
 
 #include <malloc.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -84,6 +85,7 @@ void ReportPerPage(benchmark::State& state, const std::function<void()>& procedu
                    const std::string& viewerTitle) {
   long resident = 0;
   long heap = 0;
+  long sqliteHeap = 0;
   int pages = 0;
   std::string pageName;
   for (auto _ : state) {
@@ -93,6 +95,7 @@ void ReportPerPage(benchmark::State& state, const std::function<void()>& procedu
     driver.timeout = std::chrono::minutes(5);
     const long residentBefore = ResidentKiB();
     const long heapBefore = HeapBytes();
+    const long sqliteBefore = static_cast<long>(sqlite3_memory_used());
     const auto start = Clock::now();
     ReportTab = tab;
     driver.Start(procedure, "report");
@@ -100,6 +103,7 @@ void ReportPerPage(benchmark::State& state, const std::function<void()>& procedu
     const auto shown = Clock::now();
     resident = std::max(resident, ResidentKiB() - residentBefore);
     heap = std::max(heap, HeapBytes() - heapBefore);
+    sqliteHeap = std::max(sqliteHeap, static_cast<long>(sqlite3_memory_used()) - sqliteBefore);
     const std::string position = driver.Text("?Position");  // "Page 1 of N"
     pages = std::stoi(position.substr(position.rfind(' ') + 1));
     if (const auto view = report::ParsePageViewName(driver.Text("?Thumb:1"))) pageName = view->path;
@@ -109,6 +113,11 @@ void ReportPerPage(benchmark::State& state, const std::function<void()>& procedu
   state.counters["pages"] = pages;
   state.counters["resident_growth_KiB"] = static_cast<double>(resident);
   state.counters["heap_beyond_page_names_KiB"] = static_cast<double>(heap - PageNamesBytes(pages, pageName)) / 1024;
+  // SQLite's own part (its page cache, capped) grows with the store up to its cap; the
+  // program's part is what is left beside it.
+  state.counters["sqlite_heap_KiB"] = static_cast<double>(sqliteHeap) / 1024;
+  state.counters["heap_beyond_page_names_and_sqlite_KiB"] =
+      static_cast<double>(heap - PageNamesBytes(pages, pageName) - sqliteHeap) / 1024;
 }
 
 }  // namespace lrd::bench
