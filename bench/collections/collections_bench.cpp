@@ -247,6 +247,7 @@ std::vector<bench::Goal> Register() {
   std::vector<bench::Goal> goals;
   const auto sizes = [](benchmark::internal::Benchmark* b) {
     b->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
+    bench::KeepFastest(b);
   };
   const auto painted = [](benchmark::internal::Benchmark* b) {
     b->UseManualTime()->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond)->Iterations(kPaintedRuns);

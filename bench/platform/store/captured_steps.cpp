@@ -53,7 +53,8 @@ CapturedValue Literal(const std::string& e, std::size_t& at) {
   if ((e[at] == 'x' || e[at] == 'X') && at + 1 < e.size() && e[at + 1] == '\'') {
     const std::size_t n = Quoted(e, at + 1);
     v.type = SQLITE_BLOB;
-    for (std::size_t i = at + 2; i + 2 < at + 1 + n; i += 2) v.bytes += static_cast<char>(std::stoi(e.substr(i, 2), nullptr, 16));
+    for (std::size_t i = at + 2; i + 2 < at + 1 + n; i += 2)
+      v.bytes += static_cast<char>(std::stoi(e.substr(i, 2), nullptr, 16));
     at += 1 + n;
     return v;
   }
@@ -124,8 +125,12 @@ void Bind(sqlite3_stmt* st, int number, const CapturedValue& v) {
   switch (v.type) {
     case SQLITE_INTEGER: sqlite3_bind_int64(st, number, v.integer); break;
     case SQLITE_FLOAT: sqlite3_bind_double(st, number, v.real); break;
-    case SQLITE_TEXT: sqlite3_bind_text(st, number, v.bytes.data(), static_cast<int>(v.bytes.size()), SQLITE_STATIC); break;
-    case SQLITE_BLOB: sqlite3_bind_blob(st, number, v.bytes.data(), static_cast<int>(v.bytes.size()), SQLITE_STATIC); break;
+    case SQLITE_TEXT:
+      sqlite3_bind_text(st, number, v.bytes.data(), static_cast<int>(v.bytes.size()), SQLITE_STATIC);
+      break;
+    case SQLITE_BLOB:
+      sqlite3_bind_blob(st, number, v.bytes.data(), static_cast<int>(v.bytes.size()), SQLITE_STATIC);
+      break;
     default: sqlite3_bind_null(st, number);
   }
 }
@@ -155,7 +160,8 @@ RawReplay::RawReplay(const std::string& storePath, const CapturedSteps& steps, C
     auto& runs = plan_.emplace_back();
     for (const CapturedStatement& s : step) {
       sqlite3_stmt*& st = prepared_[s.sql];
-      if (!st && sqlite3_prepare_v2(db_, s.sql.c_str(), -1, &st, nullptr) != SQLITE_OK) Fail(sqlite3_errmsg(db_), s.sql);
+      if (!st && sqlite3_prepare_v2(db_, s.sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
+        Fail(sqlite3_errmsg(db_), s.sql);
       runs.push_back({st, &s.values});
     }
   }
