@@ -1,5 +1,6 @@
 // Address labels: the whole address book on sheets of labels of a chosen format, one
 // address per label, in the order of the address browse's sort tab.
+#include <algorithm>
 #include <string>
 
 #include "address/address_report_order.h"
@@ -11,6 +12,7 @@
 #include "core/store/address_files.h"
 #include "core/store/label_files.h"
 #include "core/window/window_procedure.h"
+#include "platform/report/page.h"
 #include "platform/runtime/procedures.h"
 #include "platform/text/text.h"
 
@@ -58,11 +60,22 @@ void ApplyFormat(report::ReportDef& def) {
   }
 }
 
-// A format that cannot fill a sheet is refused, naming the size and its allowed range.
+// The widest print area the paper holds beside a margin, in inches cut to two places.
+std::string AreaLimit(const text::Dec<5, 2>& margin, int paper) {
+  const int room = std::max(0, paper - Thousandths(margin)) / 10;
+  return std::to_string(room / 100) + "." + (room % 100 < 10 ? "0" : "") + std::to_string(room % 100);
+}
+
+// A format that cannot fill a sheet, or whose print area runs off the paper, is refused,
+// naming the size and its allowed range.
 bool FormatFits() {
   const auto range = [](const text::Dec<5, 2>& limit) { return "0.01 and " + limit.value().ToString(); };
   if (LAB.SEITENBREITE.value() <= 0) return ShowStandardMessage(10, "LAB:SEITENBREITE", "0.01 and 999.99"), false;
   if (LAB.SEITENHÖHE.value() <= 0) return ShowStandardMessage(10, "LAB:SEITENHÖHE", "0.01 and 999.99"), false;
+  if (Thousandths(LAB.LINKERRAND) + Thousandths(LAB.SEITENBREITE) > report::kPageWidth)
+    return ShowStandardMessage(10, "LAB:SEITENBREITE", "0.01 and " + AreaLimit(LAB.LINKERRAND, report::kPageWidth)), false;
+  if (Thousandths(LAB.OBERERRAND) + Thousandths(LAB.SEITENHÖHE) > report::kPageHeight)
+    return ShowStandardMessage(10, "LAB:SEITENHÖHE", "0.01 and " + AreaLimit(LAB.OBERERRAND, report::kPageHeight)), false;
   if (LAB.LABELBREITE.value() <= 0 || LAB.LABELBREITE.value() > LAB.SEITENBREITE.value())
     return ShowStandardMessage(10, "LAB:LABELBREITE", range(LAB.SEITENBREITE)), false;
   if (LAB.LABELHÖHE.value() <= 0 || LAB.LABELHÖHE.value() > LAB.SEITENHÖHE.value())

@@ -3,8 +3,9 @@
 // from the frame's menu, until it stands idle with its first page painted and its price
 // total shown, and then a click on each other sort tab until it stands idle again. A
 // first open after an unclean exit (no stamp beside the store) must come as fast as a
-// clean one. On the open list, a page down, a scroll step, a typed locate and a thumb
-// drag are timed beside raw SQLite reading the same rows and columns by the same plans.
+// clean one. On the list as the browse holds it (the list engine alone, without the
+// window's loop), a page down, a scroll step, a typed locate and a thumb drag are timed
+// beside raw SQLite reading the same rows and columns by the same plans.
 // The data: makers and labels from a few hundred names in a dozen big categories, and
 // for the music also every name its own.
 #include <benchmark/benchmark.h>
@@ -38,11 +39,12 @@
 #include "collections/software/software.h"
 #include "collections/tools/tools.h"
 #include "collections/video/video.h"
+#include "core/browse/list_procedure.h"
 #include "platform/store/error.h"
-#include "platform/runtime/global_lock.h"
-#include "platform/testing/driver.h"
+#include "platform/store/file.h"
+#include "platform/ui/events.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/window.h"
-#include "platform/ui/window_registry.h"
 
 extern char** environ;
 
@@ -162,34 +164,64 @@ void PaintedBrowse(benchmark::State& state, const Table& t, bench::Names names, 
   }
 }
 
-// The thumb a person drags the list's scroll bar to, as the renderer puts it.
-void SetThumb(const std::string& label, int thumb) {
-  runtime::LockScope lock;
-  for (ui::Window* w : ui::OpenWindowList())
-    if (w->Label() == label) (*w)[w->NumberOf("?Browse:1")].thumb = thumb;
-}
+// The collection's list as its browse holds it, on this thread and without the window's
+// loop or the driver: the list engine alone, as its twin is SQLite alone.
+class Engine {
+ public:
+  explicit Engine(const collections::Collection& c) : c_(c) {
+    for (const store::Declaration* f : c.browse.files)
+      if (!store::Open(*f)) Die("open");
+    // The moves stay on the default tab: the category tab's filter, whose names only a
+    // running window procedure binds, is left out.
+    ListSettings list = collections::BrowseListSettings(c, {});
+    for (SortOrderSetting& order : list.orders) order.filter.reset();
+    procedure_ = std::make_unique<ListProcedure>(
+        WindowSettings{.procedure = c.browse.procedure, .window = collections::BrowseWindow(c), .files = c.browse.files},
+        std::move(list));
+    list_ = procedure_->Window().NumberOf("?Browse:1");
+    procedure_->List().Attach();
+    procedure_->RunRefresh();
+  }
+  ~Engine() {
+    procedure_.reset();
+    for (const store::Declaration* f : c_.browse.files) store::Close(*f);
+  }
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
 
-// The moves of the i-th step as a person makes them on the open browse: a page down, a
-// scroll step, a typed letter and a thumb drag. Their state repeats every kMovePeriod steps.
+  // The moves of the i-th step as a person makes them on the open browse: a page down, a
+  // scroll step, a typed letter (taken back), a thumb drag; each selection is handled as
+  // the window handles it. Their state repeats every kMovePeriod steps.
+  void Move(int i) {
+    Event(ui::ev::PageDown);
+    Event(ui::ev::ScrollDown);
+    const char letter = static_cast<char>('A' + i % 26);
+    Event(ui::ev::AlertKey, ui::KeyCodeOfChar(static_cast<char32_t>(letter)), std::string(1, letter));
+    Event(ui::ev::AlertKey, ui::key::BackSpace);
+    procedure_->Window()[list_].thumb = 2 + (i * 37) % 97;
+    Event(ui::ev::ScrollDrag);
+  }
+  std::size_t PageRows() { return procedure_->List().Page().size(); }
+
+ private:
+  void Event(int code, int key = 0, std::string character = {}) {
+    procedure_->List().Handle({code, list_, key, std::move(character)});
+    procedure_->List().Handle({ui::ev::NewSelection, list_});
+  }
+
+  const collections::Collection& c_;
+  std::unique_ptr<ListProcedure> procedure_;
+  int list_ = 0;
+};
 constexpr int kMovePeriod = 26 * 97;
-void Move(testing::Driver& driver, const collections::Collection& c, int i) {
-  driver.Post("PageDown", "?Browse:1");
-  driver.Post("ScrollDown", "?Browse:1");
-  driver.Key("?Browse:1", std::string(1, static_cast<char>('a' + i % 26)));
-  SetThumb(c.browse.label, 2 + (i * 37) % 97);
-  driver.Post("ScrollDrag", "?Browse:1");
-}
 
-// The open browse, driven by its events as a person moves through it.
+// The open list, driven by its events as a person moves through it.
 void Moves(benchmark::State& state, const Table& t, bench::Names names) {
   UseFolder(t, static_cast<int>(state.range(0)), names);
-  const collections::Collection& c = t.collection();
-  testing::Driver driver;
-  driver.Start([&c] { collections::RunCollectionBrowse(c); }, c.browse.procedure);
+  Engine engine(t.collection());
   int i = 0;
-  for (auto _ : state) Move(driver, c, i++);
-  state.counters["page_rows"] = static_cast<double>(driver.Rows("?Browse:1").size());
-  driver.CloseWindow();
+  for (auto _ : state) engine.Move(i++);
+  state.counters["page_rows"] = static_cast<double>(engine.PageRows());
 }
 
 // The SELECTs every connection opened while a capture is on runs, with their values in
@@ -223,20 +255,19 @@ const std::vector<std::vector<std::string>>& StepsOf(const Table& t, int rows, b
   static std::map<std::tuple<std::string, int, bench::Names>, std::vector<std::vector<std::string>>> captured;
   auto [it, fresh] = captured.try_emplace({t.name, rows, names});
   if (!fresh) return it->second;
-  const collections::Collection& c = t.collection();
   auto* const entry = reinterpret_cast<void (*)()>(TraceConnection);
   sqlite3_auto_extension(entry);
-  testing::Driver driver;
-  driver.Start([&c] { collections::RunCollectionBrowse(c); }, c.browse.procedure);
-  capture.on = true;
-  for (int i = 0; i < kMovePeriod; ++i) {
-    Move(driver, c, i);
-    std::lock_guard lock(capture.guard);
-    it->second.push_back(std::move(capture.statements));
-    capture.statements.clear();
+  {
+    Engine engine(t.collection());
+    capture.on = true;
+    for (int i = 0; i < kMovePeriod; ++i) {
+      engine.Move(i);
+      std::lock_guard lock(capture.guard);
+      it->second.push_back(std::move(capture.statements));
+      capture.statements.clear();
+    }
+    capture.on = false;
   }
-  capture.on = false;
-  driver.CloseWindow();
   sqlite3_cancel_auto_extension(entry);
   return it->second;
 }

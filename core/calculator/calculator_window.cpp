@@ -67,12 +67,21 @@ constexpr KeyButton kButtons[] = {
 };
 constexpr int kButtonCount = static_cast<int>(std::size(kButtons));
 
-// The keys that press button n: its own key and, for a digit, the digit of the main row
-// too, as its mnemonic does in a desktop dialog (a keyboard without a keypad still works).
+// The characters of the main row that press the keypad's other keys: a keyboard without
+// a keypad (and a German one, whose "+" and "," are main-row keys) still calculates.
+constexpr std::pair<CalcKey, char32_t> kMainRow[] = {
+    {CalcKey::Point, U'.'},    {CalcKey::Point, U','},    {CalcKey::Add, U'+'}, {CalcKey::Subtract, U'-'},
+    {CalcKey::Multiply, U'*'}, {CalcKey::Divide, U'/'},   {CalcKey::Equals, U'='},
+};
+
+// The keys that press button n: its own key and, for a digit or an operator, its key of
+// the main row too, as its mnemonic does in a desktop dialog.
 std::vector<int> KeysOf(int n) {
   std::vector<int> keys;
   if (kButtons[n - 1].key) keys.push_back(kButtons[n - 1].key);
   if (n < static_cast<int>(CalcKey::Point)) keys.push_back('0' + n - 1);
+  for (const auto& [button, c] : kMainRow)
+    if (static_cast<int>(button) == n) keys.push_back(ui::KeyCodeOfChar(c));
   return keys;
 }
 

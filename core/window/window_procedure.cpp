@@ -103,7 +103,8 @@ void WindowProcedure::WindowEvents(const ui::Event& e) {
         RunRefresh();
         windowInitialized_ = true;
       }
-      SelectFirstFocus();
+      // A field the user clicked into as the window appeared keeps the keyboard.
+      if (!window_.UserChoseFocus()) SelectFirstFocus();
       break;
     case ui::ev::GainFocus:
       if (ui::KeyCode() == ui::key::MouseRight) ui::SetKeyCode(0);

@@ -117,7 +117,7 @@ bool IsWebAddress(std::string_view address) {
 
 bool OpenWebAddress(std::string_view address) {
   if (!IsWebAddress(address)) return false;
-  return StartProgram({"xdg-open", std::string(text::Trim(address))});
+  return StartProgramChecked({"xdg-open", std::string(text::Trim(address))}, kOpenerAnswer);
 }
 
 ProgramStartRecorder::ProgramStartRecorder() {

@@ -21,7 +21,8 @@ bool StartProgram(const std::vector<std::string>& argv);
 bool StartProgramChecked(const std::vector<std::string>& argv, std::chrono::milliseconds grace);
 
 // An http:// or https:// address, handed as one argument to the desktop's URL handler;
-// false (nothing started) for any other address.
+// false for any other address (nothing started) and when the opener finds no handler
+// within kOpenerAnswer.
 bool OpenWebAddress(std::string_view address);
 bool IsWebAddress(std::string_view address);
 

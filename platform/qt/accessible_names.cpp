@@ -29,6 +29,37 @@ const ui::Control* PromptOf(const std::vector<ui::Control>& controls, const ui::
   return nullptr;
 }
 
+bool Across(const ui::Rect& a, const ui::Rect& b) { return a.x < b.x + std::max(b.w, 1) && b.x < a.x + std::max(a.w, 1); }
+
+bool Caption(const ui::Control& p) { return (p.type == ControlType::Prompt || p.type == ControlType::String) && !p.caption.empty(); }
+
+// A caption right over the field, as over a column of totals: no more than a line above.
+const ui::Control* PromptAbove(const std::vector<ui::Control>& controls, const ui::Control& c) {
+  const ui::Control* above = nullptr;
+  for (const ui::Control& p : controls) {
+    const int gap = c.at.y - (p.at.y + p.at.h);
+    if (Caption(p) && p.parent == c.parent && Across(p.at, c.at) && gap >= 0 && gap <= std::max(c.at.h, 1) &&
+        (!above || p.at.y > above->at.y))
+      above = &p;
+  }
+  return above;
+}
+
+bool Inside(const ui::Rect& inner, const ui::Rect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+// The innermost captioned group box the field lies in.
+const ui::Control* GroupAround(const std::vector<ui::Control>& controls, const ui::Control& c) {
+  const ui::Control* group = nullptr;
+  for (const ui::Control& g : controls)
+    if (g.type == ControlType::Group && !g.caption.empty() && g.parent == c.parent && Inside(c.at, g.at) &&
+        (!group || Inside(g.at, group->at)))
+      group = &g;
+  return group;
+}
+
 }  // namespace
 
 bool TakesInput(ControlType type) {
@@ -63,7 +94,11 @@ std::string AccessibleNameOf(const std::vector<ui::Control>& controls, const ui:
     if (const ui::Control* prompt = PromptOf(controls, c); prompt && !prompt->caption.empty())
       return WithoutMnemonics(prompt->caption);
   if (!c.caption.empty() && !Prompted(c.type)) return WithoutMnemonics(c.caption);
-  return c.tip;
+  if (!c.tip.empty() || !Prompted(c.type)) return c.tip;
+  // A field with neither prompt nor tooltip goes by the caption a sighted user reads it by.
+  if (const ui::Control* above = PromptAbove(controls, c)) return WithoutMnemonics(above->caption);
+  if (const ui::Control* group = GroupAround(controls, c)) return WithoutMnemonics(group->caption);
+  return {};
 }
 
 }  // namespace lrd::qt

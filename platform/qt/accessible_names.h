@@ -1,6 +1,7 @@
 // What an assistive tool (a screen reader) announces for a control: the prompt or text on
 // its line to its left (a number's prompt may follow its field in the window's order), else
-// the prompt just before it, else its own caption, else its tooltip (icon-only buttons).
+// the prompt just before it, else its own caption, else its tooltip (icon-only buttons);
+// a field with none of these goes by the text just above it or its group box's caption.
 #pragma once
 
 #include <string>

@@ -1,12 +1,15 @@
 #include "platform/qt/control_set.h"
 
 #include <algorithm>
+#include <utility>
+#include <limits>
 
 #include <QApplication>
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFont>
 #include <QFrame>
 #include <QGroupBox>
@@ -208,9 +211,25 @@ void ControlSet::FocusChanged(QWidget* old, QWidget* now) {
   if (const int left = NumberAt(old)) AcceptComboText(left);
   // The program's own moves and what a snapshot's changes do to Qt's focus stay Qt's.
   if (applying_ || movingFocus_) return;
+  const bool handedOn = std::exchange(handedOn_, false);
+  const Qt::FocusReason reason = std::exchange(focusInReason_, Qt::OtherFocusReason);
+  const bool byPerson = reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+                        reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
   if (const int number = NumberAt(now); number && number != focus_) {
     focus_ = number;
-    link_.Edit(id_, [number](ui::Window& w) { w.FocusedByUser(number); });
+    int moves = focusMoves_;
+    link_.Edit(id_, [number, byPerson, &moves](ui::Window& w) {
+      w.FocusedByUser(number, byPerson);
+      moves = w.FocusMoves();
+    });
+    // The program's moves made before a person's move reached it must not take the focus
+    // back (the first focus of a form clicked into as it showed); a field left with new
+    // text still lets the program's answer to it (a refusal) take the focus, and Qt's own
+    // focus on an activated window protects nothing.
+    if (byPerson && !handedOn && moves > focusMoves_) {
+      focusMoves_ = moves;
+      focusPending_ = false;
+    }
   }
 }
 
@@ -218,11 +237,30 @@ void ControlSet::AcceptComboText(int number) {
   View& view = views_.at(number);
   auto* box = qobject_cast<QComboBox*>(view.widget.data());
   if (!box || !box->isEditable() || box->currentText() == view.accepted) return;
+  // A text that is one of the list's rows (the list completed what was typed) chooses it.
+  if (const int row = box->findText(box->currentText()); row >= 0) {
+    handedOn_ = true;
+    ChooseComboRow(number, row);
+    return;
+  }
+  handedOn_ = true;
   view.accepted = box->currentText();
   const std::string text = TypedText(view.accepted);
   SendInput(number, [text](ui::Control& c) {
     c.value = 0;
     c.text = text;
+  });
+}
+
+void ControlSet::ChooseComboRow(int number, int index) {
+  View& view = views_.at(number);
+  auto* box = qobject_cast<QComboBox*>(view.widget.data());
+  if (!box) return;
+  view.accepted = box->itemText(index);
+  const std::string text = box->itemText(index).toStdString();
+  SendInput(number, [index, text](ui::Control& c) {
+    c.value = index + 1;
+    c.text = index < static_cast<int>(c.rows.size()) && !c.rows[index].empty() ? c.rows[index][0] : text;
   });
 }
 
@@ -243,6 +281,9 @@ void ControlSet::MoveFocus() {
   movingFocus_ = true;
   w->setFocus(Qt::OtherFocusReason);
   movingFocus_ = false;
+  // As in a desktop dialog, the entry the program puts the focus on has its text chosen, so
+  // typing replaces a preset such as "0"; what the user typed there already stays.
+  if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->isModified() && !e->isReadOnly()) e->selectAll();
 }
 
 void ControlSet::Activated() {
@@ -281,6 +322,7 @@ void ControlSet::WatchInput(QWidget* widget, int number) {
 }
 
 bool ControlSet::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) focusInReason_ = static_cast<QFocusEvent*>(event)->reason();
   if (watched == client_) return MnemonicKey(event);
   const QVariant part = watched->property(kPartProperty);
   const QVariant property = part.isValid() ? part : watched->property(kNumberProperty);
@@ -293,12 +335,7 @@ bool ControlSet::eventFilter(QObject* watched, QEvent* event) {
   if (part.isValid() && event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
     return false;
   if (event->type() == QEvent::FocusOut && c->type == ControlType::Text) {
-    auto* text = static_cast<QPlainTextEdit*>(WidgetOf(number));
-    if (text && text->document()->isModified()) {
-      text->document()->setModified(false);
-      const std::string now = TypedText(text->toPlainText());
-      SendInput(number, [now](ui::Control& m) { m.text = now; });
-    }
+    HandOnTyping(number);
     return false;
   }
   if (c->type == ControlType::List) return false;  // the list view reports its own input
@@ -329,8 +366,28 @@ bool ControlSet::eventFilter(QObject* watched, QEvent* event) {
   std::string character;
   if (event->type() == QEvent::KeyPress && ui::IsPrintableKey(code))
     character = TypedText(static_cast<QKeyEvent*>(event)->text());
+  // A key the program answers in the field (the last record's value) comes after what
+  // was typed there, and what the program then shows replaces the typing.
+  if (event->type() == QEvent::KeyPress) HandOnTyping(number);
   link_.Post(id_, ui::ev::AlertKey, number, code, character);
   return true;
+}
+
+void ControlSet::HandOnTyping(int number) {
+  QWidget* w = WidgetOf(number);
+  if (auto* e = qobject_cast<QLineEdit*>(w); e && e->isModified()) {
+    handedOn_ = true;
+    e->setModified(false);
+    const std::string text = TypedText(e->text());
+    SendInput(number, [text](ui::Control& c) { c.text = text; });
+  } else if (auto* t = qobject_cast<QPlainTextEdit*>(w); t && t->document()->isModified()) {
+    handedOn_ = true;
+    t->document()->setModified(false);
+    const std::string text = TypedText(t->toPlainText());
+    SendInput(number, [text](ui::Control& c) { c.text = text; });
+  } else if (qobject_cast<QComboBox*>(w)) {
+    AcceptComboText(number);
+  }
 }
 
 bool ControlSet::ChooseNextRadio(const ui::Control& radio, int step) {
@@ -371,12 +428,7 @@ QWidget* ControlSet::Create(const ui::Control& c) {
     }
     case ControlType::Entry: {
       auto* e = new QLineEdit(client_);
-      connect(e, &QLineEdit::editingFinished, this, [this, n, e] {
-        if (!e->isModified()) return;
-        e->setModified(false);
-        const std::string text = TypedText(e->text());
-        SendInput(n, [text](ui::Control& c) { c.text = text; });
-      });
+      connect(e, &QLineEdit::editingFinished, this, [this, n] { HandOnTyping(n); });
       return e;
     }
     case ControlType::Text: {
@@ -401,15 +453,17 @@ QWidget* ControlSet::Create(const ui::Control& c) {
         // A new text stays the program's to judge; Return takes it as leaving the box does.
         box->setInsertPolicy(QComboBox::NoInsert);
         connect(box->lineEdit(), &QLineEdit::returnPressed, this, [this, n] { AcceptComboText(n); });
-      }
-      connect(box, &QComboBox::activated, this, [this, n, box](int index) {
-        views_.at(n).accepted = box->itemText(index);
-        const std::string text = box->itemText(index).toStdString();
-        SendInput(n, [index, text](ui::Control& c) {
-          c.value = index + 1;
-          c.text = index < static_cast<int>(c.rows.size()) && !c.rows[index].empty() ? c.rows[index][0] : text;
+        // The row the list completed the typing to is the current one, so the arrow keys
+        // go on from the row shown.
+        connect(box->lineEdit(), &QLineEdit::textChanged, this, [this, box](const QString& text) {
+          if (applying_) return;
+          if (const int row = box->findText(text); row >= 0 && row != box->currentIndex()) {
+            const QSignalBlocker block(box);
+            box->setCurrentIndex(row);
+          }
         });
-      });
+      }
+      connect(box, &QComboBox::activated, this, [this, n](int index) { ChooseComboRow(n, index); });
       return box;
     }
     case ControlType::Check: {
@@ -447,10 +501,11 @@ QWidget* ControlSet::Create(const ui::Control& c) {
       // for: the style's own box starts its line below the title, on the first row.
       auto* box = new QGroupBox(client_);
       const int half = box->fontMetrics().height() / 2;
+      const int top = c.caption.empty() ? 0 : half;  // a box without a title has its line at its top
       box->setStyleSheet(QString("QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: %1px; }"
                                  "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
                                  " left: %2px; top: 0px; padding: 0px 2px; }")
-                             .arg(half)
+                             .arg(top)
                              .arg(half));
       return box;
     }
@@ -544,13 +599,15 @@ void ControlSet::Apply(const WindowSnapshot& s, const DialogUnits& units, bool a
   for (const ui::Control& c : s.controls)
     if (QWidget* w = c.number > 0 ? WidgetOf(c.number) : nullptr) {
       const QString name = Q(AccessibleNameOf(s.controls, c));
-      if (w->accessibleName() != name) w->setAccessibleName(name);
+      // A list's focus is on its table: that is what a screen reader announces.
+      for (QWidget* named : {w, w->focusProxy()})
+        if (named && named->accessibleName() != name) named->setAccessibleName(name);
     }
   // Qt's focus follows the program's moves only: the user's own moves are in the model
   // already, and a snapshot taken before one of them must not undo it.
   applying_ = false;
   focus_ = s.focus;
-  if (s.focusMoves != focusMoves_) {
+  if (s.focusMoves > focusMoves_) {
     focusMoves_ = s.focusMoves;
     focusPending_ = true;
   }
@@ -669,10 +726,21 @@ void ControlSet::Update(View& view, const ui::Control& c, const WindowSnapshot& 
       break;
     }
     case ControlType::Option:
-    case ControlType::Group:
+    case ControlType::Group: {
       static_cast<QGroupBox*>(w)->setTitle(Q(c.caption));
       w->lower();
+      // A title taller than the room above the box's first radio lifts the box's top.
+      int first = std::numeric_limits<int>::max();
+      for (const ui::Control& r : s.controls)
+        if (r.parent == c.number) first = std::min(first, units.Y(r.at.y));
+      const int room = c.caption.empty() ? 0 : w->fontMetrics().height() + 1;
+      if (first != std::numeric_limits<int>::max() && first - w->y() < room) {
+        QRect lifted = w->geometry();
+        lifted.setTop(std::max(0, first - room));
+        w->setGeometry(lifted);
+      }
       break;
+    }
     case ControlType::Box:
     case ControlType::Panel:
       w->lower();

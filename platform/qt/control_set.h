@@ -52,6 +52,11 @@ class ControlSet : public QObject {
   // accepted as Return would.
   void FocusChanged(QWidget* old, QWidget* now);
   void AcceptComboText(int number);
+  // What the user typed into an entry, memo or editable combo and the program has not
+  // had yet goes to it with Accepted.
+  void HandOnTyping(int number);
+  // The combo's row (from 0) chosen: its first cell is the control's text.
+  void ChooseComboRow(int number, int index);
   void MoveFocus();
   // Return that no one alerted: true when it was used up.
   bool PressedReturn(const ui::Control& c);
@@ -75,6 +80,8 @@ class ControlSet : public QObject {
   int focusMoves_ = -1;  // the program's focus moves as last applied
   bool focusPending_ = false;
   bool movingFocus_ = false;
+  bool handedOn_ = false;  // a field handed on typing since the last focus change
+  Qt::FocusReason focusInReason_ = Qt::OtherFocusReason;  // of the last focus-in seen
   bool applying_ = false;
 };
 

@@ -252,7 +252,7 @@ void ListView::Apply(const ui::Control& c, const DialogUnits& units) {
   else
     table_->clearSelection();
   thumb_->setVisible(c.scrollBar);
-  // An empty list has nothing to scroll: its thumb fills the track and takes no clicks.
+  // An empty list has nothing to scroll: its bar takes no clicks and shows no thumb.
   const bool empty = c.rows.empty();
   thumb_->setRange(0, empty ? 0 : 100);
   thumb_->setEnabled(!empty);

@@ -77,14 +77,20 @@ void Renderer::Edit(WindowId id, const std::function<void(ui::Window&)>& edit) {
   if (live_.contains(id)) edit(*const_cast<ui::Window*>(id));
 }
 
-void Renderer::Activated(WindowId id) {
+WindowView* Renderer::CalledFrom(WindowId id) const {
   auto caller = views_.find(id);
-  if (caller == views_.end()) return;
-  // A window whose thread waits in a window it opened takes no input: that one comes
-  // to the front instead, after the activation under way.
+  if (caller == views_.end()) return nullptr;
   for (const auto& [calledId, view] : views_)
     if (view->Last().owner == id && view->Last().thread == caller->second->Last().thread && !view->Last().hidden)
-      QTimer::singleShot(0, view->Widget(), [w = view->Widget()] { BringToFront(w); });
+      return view.get();
+  return nullptr;
+}
+
+void Renderer::Activated(WindowId id) {
+  // A window whose thread waits in a window it opened takes no input: that one comes
+  // to the front instead, after the activation under way.
+  if (WindowView* called = CalledFrom(id))
+    QTimer::singleShot(0, called->Widget(), [w = called->Widget()] { BringToFront(w); });
 }
 
 FrameView* Renderer::Frame() const {
@@ -151,6 +157,7 @@ void Renderer::UpdateInert() {
   bool inert = openModals_ > 0;
   for (const auto& [id, view] : views_) inert = inert || view->Last().modal;
   frame->SetInert(inert);
+  for (const auto& [id, view] : views_) view->SetWaiting(CalledFrom(id) != nullptr);
 }
 
 void Renderer::Tile() {

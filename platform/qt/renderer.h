@@ -80,6 +80,8 @@ class Renderer : public QObject, public ui::Observer, public ModelLink {
   void ModalDone();
   // The frame's menu and toolbar are inert while a modal dialog or modal window is open.
   void UpdateInert();
+  // The window the program opened from that one and waits in, on the same thread.
+  WindowView* CalledFrom(WindowId id) const;
   FrameView* Frame() const;
   // Queues f for the GUI thread (held until Attach); from any thread.
   void OnGui(std::function<void()> f);

@@ -29,9 +29,11 @@ void WindowCycling::Claim() {
 }
 
 bool WindowCycling::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) return false;
+  // The receiver first: an event posted from a program thread (a hand-over's wake-up) goes
+  // to no widget, and reading it here would race with the thread that made it.
   auto* w = qobject_cast<QWidget*>(watched);
   if (!w || (w != area_ && !area_->isAncestorOf(w))) return false;
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) return false;
   const int step = CycleStep(*static_cast<QKeyEvent*>(event));
   if (!step) return false;
   if (event->type() == QEvent::ShortcutOverride) {

@@ -100,9 +100,11 @@ void WindowView::PlaceTopLevel(QWidget* w, const WindowSnapshot& s, QSize fallba
     shown = BesideControl(wanted.size(), onScreen(asker_), UsableScreenArea(onScreen(asker_)), frame);
   } else if (s.placed) {
     shown = wanted;
+  } else if (caller_ && caller_->isVisible()) {
+    shown = wanted.translated(onScreen(caller_).center() - wanted.center());
+  } else {
+    shown = CentredIn(wanted, UsableScreenArea(wanted));
   }
-  else if (caller_ && caller_->isVisible()) shown = wanted.translated(onScreen(caller_).center() - wanted.center());
-  else shown = CentredIn(wanted, UsableScreenArea(wanted));
   shown = KeptInside(shown, UsableScreenArea(shown));
   NotePlaced(wanted, shown);
   w->setGeometry(shown);
@@ -399,7 +401,8 @@ void ChildView::ApplyWindow(const WindowSnapshot& s, bool first) {
     if (!first && s.at.x == last_.at.x && s.at.y == last_.at.y) at = pos();  // a new size alone
     else if (!s.placed && !s.title.empty()) {
       const std::optional<QPoint> caller = CallerPlace();
-      at = CascadedFrom(caller ? &*caller : nullptr, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this), area);
+      const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+      at = CascadedFrom(caller ? &*caller : nullptr, step, area);
     }
     const QRect outer(at, client.grownBy(chrome));
     // Moved in from beyond the area's right or bottom edge where it fits; the area
@@ -411,6 +414,13 @@ void ChildView::ApplyWindow(const WindowSnapshot& s, bool first) {
   }
   ApplyState(this, s);
   if (first) show();
+}
+
+void ChildView::SetWaiting(bool waiting) {
+  if (client_->testAttribute(Qt::WA_TransparentForMouseEvents) == waiting) return;
+  client_->setAttribute(Qt::WA_TransparentForMouseEvents, waiting);
+  if (waiting) client_->setCursor(Qt::BusyCursor);
+  else client_->unsetCursor();
 }
 
 std::optional<QPoint> ChildView::CallerPlace() const {

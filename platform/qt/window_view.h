@@ -47,6 +47,10 @@ class WindowView {
   // The window it opens over and the control that asked for it (a popup's), before the
   // first Apply.
   void SetCaller(QWidget* caller, QWidget* asker);
+  // While its thread waits in a window opened from it, an MDI window's controls take no
+  // click (it would wait in its queue and act once that window closed) and its pointer
+  // says so; a click on it brings that window to the front.
+  virtual void SetWaiting(bool) {}
 
  protected:
   virtual void ApplyWindow(const WindowSnapshot& s, bool first) = 0;
@@ -135,6 +139,7 @@ class ChildView : public QMdiSubWindow, public WindowView {
   // view part has gone: nothing may hear it.
   ~ChildView() override { QObject::disconnect(this, nullptr, this, nullptr); }
   QWidget* Widget() override { return this; }
+  void SetWaiting(bool waiting) override;
 
  protected:
   void ApplyWindow(const WindowSnapshot& s, bool first) override;

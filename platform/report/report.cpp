@@ -13,10 +13,22 @@ constexpr int kWidestNumber = 40;
 
 // A text that takes the size of its text: the width of its characters in a font whose
 // characters are 0.6 of the size wide, one and a third of the size high.
+int TextWidth(std::size_t chars, const Font& font) { return static_cast<int>(chars) * font.size * 25 / 3; }
+
 Rect SizedToText(Rect at, const std::string& text, const Font& font) {
-  at.width = static_cast<int>(text.size()) * font.size * 25 / 3;
+  at.width = TextWidth(text.size(), font);
   at.height = font.size * 16;
   return at;
+}
+
+// Cuts a text sized to itself at its band's right edge (a label's), so it never runs
+// into what lies beside the band.
+void ClipToBand(PageItem& item, int room) {
+  if (item.width <= room || item.font.size <= 0) return;
+  std::size_t chars = 0;
+  while (TextWidth(chars + 1, item.font) <= room) ++chars;
+  item.text = text::CutTo(item.text, chars);
+  item.width = TextWidth(chars, item.font);
 }
 
 // A value through its picture; a number too wide for it is shown wider, never as "#"s
@@ -71,6 +83,7 @@ void Report::LayBand(const BandDef& band, int x, int y, const std::vector<std::s
         const Rect sized = SizedToText(c.at, item.text, item.font);
         item.width = sized.width;
         item.height = sized.height;
+        ClipToBand(item, std::max(0, band.at.width - c.at.x));
       }
     }
     page_.items.push_back(std::move(item));

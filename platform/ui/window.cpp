@@ -96,6 +96,7 @@ void Window::Open() {
   if (open_) return;
   open_ = true;
   closing_ = false;
+  userChoseFocus_ = false;
   thread_ = runtime::CurrentThread();
   if (kind_ == WindowKind::MdiChild) {
     auto& all = OpenWindowList();
@@ -339,8 +340,10 @@ void Window::Select(int number) {
   acceptAll_ = false;
 }
 
-void Window::FocusedByUser(int number) {
-  if (number == focus_ || !Find(number)) return;
+void Window::FocusedByUser(int number, bool byPerson) {
+  if (!Find(number)) return;
+  userChoseFocus_ = userChoseFocus_ || byPerson;
+  if (number == focus_) return;
   focus_ = number;
   Post(ev::Selected, number);
 }

@@ -135,7 +135,10 @@ class Window {
   // The user put the focus on a control: the model follows and the control receives
   // Selected. A control that has the focus already receives nothing (a window that
   // becomes active again gives its old focus back, which selects nothing anew).
-  void FocusedByUser(int number);
+  // byPerson is false for the focus a renderer's toolkit gives a window it activates.
+  void FocusedByUser(int number, bool byPerson = true);
+  // Whether a person has put the focus anywhere since the window opened.
+  bool UserChoseFocus() const { return userChoseFocus_; }
 
   // The accept-all pass: every field control in order receives Accepted (events posted
   // meanwhile first); the pass ends on a rejection or when a handler selects a control,
@@ -168,6 +171,7 @@ class Window {
   Rect definedAt_;
   int focus_ = 0;
   int focusMoves_ = 0;
+  bool userChoseFocus_ = false;
   bool acceptAll_ = false;
   int passIndex_ = 0;
   int timerDefinition_ = 0;

@@ -66,11 +66,12 @@ TEST_F(AddressLabelsTest, LabelsFillTheSheetRowByRowOnTheChosenFormat) {
   EXPECT_EQ(driver.Text("?Position"), "Page 1 of 2");
   const std::string page = report::PageSummary(PageShown());
   // Label 1 at the area's corner (250, 500); label 2 beside it, label 4 below label 1.
+  // A line wider than its label stops at the label's edge (14 characters fit).
   EXPECT_EQ(page.substr(0, page.find("text 2833")),
             "text 333 542 521 198 Frau\n"
-            "text 333 862 2833 320 Erika Mustermann1\n"
+            "text 333 862 2333 320 Erika Musterma\n"
             "text 333 1182 833 320 Weg 1\n"
-            "text 333 1502 2500 320 70173 Stuttgart\n");
+            "text 333 1502 2333 320 70173 Stuttgar\n");
   EXPECT_NE(page.find("text 2833 862 2000 320  Mustermann2\n"), std::string::npos) << page;  // no first name
   EXPECT_NE(page.find("text 5333 1502 1666 320  Stuttgart\n"), std::string::npos);   // no postcode
   EXPECT_NE(page.find("text 333 2042 521 198 Frau\n"), std::string::npos);
@@ -82,19 +83,23 @@ TEST_F(AddressLabelsTest, AFormatThatCannotFillASheetIsRefused) {
   StoreAddresses({{.number = 1, .name = "A"}});
   const struct {
     const char* width;
+    const char* height;
     const char* labelWidth;
     const char* labelHeight;
     const char* message;
   } cases[] = {
-      {"7.50", "0.00", "1.00", "The value of LAB:LABELBREITE must be between 0.01 and 7.50."},
-      {"7.50", "8.00", "1.00", "The value of LAB:LABELBREITE must be between 0.01 and 7.50."},
-      {"7.50", "2.00", "4.00", "The value of LAB:LABELHÖHE must be between 0.01 and 3.00."},
-      {"0.00", "2.00", "1.00", "The value of LAB:SEITENBREITE must be between 0.01 and 999.99."},
+      {"7.50", "3.00", "0.00", "1.00", "The value of LAB:LABELBREITE must be between 0.01 and 7.50."},
+      {"7.50", "3.00", "8.00", "1.00", "The value of LAB:LABELBREITE must be between 0.01 and 7.50."},
+      {"7.50", "3.00", "2.00", "4.00", "The value of LAB:LABELHÖHE must be between 0.01 and 3.00."},
+      {"0.00", "3.00", "2.00", "1.00", "The value of LAB:SEITENBREITE must be between 0.01 and 999.99."},
+      // The print area beside its margins (0.25 left, 0.50 top) on A4 paper.
+      {"8.10", "3.00", "2.00", "1.00", "The value of LAB:SEITENBREITE must be between 0.01 and 8.01."},
+      {"7.50", "11.20", "2.00", "1.00", "The value of LAB:SEITENHÖHE must be between 0.01 and 11.19."},
   };
   std::string name = "F";
   for (const auto& c : cases) {
     --name[0];  // each new format comes first in the list
-    StoreFormat(driver, name.c_str(), c.width, "3.00", c.labelWidth, c.labelHeight, 11);
+    StoreFormat(driver, name.c_str(), c.width, c.height, c.labelWidth, c.labelHeight, 11);
     driver.Start(PRINTADRESSLABEL, "labels");
     ASSERT_EQ(driver.Title(), "Etikettenformat wählen");
     driver.Press("&Select");

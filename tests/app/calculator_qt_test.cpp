@@ -37,6 +37,14 @@ const KeyCase kKeyCases[] = {
      "360"},
     {"KeypadPointBetweenMainRowDigits",
      {{Qt::Key_7, kRow}, {Qt::Key_Period, kPad}, {Qt::Key_5, kRow}, {Qt::Key_Enter, kPad}}, "7.5"},
+    // A German keyboard without a keypad: "+" and "," on the main row, "*" and "/" shifted.
+    {"MainRowOperators",
+     {{Qt::Key_1, kRow}, {Qt::Key_2, kRow}, {Qt::Key_Plus, kRow}, {Qt::Key_3, kRow}, {Qt::Key_Return, kRow}}, "15"},
+    {"MainRowShiftedOperators",
+     {{Qt::Key_8, kRow}, {Qt::Key_Slash, Qt::ShiftModifier}, {Qt::Key_2, kRow}, {Qt::Key_Asterisk, Qt::ShiftModifier},
+      {Qt::Key_3, kRow}, {Qt::Key_Minus, kRow}, {Qt::Key_1, kRow}, {Qt::Key_Return, kRow}},
+     "11"},
+    {"MainRowComma", {{Qt::Key_7, kRow}, {Qt::Key_Comma, kRow}, {Qt::Key_5, kRow}, {Qt::Key_Return, kRow}}, "7.5"},
 };
 
 class CalculatorKeys : public ::testing::TestWithParam<KeyCase> {};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -211,6 +212,55 @@ TEST(FocusAndKeys, TheEventFormTabsThroughEachDateAndItsButtonAndKeepsTheKeyboar
     }
     form->Widget()->close();
     ASSERT_TRUE(WaitForClose(r, "UPDATEEREIGNISS$QUICKWINDOW"));
+  });
+  text::UseSystemClock();
+  EXPECT_EQ(code, 0);
+}
+
+// The cash book's month list walked with the arrow keys: title and bookings follow
+// every step, and the list shows the month the book is on.
+TEST(FocusAndKeys, TheCashBooksMonthFollowsTheArrowKeys) {
+  text::SetTestClock(text::MakeDate(1, 10, 2025), 1);
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    qt::WindowView* book = OpenFromMenu(r, frame, "Lar&ido", "&Kassenbuch", "KASSENBUCH$KASSEWINDOW");
+    ASSERT_TRUE(book);
+    auto* month = Control<QComboBox>(r, *book, "?SelectedMonth");
+    ASSERT_TRUE(month);
+    Click(month->lineEdit());
+    ASSERT_TRUE(qt::testing::Settle());
+    const struct {
+      Qt::Key key;
+      const char* title;
+      int index;
+    } steps[] = {{Qt::Key_Down, "Kassenbuch Februar", 1}, {Qt::Key_Down, "Kassenbuch März", 2},
+                 {Qt::Key_Up, "Kassenbuch Februar", 1}, {Qt::Key_Up, "Kassenbuch Januar", 0}};
+    for (const auto& step : steps) {
+      Press(step.key);
+      ASSERT_TRUE(qt::testing::Settle());
+      EXPECT_EQ(book->Widget()->windowTitle(), step.title);
+      EXPECT_EQ(month->currentIndex(), step.index) << step.title;
+      EXPECT_EQ(QApplication::focusWidget(), month) << step.title;
+    }
+    // Held down, the key repeats faster than the program answers.
+    for (int i = 0; i < 3; ++i) Press(Qt::Key_Down);
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(book->Widget()->windowTitle(), "Kassenbuch April");
+    EXPECT_EQ(month->currentIndex(), 3);
+    // A month typed: the list completes it to its row, the arrow keys go on from there
+    // and Return takes it.
+    QTest::keyClick(month, Qt::Key_A, Qt::ControlModifier);
+    Type("2");
+    ASSERT_EQ(month->currentText(), "2  Februar");
+    Press(Qt::Key_Down);
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(month->currentText(), "3  März");
+    EXPECT_EQ(book->Widget()->windowTitle(), "Kassenbuch März");
+    QTest::keyClick(month, Qt::Key_A, Qt::ControlModifier);
+    Type("2");
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(month->currentText(), "2  Februar");
+    EXPECT_EQ(book->Widget()->windowTitle(), "Kassenbuch Februar");
   });
   text::UseSystemClock();
   EXPECT_EQ(code, 0);

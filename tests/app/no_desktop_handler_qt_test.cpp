@@ -5,40 +5,28 @@
 #include <QMessageBox>
 #include <QTableWidget>
 #include <QTest>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <string>
 
 #include "core/store/address_files.h"
 #include "platform/os/telephony.h"
 #include "platform/testing/store_record.h"
+#include "tests/platform/os/desktop_without_handler.h"
 #include "tests/app/program_harness.h"
 #include "tests/platform/qt/qt_pump.h"
 
 namespace lrd::app::testing {
 namespace {
 
-// An opener first in PATH that finds no handler, as xdg-open ends then (exit code 3).
-class NoHandlerOnTheDesktop {
- public:
-  NoHandlerOnTheDesktop() : path_(std::getenv("PATH") ? std::getenv("PATH") : "") {
-    std::filesystem::create_directories("bin");
-    const std::filesystem::path opener = std::filesystem::absolute("bin/xdg-open");
-    std::ofstream(opener) << "#!/bin/sh\necho 'xdg-open: no method available' >&2\nexit 3\n";
-    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
-    setenv("PATH", (std::filesystem::absolute("bin").string() + ":" + path_).c_str(), 1);
-  }
-  ~NoHandlerOnTheDesktop() { setenv("PATH", path_.c_str(), 1); }
+using lrd::testing::DesktopWithoutHandler;
+using lrd::testing::Opener;
 
- private:
-  std::string path_;
-};
+class NoDesktopHandler : public ::testing::TestWithParam<Opener> {};
 
-TEST(NoDesktopHandler, HelpContentsSaysWhyNoHelpShows) {
+TEST_P(NoDesktopHandler, HelpContentsSaysWhyNoHelpShows) {
   std::filesystem::create_directories("help");
   std::ofstream("help/TRUV.html") << "<html><body>Hilfe</body></html>";
-  const NoHandlerOnTheDesktop desktop;
+  const DesktopWithoutHandler desktop(GetParam());
   const int code = RunProgram([&](qt::Renderer&, qt::FrameView& frame) {
     MenuEntry(frame, "&Hilfe", "&Inhalt")->trigger();
     QMessageBox* box = WaitForMessage();
@@ -50,13 +38,13 @@ TEST(NoDesktopHandler, HelpContentsSaysWhyNoHelpShows) {
   EXPECT_EQ(code, 0);
 }
 
-TEST(NoDesktopHandler, DiallingSaysWhyNoCallStarts) {
+TEST_P(NoDesktopHandler, DiallingSaysWhyNoCallStarts) {
   lrd::testing::StoreRecord(db::Adressen, [] {
     ADR.AdressNr = 1;
     ADR.Name = "Meier";
     ADR.Tel = "0711 1234";
   });
-  const NoHandlerOnTheDesktop desktop;
+  const DesktopWithoutHandler desktop(GetParam());
   const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
     qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Adressen", "ADRESSEN$QUICKWINDOW");
     ASSERT_TRUE(browse);
@@ -72,6 +60,9 @@ TEST(NoDesktopHandler, DiallingSaysWhyNoCallStarts) {
   });
   EXPECT_EQ(code, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Desktops, NoDesktopHandler, ::testing::Values(Opener::FindsNoHandler, Opener::Missing),
+                         [](const auto& info) { return info.param == Opener::Missing ? "NoOpener" : "NoHandler"; });
 
 }  // namespace
 }  // namespace lrd::app::testing

@@ -10,7 +10,9 @@
 #include <QImage>
 #include <QScrollBar>
 #include <QSet>
+#include <QTabBar>
 #include <QTableWidget>
+#include <QTest>
 
 #include "core/store/address_files.h"
 #include "platform/qt/list_view.h"
@@ -115,6 +117,30 @@ TEST(ReadableForms, ListColumnsAreAsWideAsTheirHeadingsAndAmounts) {
     const int amount = ColumnHeaded(*bookings, "Betrag");
     ASSERT_GE(amount, 0);
     EXPECT_GE(bookings->horizontalHeader()->sectionSize(amount), bookings->fontMetrics().horizontalAdvance("0000000000"));
+  });
+  EXPECT_EQ(code, 0);
+}
+
+TEST(ReadableForms, AnOptionBoxTitleLeavesItsRadiosFree) {
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    qt::WindowView* categories = OpenFromMenu(r, frame, "Lar&ido", "Kategorien", "BROWSEKATEGORIE$KATEGORIEWINDOW");
+    ASSERT_TRUE(categories);
+    auto* tabs = qobject_cast<QTabBar*>(ControlWidget(r, *categories, "?Sheet1"));
+    ASSERT_TRUE(tabs && tabs->count() == 7);
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(6).center());
+    ASSERT_TRUE(qt::testing::Settle());
+    Click(ControlWidget(r, *categories, "?Insert:7"));
+    qt::WindowView* form = WaitForWindow(r, "UPDATEKASSENKATEGORIE$QUICKWINDOW");
+    ASSERT_TRUE(form);
+    QWidget* radio = ControlWidget(r, *form, "?KAS1:Typ:Radio1");
+    ASSERT_TRUE(radio);
+    QGroupBox* box = nullptr;
+    for (QGroupBox* b : radio->parentWidget()->findChildren<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly))
+      if (b->title() == "Typ") box = b;
+    ASSERT_TRUE(box);
+    EXPECT_GE(radio->y(), box->y() + box->fontMetrics().height()) << "the title stands above its first radio";
+    Press(Qt::Key_Escape);
+    ASSERT_TRUE(WaitForClose(r, "UPDATEKASSENKATEGORIE$QUICKWINDOW"));
   });
   EXPECT_EQ(code, 0);
 }

@@ -20,11 +20,15 @@
 #include "platform/qt/tip_view.h"
 #include "platform/store/file.h"
 #include "tips/file/tip_file.h"
+#include "tests/platform/os/desktop_without_handler.h"
 #include "tests/app/program_harness.h"
 #include "tests/platform/qt/qt_pump.h"
 
 namespace lrd::app::testing {
 namespace {
+
+using lrd::testing::DesktopWithoutHandler;
+using lrd::testing::Opener;
 
 // The shipped tip file in the data folder, as the start script puts it there.
 void ShipTipFile() {
@@ -62,6 +66,22 @@ void ClickOn(QWidget* tip, QLabel* label) {
   ASSERT_TRUE(top);
   QTest::mouseClick(top, Qt::LeftButton, Qt::NoModifier, top->mapFrom(tip, at));
   ASSERT_TRUE(qt::testing::Settle());
+}
+
+// The tip of the toolbar's address button, once it shows; null after the time-out.
+qt::WindowView* OpenAddressesTip(qt::Renderer& r, qt::FrameView& frame) {
+  AskForTip(frame.Tools()->widgetForAction(frame.Tools()->actions()[1]));
+  qt::WindowView* view = WaitForWindow(r, qt::kTipViewLabel);
+  if (!view || !qt::testing::PumpUntil([&] { return LabelShowing(view->Widget(), "Adressen") != nullptr; }))
+    return nullptr;
+  return view;
+}
+
+// The tip's button that opens the address book's help; null when none shows.
+QPushButton* AddressBookHelp(QWidget* tip) {
+  for (QPushButton* b : tip->findChildren<QPushButton*>())
+    if (b->isVisible() && b->toolTip() == "Öffnet die Hilfe zum Adressbuch") return b;
+  return nullptr;
 }
 
 TEST(TipWindowQt, ToolbarTipIsAFramelessWindowOnScreenWhoseLinkArrowAndButtonTakeMouseAndKeyboard) {
@@ -102,9 +122,7 @@ TEST(TipWindowQt, ToolbarTipIsAFramelessWindowOnScreenWhoseLinkArrowAndButtonTak
     ClickOn(tip, back);
     ASSERT_TRUE(qt::testing::PumpUntil([&] { return LabelShowing(tip, "Adressen") != nullptr; }));
 
-    QPushButton* help = nullptr;
-    for (QPushButton* b : tip->findChildren<QPushButton*>())
-      if (b->isVisible() && b->toolTip() == "Öffnet die Hilfe zum Adressbuch") help = b;
+    QPushButton* help = AddressBookHelp(tip);
     ASSERT_TRUE(help);
     Click(help);
     // The tip closes; with no help page in this folder the message names the help file.
@@ -136,11 +154,9 @@ TEST(TipWindowQt, F1AndAltHOpenTheTipLibrarysHelpAndAHelpButtonItsTopic) {
   const std::string tiplex = ShipHelpPage("Tiplex.html");
   const std::string truv = ShipHelpPage("TRUV.html");
   const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
-    AskForTip(frame.Tools()->widgetForAction(frame.Tools()->actions()[1]));  // Adressen
-    qt::WindowView* view = WaitForWindow(r, qt::kTipViewLabel);
+    qt::WindowView* view = OpenAddressesTip(r, frame);
     ASSERT_TRUE(view);
     QWidget* tip = view->Widget();
-    ASSERT_TRUE(qt::testing::PumpUntil([&] { return LabelShowing(tip, "Adressen") != nullptr; }));
     for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::AltModifier)}) {
       const Qt::Key key = modifiers == Qt::NoModifier ? Qt::Key_F1 : Qt::Key_H;
       const std::unique_ptr<char[]> name(QTest::toString(key));  // Qt leaves it to us to free
@@ -153,9 +169,7 @@ TEST(TipWindowQt, F1AndAltHOpenTheTipLibrarysHelpAndAHelpButtonItsTopic) {
       EXPECT_EQ(r.ViewOf(qt::kTipViewLabel), view) << "the tip stays open beside its help";
     }
 
-    QPushButton* help = nullptr;
-    for (QPushButton* b : tip->findChildren<QPushButton*>())
-      if (b->isVisible() && b->toolTip() == "Öffnet die Hilfe zum Adressbuch") help = b;
+    QPushButton* help = AddressBookHelp(tip);
     ASSERT_TRUE(help);
     os::ProgramStartRecorder starts;
     Click(help);
@@ -163,6 +177,37 @@ TEST(TipWindowQt, F1AndAltHOpenTheTipLibrarysHelpAndAHelpButtonItsTopic) {
     EXPECT_EQ(starts.Starts(), (std::vector<std::vector<std::string>>{{"xdg-open", truv + "#adressen"}}));
   });
   EXPECT_EQ(code, 0);
+}
+
+// On a desktop that cannot show the help page, the tip's help button and F1 in the tip
+// say so in a message box instead of doing nothing.
+TEST(TipWindowQt, TheTipsHelpSaysWhyNoPageShowsOnADesktopWithoutAHandler) {
+  ShipTipFile();
+  ShipHelpPage("Tiplex.html");
+  ShipHelpPage("TRUV.html");
+  for (const Opener opener : {Opener::FindsNoHandler, Opener::Missing}) {
+    SCOPED_TRACE(opener == Opener::Missing ? "no opener" : "no handler");
+    const DesktopWithoutHandler desktop(opener);
+    const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+      qt::WindowView* view = OpenAddressesTip(r, frame);
+      ASSERT_TRUE(view);
+      QWidget* tip = view->Widget();
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : tip, Qt::Key_F1);
+      QMessageBox* box = WaitForMessage();
+      ASSERT_TRUE(box) << "F1: a message, not silence";
+      EXPECT_TRUE(box->text().contains("Tiplex.html kann nicht angezeigt werden")) << box->text().toStdString();
+      Answer(*box, QMessageBox::Ok);
+
+      QPushButton* help = AddressBookHelp(tip);
+      ASSERT_TRUE(help);
+      Click(help);
+      box = WaitForMessage();
+      ASSERT_TRUE(box) << "the help button: a message, not silence";
+      EXPECT_TRUE(box->text().contains("TRUV.html kann nicht angezeigt werden")) << box->text().toStdString();
+      Answer(*box, QMessageBox::Ok);
+    });
+    EXPECT_EQ(code, 0);
+  }
 }
 
 TEST(TipWindowQt, ControlOfAWindowShowsItsTypeTipAndAClickOnTheTipClosesIt) {

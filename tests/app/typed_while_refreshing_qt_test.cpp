@@ -7,8 +7,11 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "core/store/address_files.h"
 #include "platform/runtime/global_lock.h"
@@ -66,6 +69,20 @@ class HoldFormOpening : public ui::Observer {
   bool released_ = false;
 };
 
+// Keeps the form's program thread busy for a while (a few milliseconds, varied) after
+// the form showed, so the typing meets the program's refresh at every point of it.
+class SlowFormOpening : public ui::Observer {
+ public:
+  SlowFormOpening() { ui::AddObserver(this); }
+  ~SlowFormOpening() override { ui::RemoveObserver(this); }
+  void Opened(const ui::Window& w) override {
+    if (w.Label() == kForm) std::this_thread::sleep_for(std::chrono::microseconds(++count_ % 8 * 400));
+  }
+
+ private:
+  int count_ = 0;
+};
+
 // The form opened on the stored address by the browse's "Bearbeiten".
 void ClickChange(qt::Renderer& r, qt::WindowView& browse) {
   QTableWidget* table = ListTable(r, browse);
@@ -95,6 +112,9 @@ TEST(TypedWhileRefreshing, ANameTypedBeforeTheFormFilledItselfIsTheOneSaved) {
       hold.Release();
       ASSERT_TRUE(qt::testing::Settle());
       EXPECT_EQ(name->text().trimmed(), "Neu") << "the refresh kept what was typed";
+      if (!leftWithTab) {
+        EXPECT_EQ(QApplication::focusWidget(), name) << "the form's first field gave way to the one clicked into";
+      }
       Click(ControlWidget(r, *form, "?OK"));
       ASSERT_TRUE(WaitForClose(r, kForm));
     });
@@ -103,8 +123,9 @@ TEST(TypedWhileRefreshing, ANameTypedBeforeTheFormFilledItselfIsTheOneSaved) {
   }
 }
 
-// The real timing, repeated: Bearbeiten, the name typed the moment the form shows, saved
-// with Return. LARIDO_TYPING_RUNS sets the count for a longer run from a shell.
+// The timing repeated: Bearbeiten, the name typed the moment the form shows while the
+// program is still busy opening it, saved with Return. LARIDO_TYPING_RUNS sets the count
+// for a longer run from a shell.
 TEST(TypedWhileRefreshing, ManySavesTypedTheMomentTheFormShowsLoseNothing) {
   const char* runs = std::getenv("LARIDO_TYPING_RUNS");
   const int count = runs ? std::atoi(runs) : 150;
@@ -115,6 +136,7 @@ TEST(TypedWhileRefreshing, ManySavesTypedTheMomentTheFormShowsLoseNothing) {
     ASSERT_TRUE(browse);
     QTableWidget* table = ListTable(r, *browse);
     ASSERT_TRUE(table);
+    SlowFormOpening slow;
     for (int i = 0; i < count; ++i) {
       const QString typed = QString("Name %1").arg(i);
       QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
@@ -127,7 +149,11 @@ TEST(TypedWhileRefreshing, ManySavesTypedTheMomentTheFormShowsLoseNothing) {
       ASSERT_TRUE(name);
       name->setFocus(Qt::MouseFocusReason);
       QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-      QTest::keyClicks(name, typed);
+      // Key by key with Qt's loop running between them, as a person's keys arrive.
+      for (const QChar ch : typed) {
+        QTest::keyClick(name, ch.toLatin1());
+        QCoreApplication::processEvents();
+      }
       QTest::keyClick(name, Qt::Key_Return);
       ASSERT_TRUE(WaitForClose(r, kForm)) << "run " << i;
       ASSERT_EQ(StoredName(), typed.toStdString()) << "run " << i << " of " << count;
@@ -136,6 +162,38 @@ TEST(TypedWhileRefreshing, ManySavesTypedTheMomentTheFormShowsLoseNothing) {
   });
   EXPECT_EQ(code, 0);
   EXPECT_EQ(saved, count);
+}
+
+// Ctrl+' while typing in a field: the program's answer (the last address's value)
+// replaces what was typed, as it does in a field left before.
+TEST(TypedWhileRefreshing, AKeyTheProgramAnswersInTheFieldReplacesTheTyping) {
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Adressen", kBrowse);
+    ASSERT_TRUE(browse);
+    for (const char* typed : {"Meier", "Sch"}) {
+      Click(ControlWidget(r, *browse, "?Insert"));
+      qt::WindowView* form = WaitForWindow(r, kForm);
+      ASSERT_TRUE(form);
+      auto* name = qobject_cast<QLineEdit*>(ControlWidget(r, *form, "?ADR:Name"));
+      ASSERT_TRUE(name);
+      Retype(name, typed);
+      if (std::string(typed) == "Sch") {
+        Press(Qt::Key_Apostrophe, Qt::ControlModifier);
+        ASSERT_TRUE(qt::testing::Settle());
+        EXPECT_EQ(name->text().trimmed(), "Meier");
+      }
+      Click(ControlWidget(r, *form, "?OK"));
+      ASSERT_TRUE(WaitForClose(r, kForm));
+    }
+  });
+  EXPECT_EQ(code, 0);
+  runtime::LockScope lock;
+  ASSERT_TRUE(store::Open(db::Adressen));
+  store::SetRecordOrder(db::Adressen);
+  std::vector<std::string> names;
+  while (store::Next(db::Adressen)) names.push_back(ADR.Name.str());
+  store::Close(db::Adressen);
+  EXPECT_EQ(names, (std::vector<std::string>{"Meier", "Meier"}));
 }
 
 }  // namespace

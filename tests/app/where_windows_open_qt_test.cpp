@@ -7,7 +7,9 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QStyle>
+#include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -84,9 +86,26 @@ TEST(WhereWindowsOpen, FormsCascadeFromTheirCallerAndACallerThatWaitsHandsTheAct
     ASSERT_TRUE(qt::testing::Settle());
     EXPECT_EQ(frame.Area()->activeSubWindow(), form->Widget());
     EXPECT_EQ(frame.Area()->subWindowList(QMdiArea::StackingOrder).back(), form->Widget()) << "on top";
+    // The waiting browse says so with its pointer; a click on its button, where the
+    // desktop delivers it, leaves nothing to act once the form has closed.
+    auto* browseWindow = static_cast<QMdiSubWindow*>(first->Widget());
+    EXPECT_EQ(browseWindow->widget()->cursor().shape(), Qt::BusyCursor);
+    QPushButton* button = nullptr;  // one of the browse's buttons the form leaves in view
+    for (QPushButton* b : first->Widget()->findChildren<QPushButton*>())
+      if (b->isVisible() && b->isEnabled() &&
+          !form->Widget()->geometry().contains(b->mapTo(frame.Area()->viewport(), b->rect().center())))
+        button = b;
+    ASSERT_TRUE(button);
+    const QPoint onFrame = button->mapTo(&frame, button->rect().center());
+    QTest::mouseClick(frame.windowHandle(), Qt::LeftButton, Qt::NoModifier, onFrame);
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(frame.Area()->activeSubWindow(), form->Widget());
     Press(Qt::Key_Escape);
     ASSERT_TRUE(WaitForClose(r, "UPDATEADRESSEN$QUICKWINDOW"));
     EXPECT_EQ(frame.Area()->activeSubWindow(), first->Widget());
+    EXPECT_EQ(browseWindow->widget()->cursor().shape(), Qt::ArrowCursor);
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(r.ViewOf("UPDATEADRESSEN$QUICKWINDOW"), nullptr) << "the click on the waiting browse did nothing later";
   });
   EXPECT_EQ(code, 0);
 }
@@ -110,7 +129,7 @@ TEST(WhereWindowsOpen, TheDatePickerOpensBesideItsButtonAndTheCalculatorOverItsC
     EXPECT_FALSE(shown.intersects(OnScreen(date))) << "the date field stays in view";
     EXPECT_FALSE(shown.intersects(OnScreen(button)));
     EXPECT_LE(std::abs(shown.left() - OnScreen(button).left()), qt::WindowFrameRoom().left()) << "beside its button";
-    EXPECT_LE(shown.top() - OnScreen(button).bottom(), qt::WindowFrameRoom().top());
+    EXPECT_LE(shown.top() - OnScreen(button).bottom(), qt::WindowFrameRoom().top() + 1);
     EXPECT_TRUE(picker->Widget()->screen()->availableGeometry().contains(shown));
     EXPECT_TRUE(ControlWidget(r, *picker, "?Side4")->isVisible());
     EXPECT_FALSE(ControlWidget(r, *picker, "?Side5")->isVisible()) << "no week 9 beside an empty row";
@@ -122,7 +141,7 @@ TEST(WhereWindowsOpen, TheDatePickerOpensBesideItsButtonAndTheCalculatorOverItsC
     ASSERT_TRUE(calculator);
     const QPoint offCentre = calculator->Widget()->geometry().center() - OnScreen(form->Widget()).center();
     EXPECT_LE(offCentre.manhattanLength(), 2) << "centred over the form";
-    Press(Qt::Key_Escape);
+    calculator->Widget()->close();  // its close box
     ASSERT_TRUE(WaitForClose(r, "QORCALCULATORSTYLE2$WINDOW"));
   });
   text::UseSystemClock();

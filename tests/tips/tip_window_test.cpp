@@ -28,6 +28,7 @@
 #include "tips/tip_calls.h"
 #include "tips/tip_globals.h"
 #include "tips/window/tip_calls_of_buttons.h"
+#include "tests/platform/os/desktop_without_handler.h"
 
 namespace lrd {
 namespace {
@@ -157,6 +158,23 @@ TEST_F(TipWindowTest, OnlyWebAddressesOpenAndANewRequestClosesTheEarlierTip) {
   EXPECT_TRUE(starts.Starts().empty());
   Ask("?Datum", "ENTRY");
   EXPECT_EQ(driver.WindowLabels(), std::vector<std::string>{kTipWindowLabel}) << "the earlier tip closed";
+}
+
+// A web address the desktop cannot open is told as one that cannot be started.
+TEST_F(TipWindowTest, AWebLinkTheDesktopCannotOpenSaysSo) {
+  AddTip("Adressen", "?Insert", "BUTTON", "Siehe <https://example.org/hilfe>",
+         "[HTTP1]TOOLTIP;Zur Webseite" + kSeparator);
+  for (const testing::Opener opener : {testing::Opener::FindsNoHandler, testing::Opener::Missing}) {
+    SCOPED_TRACE(opener == testing::Opener::Missing ? "no opener" : "no handler");
+    const testing::DesktopWithoutHandler desktop(opener);
+    Ask("?Insert", "BUTTON");
+    driver.Press("Zur Webseite");
+    driver.AnswerMessage("OK");
+    ASSERT_FALSE(driver.Messages().empty());
+    EXPECT_EQ(driver.Messages().back().box.text, "Cannot spawn default browser...");
+    EXPECT_EQ(driver.WindowLabels(), std::vector<std::string>{kTipWindowLabel}) << "the tip stays";
+    driver.Key("?TipSurface", "MouseLeft");
+  }
 }
 
 TEST_F(TipWindowTest, MissingTipSaysNoHelpAndTheWindowClosesOnLosingTheFocus) {

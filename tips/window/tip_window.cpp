@@ -6,6 +6,7 @@
 
 #include "platform/os/program_start.h"
 #include "platform/runtime/event_queue.h"
+#include "platform/runtime/global_lock.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/thread_globals.h"
 #include "platform/store/error.h"
@@ -412,7 +413,12 @@ void TipWindowProcedure::Clicked(int control) {
   if (!SamePieceType(piece->type, kPieceRegion) || piece->index < 2) return;
   const TipPiece& link = markup_.pieces[static_cast<std::size_t>(piece->index) - 2];
   if (SamePieceType(link.type, kPieceWebLink)) {
-    if (!os::OpenWebAddress(link.text)) ui::Message("Cannot spawn default browser...");
+    bool opened = false;
+    {
+      const runtime::BlockingWait wait;  // the opener's answer may take a moment
+      opened = os::OpenWebAddress(link.text);
+    }
+    if (!opened) ui::Message("Cannot spawn default browser...");
   } else if (SamePieceType(link.type, kPieceTipLink)) {
     FollowTipLink(link);
   }

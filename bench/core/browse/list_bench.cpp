@@ -294,15 +294,24 @@ struct Raw {
     return n;
   }
   // Up to `limit` rows on from the walk's place.
-  int Walk(int limit) { return Read(kAfter, place.key, place.id, limit); }
+  // Within the name last read first, then past it: SQLite seeks a row-value range only
+  // as far as the name, so one query would scan a long run of one name from its start.
+  int Walk(int limit) {
+    const std::string key = place.key;
+    const int within = Read(kWithinName, key, place.id, limit);
+    return within + (within < limit ? Read(kPastName, key, 0, limit - within) : 0);
+  }
   // The walk from the start again, past its first `skip` rows.
   void Restart(int skip) {
     place = {};
     Walk(skip);
   }
 
-  static constexpr const char* kAfter =
-      "SELECT _id, _version, Name, Vorname, AdressNr, _nc_Name FROM ADRESSEN WHERE (_nc_Name, _id) > (:key, :id) "
+  static constexpr const char* kWithinName =
+      "SELECT _id, _version, Name, Vorname, AdressNr, _nc_Name FROM ADRESSEN WHERE _nc_Name = :key AND _id > :id "
+      "ORDER BY _id LIMIT :limit";
+  static constexpr const char* kPastName =
+      "SELECT _id, _version, Name, Vorname, AdressNr, _nc_Name FROM ADRESSEN WHERE _nc_Name > :key "
       "ORDER BY _nc_Name, _id LIMIT :limit";
 
   int rows;

@@ -88,6 +88,9 @@ void ReportPerPage(benchmark::State& state, const std::function<void()>& procedu
   std::string pageName;
   for (auto _ : state) {
     testing::Driver driver;
+    // A report over a million records reads the whole table in one event before its
+    // first page (its size, for the progress): the run waits for it, whatever the load.
+    driver.timeout = std::chrono::minutes(5);
     const long residentBefore = ResidentKiB();
     const long heapBefore = HeapBytes();
     const auto start = Clock::now();

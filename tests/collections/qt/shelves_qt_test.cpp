@@ -116,5 +116,23 @@ TEST(VideoQtTest, ARunningTimeWithAFractionIsRefusedNotRounded) {
   EXPECT_EQ(StoredRecords(db::Video, {"VID:Titel", "VID:Laufzeit"}), std::vector<std::string>{"Casablanca|102"});
 }
 
+TEST(VideoQtTest, TypingAtOnceIntoANewVideoReplacesTheFirstFieldsPresetNumber) {
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    MenuEntry(frame, "Lar&ido", "&Videos")->trigger();
+    qt::WindowView* browse = WaitForWindow(r, "BROWSEVIDEOS$QUICKWINDOW");
+    ASSERT_TRUE(browse);
+    Click(ControlWidget(r, *browse, "?Insert"));
+    qt::WindowView* form = WaitForWindow(r, "UPDATEVIDEO$QUICKWINDOW");
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(qt::testing::Settle());
+    auto* first = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(first) << "the form opens with the focus in an entry";
+    ASSERT_EQ(first->text(), "0");
+    Type("77");
+    EXPECT_EQ(first->text(), "77");
+  });
+  EXPECT_EQ(code, 0);
+}
+
 }  // namespace
 }  // namespace lrd::app::testing

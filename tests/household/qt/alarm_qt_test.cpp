@@ -44,6 +44,8 @@ TEST(AlarmInTheProgram, TheTimerTickRingsInAWindowInFrontThatTheUserAnswers) {
     const auto shown = [&] { return list->item(0, subject)->icon().pixmap(16).toImage(); };
     const QImage doneIcon = qt::IconOf("mark3.ico").pixmap(16).toImage();
     EXPECT_NE(shown(), doneIcon);
+    frame.setGeometry(frame.geometry().adjusted(0, 0, -frame.width() / 3, -frame.height() / 4));  // off the screen's middle
+    ASSERT_TRUE(qt::testing::Settle());
 
     runtime::AdvanceTimerClock(4500);
     qt::WindowView* alarm = WaitForWindow(r, kAlarm);
@@ -52,6 +54,9 @@ TEST(AlarmInTheProgram, TheTimerTickRingsInAWindowInFrontThatTheUserAnswers) {
     EXPECT_TRUE(window->isWindow()) << "a window of its own on the desktop";
     EXPECT_FALSE(qobject_cast<QMdiSubWindow*>(window));
     EXPECT_EQ(window->windowTitle(), "Aktueller Termin  (Zahnarzt)");
+    // Over the program's frame, not at the screen's corner.
+    const QPoint offCentre = window->geometry().center() - frame.geometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 2) << offCentre.x() << "," << offCentre.y();
     EXPECT_TRUE(qt::testing::PumpUntil([&] { return window->isActiveWindow(); })) << "in front";
     EXPECT_EQ(Control<QLineEdit>(r, *alarm, "?TER:AlarmZeit")->text(), "10:30");
 

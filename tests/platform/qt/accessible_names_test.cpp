@@ -48,5 +48,29 @@ TEST(AccessibleNames, EachControlIsNamedByItsPromptItsCaptionOrItsTooltip) {
   for (const Case& c : cases) EXPECT_EQ(AccessibleNameOf(controls, controls[c.number - 1]), c.name) << c.number;
 }
 
+// A field with no prompt on its line goes by the caption right over it, else by the group
+// box it lies in; a tooltip it has still comes first.
+TEST(AccessibleNames, AFieldWithoutAPromptBesideItGoesByTheCaptionOverItOrItsGroup) {
+  const std::vector<ui::Control> controls = {
+      Make(1, ControlType::String, {230, 200, 60, 10}, "Einnahmen Total"),
+      Make(2, ControlType::Entry, {230, 210, 60, 10}),
+      Make(3, ControlType::String, {296, 200, 60, 10}, "Augaben Total"),
+      Make(4, ControlType::Entry, {296, 210, 60, 10}, "", "Summe der Ausgaben"),
+      Make(5, ControlType::String, {10, 100, 60, 10}, "Weit oben"),
+      Make(6, ControlType::Entry, {10, 130, 60, 10}),  // two lines below: not its caption
+      Make(7, ControlType::Group, {6, 20, 200, 60}, "&Verleihdaten"),
+      Make(8, ControlType::Group, {6, 20, 100, 30}, ""),  // an uncaptioned frame inside it
+      Make(9, ControlType::Entry, {10, 30, 50, 10}),
+      Make(10, ControlType::Entry, {210, 30, 50, 10}),  // beside the group, not in it
+      Make(11, ControlType::Tab, {}, "Notizen"),
+      Make(12, ControlType::Entry, {10, 30, 50, 10}, "", "", 11),  // the same place on another tab
+  };
+  struct Case {
+    int number;
+    const char* name;
+  } cases[] = {{2, "Einnahmen Total"}, {4, "Summe der Ausgaben"}, {6, ""}, {9, "Verleihdaten"}, {10, ""}, {12, ""}};
+  for (const Case& c : cases) EXPECT_EQ(AccessibleNameOf(controls, controls[c.number - 1]), c.name) << c.number;
+}
+
 }  // namespace
 }  // namespace lrd::qt
