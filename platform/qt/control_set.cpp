@@ -97,6 +97,12 @@ std::vector<const ui::Control*> TabsOf(const std::vector<ui::Control>& controls,
   return tabs;
 }
 
+// A focus a person gave with the mouse, Tab or a mnemonic, not one Qt or the program gave.
+bool ByPerson(Qt::FocusReason reason) {
+  return reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+         reason == Qt::ShortcutFocusReason;
+}
+
 void SetTextKeepingUserEdits(QLineEdit* edit, const std::string& now) {
   // What the user typed and has not left yet stays, also against a text the program set
   // meanwhile (a refresh it ran before it saw the typing): leaving the entry hands it on.
@@ -213,8 +219,7 @@ void ControlSet::FocusChanged(QWidget* old, QWidget* now) {
   if (applying_ || movingFocus_) return;
   const bool handedOn = std::exchange(handedOn_, false);
   const Qt::FocusReason reason = std::exchange(focusInReason_, Qt::OtherFocusReason);
-  const bool byPerson = reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
-                        reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+  const bool byPerson = ByPerson(reason);
   if (const int number = NumberAt(now); number && number != focus_) {
     focus_ = number;
     int moves = focusMoves_;
@@ -289,7 +294,9 @@ void ControlSet::MoveFocus() {
 }
 
 void ControlSet::Activated() {
-  if (focusPending_) MoveFocus();
+  // A click into a field of the window activates it before the focus change is reported:
+  // the move waiting for the activation was made before the click and gives way to it.
+  if (focusPending_ && !(NumberAt(QApplication::focusWidget()) && ByPerson(focusInReason_))) MoveFocus();
 }
 
 QWidget* ControlSet::WidgetOf(int number) const {
