@@ -150,6 +150,7 @@ struct UserInput {
 }  // namespace
 
 void Window::PostInput(int control, std::function<void(Control&)> change) {
+  ++inputs_;
   if (Control* c = Find(control)) change(*c);
   Event e{ev::Accepted, control};
   e.attachment = UserInput{std::move(change)};

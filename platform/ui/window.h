@@ -47,6 +47,9 @@ class Window {
   // made again whenever the window shows itself or takes the event, so a refresh the
   // program runs before it gets to the event cannot undo what the user typed.
   void PostInput(int control, std::function<void(Control&)> change);
+  // The user's inputs taken so far: a picture of the window tells by it whether it was
+  // taken before or after an input.
+  int Inputs() const { return inputs_; }
 
   // Definition data.
   const std::string& Label() const { return label_; }
@@ -171,6 +174,7 @@ class Window {
   Rect definedAt_;
   int focus_ = 0;
   int focusMoves_ = 0;
+  int inputs_ = 0;
   bool userChoseFocus_ = false;
   bool acceptAll_ = false;
   int passIndex_ = 0;
