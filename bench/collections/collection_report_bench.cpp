@@ -1,9 +1,10 @@
 // A collection list report must cost the same per page with 1,000,000 items as with
 // 100,000, from its start on the browse's default tab to its viewer's first page (its
 // reads go through an index, so no batch scans and sorts the table), and its memory must
-// not grow with the pages (they go to disk as they are made; a page's name is all it
-// keeps of it). The music report is the widest: three lines an item; its store holds
-// makers from a few hundred names in a dozen big categories.
+// not grow with the pages (they go to disk as they are made; a page's name and the
+// viewer's few bytes of its state are all it keeps of it). The music report is the
+// widest: three lines an item; its store holds makers from a few hundred names in a
+// dozen big categories.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -48,9 +49,13 @@ const bench::Goals goals({
     bench::Ratio("music list report, default tab, time per page, 1M vs 100k items",
                  "BM_MusicReportPerPage/" + std::to_string(kLarge) + kRun,
                  "BM_MusicReportPerPage/" + std::to_string(kSmall) + kRun, 1.3),
-    bench::CounterRatio("music list report, heap beyond page names, 1M vs 100k items", "heap_beyond_page_names_KiB",
+    bench::CounterRatio("music list report, heap beyond the page list, 1M vs 100k items", "heap_beyond_page_list_KiB",
                         "BM_MusicReportPerPage/" + std::to_string(kLarge) + kRun,
                         "BM_MusicReportPerPage/" + std::to_string(kSmall) + kRun, 1.2),
+    // Shows whether SQLite's page cache is part of what grows.
+    bench::CounterNote("SQLite's own heap in the music list report, 1M vs 100k items", "sqlite_heap_KiB",
+                       "BM_MusicReportPerPage/" + std::to_string(kLarge) + kRun,
+                       "BM_MusicReportPerPage/" + std::to_string(kSmall) + kRun),
 });
 
 }  // namespace

@@ -11,21 +11,17 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -33,6 +29,7 @@
 
 #include "bench/collections/collection_stores.h"
 #include "bench/goals/goals.h"
+#include "bench/platform/store/captured_steps.h"
 #include "collections/books/books.h"
 #include "collections/engine/collection_browse.h"
 #include "collections/music/music.h"
@@ -224,51 +221,14 @@ void Moves(benchmark::State& state, const Table& t, bench::Names names) {
   state.counters["page_rows"] = static_cast<double>(engine.PageRows());
 }
 
-// The SELECTs every connection opened while a capture is on runs, with their values in
-// place: what the browse read, step by step, for the raw twin to read again.
-struct Capture {
-  std::atomic<bool> on{false};
-  std::mutex guard;
-  std::vector<std::string> statements;
-};
-Capture capture;
-
-int Traced(unsigned, void*, void* statement, void*) {
-  auto* st = static_cast<sqlite3_stmt*>(statement);
-  if (!capture.on || std::strncmp(sqlite3_sql(st), "SELECT", 6) != 0) return 0;
-  char* sql = sqlite3_expanded_sql(st);
-  if (!sql) std::abort();
-  std::lock_guard lock(capture.guard);
-  capture.statements.emplace_back(sql);
-  sqlite3_free(sql);
-  return 0;
-}
-
-int TraceConnection(sqlite3* db, char**, const sqlite3_api_routines*) {
-  sqlite3_trace_v2(db, SQLITE_TRACE_STMT, Traced, nullptr);
-  return SQLITE_OK;
-}
-
 // The statements of each step of one period of moves on the browse, as its engine ran
 // them: run once per table and size, on a window of its own.
-const std::vector<std::vector<std::string>>& StepsOf(const Table& t, int rows, bench::Names names) {
-  static std::map<std::tuple<std::string, int, bench::Names>, std::vector<std::vector<std::string>>> captured;
+const bench::CapturedSteps& StepsOf(const Table& t, int rows, bench::Names names) {
+  static std::map<std::tuple<std::string, int, bench::Names>, bench::CapturedSteps> captured;
   auto [it, fresh] = captured.try_emplace({t.name, rows, names});
   if (!fresh) return it->second;
-  auto* const entry = reinterpret_cast<void (*)()>(TraceConnection);
-  sqlite3_auto_extension(entry);
-  {
-    Engine engine(t.collection());
-    capture.on = true;
-    for (int i = 0; i < kMovePeriod; ++i) {
-      engine.Move(i);
-      std::lock_guard lock(capture.guard);
-      it->second.push_back(std::move(capture.statements));
-      capture.statements.clear();
-    }
-    capture.on = false;
-  }
-  sqlite3_cancel_auto_extension(entry);
+  Engine engine(t.collection());
+  it->second = bench::CaptureSteps("LD.db", kMovePeriod, [&](int i) { engine.Move(i); });
   return it->second;
 }
 
@@ -277,41 +237,17 @@ const std::vector<std::vector<std::string>>& StepsOf(const Table& t, int rows, b
 void RawMoves(benchmark::State& state, const Table& t, bench::Names names) {
   const int rows = static_cast<int>(state.range(0));
   UseFolder(t, rows, names);
-  const auto& steps = StepsOf(t, rows, names);
-  sqlite3* db = nullptr;
-  // The page cache of the store's own connections (16 MB), so both keep the same pages.
-  if (sqlite3_open_v2("LD.db", &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
-      sqlite3_exec(db, "PRAGMA cache_size=-16384", nullptr, nullptr, nullptr) != SQLITE_OK)
-    Die("raw open");
-  std::map<std::string, sqlite3_stmt*> prepared;
-  std::vector<std::vector<sqlite3_stmt*>> plan;
-  for (const auto& step : steps) {
-    auto& statements = plan.emplace_back();
-    for (const std::string& sql : step) {
-      sqlite3_stmt*& st = prepared[sql];
-      if (!st && sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) Die(sqlite3_errmsg(db));
-      statements.push_back(st);
-    }
-  }
-  std::size_t step = 0;
+  bench::RawReplay replay("LD.db", StepsOf(t, rows, names));
   double read = 0;
-  for (auto _ : state) {
-    for (sqlite3_stmt* st : plan[step]) {
-      for (; sqlite3_step(st) == SQLITE_ROW; ++read)
-        for (int col = 0; col < sqlite3_column_count(st); ++col) benchmark::DoNotOptimize(sqlite3_column_text(st, col));
-      sqlite3_reset(st);
-    }
-    step = (step + 1) % plan.size();
-  }
+  for (auto _ : state) read += static_cast<double>(replay.Step());
   state.counters["rows_per_step"] = read / static_cast<double>(state.iterations());
-  for (auto& [sql, st] : prepared) sqlite3_finalize(st);
-  sqlite3_close(db);
 }
 
 std::vector<bench::Goal> Register() {
   std::vector<bench::Goal> goals;
   const auto sizes = [](benchmark::internal::Benchmark* b) {
     b->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
+    bench::KeepFastest(b);
   };
   const auto painted = [](benchmark::internal::Benchmark* b) {
     b->UseManualTime()->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond)->Iterations(kPaintedRuns);

@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -9,14 +10,18 @@ namespace lrd::bench {
 
 namespace {
 
+constexpr const char* kFastest = "fastest";
+
 std::vector<Goal>& Registered() {
   static std::vector<Goal> goals;
   return goals;
 }
 
-// Keeps the seconds per iteration of every run: the median of repetitions where the run
-// was repeated, else its one measurement.
+// Keeps the seconds per iteration of every run and its counters: the median and the
+// fastest of repetitions where the run was repeated, else its one measurement.
 class Collector : public benchmark::ConsoleReporter {
+  using Values = std::pair<std::map<std::string, double>, std::map<std::string, double>>;  // times, counters
+
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
@@ -24,37 +29,40 @@ class Collector : public benchmark::ConsoleReporter {
       double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
       std::string name = run.run_name.str();
       if (run.run_type == Run::RT_Aggregate) {
-        if (run.aggregate_name != "median") continue;
-        medians[name] = seconds;
-        for (const auto& [counter, value] : run.counters) medianCounters[name + "\n" + counter] = value;
+        Values* into = run.aggregate_name == "median" ? &medians : run.aggregate_name == kFastest ? &fastest : nullptr;
+        if (!into) continue;
+        into->first[name] = seconds;
+        for (const auto& [counter, value] : run.counters) into->second[name + "\n" + counter] = value;
       } else {
-        singles[name] = seconds;
-        for (const auto& [counter, value] : run.counters) singleCounters[name + "\n" + counter] = value;
+        singles.first[name] = seconds;
+        for (const auto& [counter, value] : run.counters) singles.second[name + "\n" + counter] = value;
       }
     }
     ConsoleReporter::ReportRuns(runs);
   }
 
-  // The run's seconds, or its counter where one is named.
-  bool Value(const std::string& name, const std::string& counter, double* out) const {
-    const auto& median = counter.empty() ? medians : medianCounters;
-    const auto& single = counter.empty() ? singles : singleCounters;
+  // The run's seconds, or its counter where one is named: of its fastest repetition
+  // where asked for and kept, else their median, else its one measurement.
+  bool Value(const std::string& name, const std::string& counter, bool fastestRun, double* out) const {
     const std::string key = counter.empty() ? name : name + "\n" + counter;
-    if (auto it = median.find(key); it != median.end()) return *out = it->second, true;
-    if (auto it = single.find(key); it != single.end()) return *out = it->second, true;
-    return false;
+    const auto find = [&](const Values& v) {
+      const auto& m = counter.empty() ? v.first : v.second;
+      auto it = m.find(key);
+      return it != m.end() ? (*out = it->second, true) : false;
+    };
+    return (fastestRun && find(fastest)) || find(medians) || find(singles);
   }
 
  private:
-  std::map<std::string, double> medians, singles, medianCounters, singleCounters;
+  Values medians, fastest, singles;
 };
 
-bool Product(const Collector& c, const std::vector<std::string>& names, const std::string& counter, double* out,
-             std::string* missing) {
+bool Product(const Collector& c, const std::vector<std::string>& names, const std::string& counter, bool fastest,
+             double* out, std::string* missing) {
   *out = 1;
   for (const auto& name : names) {
     double s = 0;
-    if (!c.Value(name, counter, &s) || s <= 0) return *missing = name, false;
+    if (!c.Value(name, counter, fastest, &s) || s <= 0) return *missing = name, false;
     *out *= s;
   }
   return true;
@@ -66,6 +74,10 @@ Goals::Goals(std::vector<Goal> goals) {
   for (auto& g : goals) Registered().push_back(std::move(g));
 }
 
+void KeepFastest(benchmark::internal::Benchmark* b) {
+  b->ComputeStatistics(kFastest, [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+}
+
 Goal Ratio(std::string what, std::string a, std::string b, double limit) {
   return {std::move(what), {std::move(a)}, {std::move(b)}, limit};
 }
@@ -73,6 +85,12 @@ Goal Ratio(std::string what, std::string a, std::string b, double limit) {
 Goal Note(std::string what, std::string a, std::string b) {
   Goal g = Ratio(std::move(what), std::move(a), std::move(b), 0);
   g.note = true;
+  return g;
+}
+
+Goal CounterNote(std::string what, std::string counter, std::string a, std::string b) {
+  Goal g = Note(std::move(what), std::move(a), std::move(b));
+  g.counter = std::move(counter);
   return g;
 }
 
@@ -90,7 +108,9 @@ Goal PerItem(std::string what, const std::string& name, long small, long large, 
 
 Goal Growth(std::string what, const std::string& a, const std::string& b, const std::string& small,
             const std::string& large, double limit) {
-  return {std::move(what), {a + "/" + large, b + "/" + small}, {a + "/" + small, b + "/" + large}, limit};
+  Goal g{std::move(what), {a + "/" + large, b + "/" + small}, {a + "/" + small, b + "/" + large}, limit};
+  g.fastest = true;
+  return g;
 }
 
 }  // namespace lrd::bench
@@ -104,8 +124,8 @@ int main(int argc, char** argv) {
   for (const auto& g : lrd::bench::Registered()) {
     double num = 0, den = 0;
     std::string missing;
-    if (!lrd::bench::Product(collector, g.numerators, g.counter, &num, &missing) ||
-        !lrd::bench::Product(collector, g.denominators, g.counter, &den, &missing)) {
+    if (!lrd::bench::Product(collector, g.numerators, g.counter, g.fastest, &num, &missing) ||
+        !lrd::bench::Product(collector, g.denominators, g.counter, g.fastest, &den, &missing)) {
       std::printf("%s %-60s not measured (%s)\n", g.note ? "NOTE" : "GOAL", g.what.c_str(), missing.c_str());
       continue;
     }

@@ -2,6 +2,8 @@
 // benchmarks and checks after the run, so each run says whether its goals hold.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <string>
 #include <vector>
 
@@ -18,7 +20,14 @@ struct Goal {
   double scale = 1.0;  // the measured ratio is multiplied by it
   std::string counter;  // the benchmarks' counter compared instead of their times
   bool note = false;    // printed for comparison only: no limit holds or fails
+  bool fastest = false; // compares the runs' fastest repetitions (see KeepFastest)
 };
+
+// Keeps each repetition's fastest run beside the median. A goal whose limit is a
+// growth no larger than raw SQLite's compares the fastest runs: what the machine's
+// load adds to a run is no cost of either side, and on a shared machine the median
+// swings around the limit from run to run.
+void KeepFastest(benchmark::internal::Benchmark* b);
 
 // Registers goals at static initialisation, beside the BENCHMARK registrations.
 struct Goals {
@@ -34,8 +43,12 @@ Goal CounterRatio(std::string what, std::string counter, std::string a, std::str
 // a / b printed beside the goals for comparison (for example raw SQLite's own growth).
 Goal Note(std::string what, std::string a, std::string b);
 
+// Counter `counter` of a over that of b, printed for comparison.
+Goal CounterNote(std::string what, std::string counter, std::string a, std::string b);
+
 // a's growth from small to large, against b's growth over the same sizes: the list
-// engine may grow no more than the raw queries that read the same rows.
+// engine may grow no more than the raw queries that read the same rows. It compares the
+// fastest repetitions where the benchmarks keep them.
 Goal Growth(std::string what, const std::string& a, const std::string& b, const std::string& small,
             const std::string& large, double limit);
 

@@ -2,17 +2,18 @@
 // and events as with 1,000: a date step rebuilds the first page of the appointment or
 // event list on its day, week, month or year tab. Both sizes hold the same entries in
 // 2025, where the two dates lie; every other entry lies in the years before and after.
-// The raw SQLite twin reads the same rows with hand-written queries.
+// The raw SQLite twin reads again the statements the list ran.
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
-#include <limits>
+#include <map>
 #include <memory>
-#include <utility>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "bench/goals/goals.h"
 #include "bench/household/sized_store.h"
+#include "bench/platform/store/captured_steps.h"
 #include "core/browse/list_procedure.h"
 #include "core/datenames/date_calc.h"
 #include "core/store/address_files.h"
@@ -180,147 +181,31 @@ void Sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_AppointmentPeriod)->Apply(Sizes);
 BENCHMARK(BM_EventPeriod)->Apply(Sizes);
 
-// The same rows by hand, as the list reads them on a date step: the selected entry by
-// its id, then from that entry's key on the new date's period in the tab's order (one
-// page, from the entry the list locates on); where nothing of the period lies from there
-// on, the period's last page backwards. The appointments come with their contact's name.
-// Every key leaves out all-zero rows, so the key's condition is part of each query.
-// The status is bound as the list binds it, once for each test of it: SQLite takes a
-// test repeated in both branches of an OR, or a lone equality on the key's last part,
-// for a constant of the order and sorts each run of equal dates, which the list's
-// statement does not. The queries read by the plan SQLite chooses for the list's.
-struct Order {
-  const char* key;       // "DATUM, VON, STATUS"
-  const char* optional;  // the key's condition
-  // Over ?1 date, ?2 week, ?3 month, ?4 year, ?5 MF, ?6 WF, ?7/?8 the week's bounds,
-  // ?20/?21 the status, ?22 the date again.
-  const char* filter;
-};
+// The list's own statements of each date step read by hand on a connection of its own,
+// each column as its type gives it: the same rows and columns by the plans SQLite chose
+// for them. The steps are taken once the list's state repeats with the dates.
+constexpr int kSettleSteps = 2, kCapturedSteps = 4;
 
-constexpr Order kAppointmentOrders[] = {
-    {"DATUM, VON, STATUS", "(DATUM <> 0 OR VON <> 0 OR STATUS <> 0)", "DATUM = ?1 AND STATUS >= ?20 AND STATUS <= ?21"},
-    {"TWOCHE, DATUM, VON, STATUS", "(TWOCHE <> 0 OR DATUM <> 0 OR VON <> 0 OR STATUS <> 0)",
-     "WOCHE = ?2 AND DATUM >= ?7 AND DATUM <= ?8 AND STATUS >= ?20 AND STATUS <= ?21"},
-    {"TMONAT, DATUM, VON, STATUS", "(TMONAT <> 0 OR DATUM <> 0 OR VON <> 0 OR STATUS <> 0)",
-     "MONAT = ?3 AND JAHR = ?4 AND STATUS >= ?20 AND STATUS <= ?21"},
-    {"JAHR, DATUM, VON, STATUS", "(JAHR <> 0 OR DATUM <> 0 OR VON <> 0 OR STATUS <> 0)",
-     "JAHR = ?4 AND STATUS >= ?20 AND STATUS <= ?21"},
-};
-
-constexpr Order kEventOrders[] = {
-    {"DATUM, DATUMBIS, STATUS", "(DATUM <> 0 OR DATUMBIS <> 0 OR STATUS <> 0)",
-     "(STATUS = ?20 AND DATUM = ?1) OR (STATUS = ?21 AND DATUM <= ?22 AND DATUMBIS >= ?22)"},
-    {"DATUM, WOCHE, WOCHEBIS, STATUS", "(DATUM <> 0 OR WOCHE <> 0 OR WOCHEBIS <> 0 OR STATUS <> 0)",
-     "(STATUS = ?20 AND ?6 >= TWOCHE AND ?6 <= TWOCHEBIS) OR (STATUS = ?21 AND ?6 = TWOCHE)"},
-    {"DATUM, MONAT, MONATBIS, STATUS", "(DATUM <> 0 OR MONAT <> 0 OR MONATBIS <> 0 OR STATUS <> 0)",
-     "(STATUS = ?20 AND ?5 >= TMONAT AND ?5 <= TMONATBIS) OR (STATUS = ?21 AND ?5 = TMONAT)"},
-    {"DATUM, JAHR, JAHRBIS, STATUS", "(DATUM <> 0 OR JAHR <> 0 OR JAHRBIS <> 0 OR STATUS <> 0)",
-     "(STATUS = ?20 AND JAHR <= ?4 AND JAHRBIS >= ?4) OR (STATUS = ?21 AND JAHR = ?4)"},
-};
-
-struct Raw {
-  Raw(benchmark::State& state, const Order& order, bool contacts)
-      : s(StoreOf(static_cast<int>(state.range(1)))), status(contacts ? kAppointmentStatus : kEventStatus) {
-    // SQLite picks the index, as it does for the list's own statement.
-    const std::string table = "TERMIN T";
-    const std::string select = contacts ? "SELECT T.*, A.NAME, A.ADRESSNR FROM " + table +
-                                              " LEFT JOIN ADRESSEN A ON A.ADRESSNR = T.MITWEM AND A.ADRESSNR <> 0 WHERE "
-                                        : "SELECT T.* FROM " + table + " WHERE ";
-    const std::string period = std::string(order.optional) + " AND (" + order.filter + ") ORDER BY ";
-    keys = 1;
-    for (const char* c = order.key; *c; ++c) keys += *c == ',';
-    byId = Prepare("SELECT *, " + std::string(order.key) + " FROM TERMIN WHERE _id = ?1");
-    forward = Prepare(select + "(" + Columns(order.key) + ", T._id) > (" + Anchor() + ", 0) AND " + period +
-                      Ordered(order.key, "") + " LIMIT ?9");
-    backward = Prepare(select + period + Ordered(order.key, " DESC") + " LIMIT ?9");
+void RunRaw(benchmark::State& state, Kind kind) {
+  static std::map<std::tuple<Kind, long, long>, bench::CapturedSteps> captured;
+  auto [it, fresh] = captured.try_emplace({kind, state.range(0), state.range(1)});
+  text::SetTestClock(DateOf(0), 1);
+  if (fresh) {
+    Bench b(state, kind);
+    for (int i = 0; i < kSettleSteps; ++i) b.NextDate();
+    it->second = bench::CaptureSteps("LD.db", kCapturedSteps, [&](int) { b.NextDate(); });
+  } else {
+    StoreOf(static_cast<int>(state.range(1)));
   }
-  ~Raw() {
-    for (sqlite3_stmt* st : {byId, forward, backward}) sqlite3_finalize(st);
-  }
-  // "T.K1, T.K2" of "K1, K2", each with the direction.
-  static std::string Columns(const std::string& keys, const char* direction = "") {
-    std::string out;
-    std::size_t from = 0;
-    for (std::size_t at; (at = keys.find(", ", from)) != std::string::npos; from = at + 2)
-      out += "T." + keys.substr(from, at - from) + direction + ", ";
-    return out + "T." + keys.substr(from) + direction;
-  }
-  static std::string Ordered(const std::string& keys, const char* direction) {
-    return Columns(keys, direction) + ", T._id" + direction;
-  }
-  // The selected entry's key values: ?10 on.
-  std::string Anchor() const {
-    std::string out;
-    for (int k = 0; k < keys; ++k) out += (k ? ", ?" : "?") + std::to_string(10 + k);
-    return out;
-  }
-  sqlite3_stmt* Prepare(const std::string& sql) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(s.raw, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) Die(sqlite3_errmsg(s.raw));
-    return st;
-  }
-  // Each column as its type gives it, as a hand-written reader takes it.
-  static void ReadColumns(sqlite3_stmt* st) {
-    for (int c = 1; c < sqlite3_column_count(st); ++c) {
-      if (sqlite3_column_type(st, c) == SQLITE_TEXT) benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-      else benchmark::DoNotOptimize(sqlite3_column_int64(st, c));
-    }
-  }
-  // The rows of a statement, all columns read; the id of its first row (0 when none).
-  static std::int64_t Run(sqlite3_stmt* st) {
-    std::int64_t first = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-      if (!first) first = sqlite3_column_int64(st, 0);
-      ReadColumns(st);
-    }
-    sqlite3_reset(st);
-    return first;
-  }
-  void Step(const Selection& sel) {
-    const std::pair<int, std::int64_t> values[] = {{1, sel.date},      {2, sel.week},     {3, sel.month},
-                                                   {4, sel.year},      {5, sel.mf},       {6, sel.wf},
-                                                   {7, sel.date - 6},  {8, sel.date + 6}, {20, status},
-                                                   {21, status},       {22, sel.date}};
-    for (sqlite3_stmt* page : {forward, backward})
-      for (const auto& [number, value] : values)
-        if (sqlite3_bind_parameter_name(page, number)) sqlite3_bind_int64(page, number, value);
-    // Without a selected entry the period is read from its start.
-    for (int k = 0; k < keys; ++k) sqlite3_bind_int64(forward, 10 + k, std::numeric_limits<std::int64_t>::min());
-    sqlite3_bind_int64(byId, 1, selected);
-    if (sqlite3_step(byId) == SQLITE_ROW) {
-      ReadColumns(byId);
-      const int from = sqlite3_column_count(byId) - keys;
-      for (int k = 0; k < keys; ++k) sqlite3_bind_int64(forward, 10 + k, sqlite3_column_int64(byId, from + k));
-    }
-    sqlite3_reset(byId);
-    sqlite3_bind_int64(forward, 9, kPage);
-    std::int64_t found = Run(forward);
-    if (!found) {
-      sqlite3_bind_int64(backward, 9, kPage);
-      found = Run(backward);
-    }
-    selected = found;
-  }
-  bench::SizedStore& s;
-  const std::int64_t status;  // of the rows of the list
-  int keys = 0;  // columns of the order's key
-  sqlite3_stmt *byId = nullptr, *forward = nullptr, *backward = nullptr;
-  std::int64_t selected = 0;  // none before the first step
-};
-
-void RunRaw(benchmark::State& state, const Order (&orders)[4], bool contacts) {
-  Raw r(state, orders[state.range(0) - 1], contacts);
-  Selection sel;
-  sel.Set(DateOf(0));
-  r.Step(sel);  // the list starts on the first date's period
-  for (auto _ : state) {
-    sel.Set(DateOf(sel.date == DateOf(0) ? 1 : 0));
-    r.Step(sel);
-  }
+  text::UseSystemClock();
+  bench::RawReplay replay("LD.db", it->second, bench::RawReplay::Columns::AsStored);
+  double read = 0;
+  for (auto _ : state) read += static_cast<double>(replay.Step());
+  state.counters["rows_per_step"] = read / static_cast<double>(state.iterations());
 }
 
-void BM_RawAppointmentPeriod(benchmark::State& state) { RunRaw(state, kAppointmentOrders, true); }
-void BM_RawEventPeriod(benchmark::State& state) { RunRaw(state, kEventOrders, false); }
+void BM_RawAppointmentPeriod(benchmark::State& state) { RunRaw(state, kAppointments); }
+void BM_RawEventPeriod(benchmark::State& state) { RunRaw(state, kEvents); }
 BENCHMARK(BM_RawAppointmentPeriod)->Apply(Sizes);
 BENCHMARK(BM_RawEventPeriod)->Apply(Sizes);
 

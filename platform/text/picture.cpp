@@ -108,6 +108,9 @@ std::optional<Picture> ParsePicture(std::string_view s) {
 std::string Format(const Value& value, const Picture& p) {
   switch (p.kind) {
     case Picture::Kind::String:
+      // A text is cut where it lies: a list formats every cell of every page it reads.
+      if (const auto* text = std::get_if<std::string>(&value))
+        return std::string(CutView(*text, static_cast<size_t>(p.width)));
       return CutTo(ToText(value), static_cast<size_t>(p.width));
     case Picture::Kind::Number:
       return FormatNumber(ToDecimal(value), p);

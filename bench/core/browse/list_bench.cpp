@@ -179,6 +179,7 @@ struct Bench {
 
 void Sizes(benchmark::internal::Benchmark* b) {
   for (const int realistic : {0, 1}) b->Args({1000, realistic})->Args({1000000, realistic});
+  bench::KeepFastest(b);
 }
 
 // ScrollDown on the last row reads one record; at the end of the file the list starts

@@ -1,9 +1,11 @@
 #include "bench/core/report/report_run.h"
 
 #include <malloc.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -44,12 +46,16 @@ long HeapBytes() {
   return static_cast<long>(m.uordblks + m.hblkhd);
 }
 
-// What a list of `pages` names as long as `name` holds on the heap: the preview's page
-// list, grown name by name as the report writes its pages.
-long PageNamesBytes(int pages, const std::string& name) {
+// What the preview's list of `pages` pages holds on the heap: their names as long as
+// `name`, grown name by name as the report writes its pages, and the viewer's state of
+// each page kept beside them (its mark, its first number, whether it is stamped).
+long PageListBytes(int pages, const std::string& name) {
   const long before = HeapBytes();
   std::vector<std::string> names;
   for (int i = 0; i < pages; ++i) names.push_back(name);
+  const std::vector<std::uint8_t> marks(names.size()), stamped(names.size());
+  std::vector<int> numbers;
+  for (int i = 1; i <= pages; ++i) numbers.push_back(i);
   return HeapBytes() - before;
 }
 
@@ -84,6 +90,7 @@ void ReportPerPage(benchmark::State& state, const std::function<void()>& procedu
                    const std::string& viewerTitle) {
   long resident = 0;
   long heap = 0;
+  long sqliteHeap = 0;
   int pages = 0;
   std::string pageName;
   for (auto _ : state) {
@@ -93,6 +100,7 @@ void ReportPerPage(benchmark::State& state, const std::function<void()>& procedu
     driver.timeout = std::chrono::minutes(5);
     const long residentBefore = ResidentKiB();
     const long heapBefore = HeapBytes();
+    const long sqliteBefore = static_cast<long>(sqlite3_memory_used());
     const auto start = Clock::now();
     ReportTab = tab;
     driver.Start(procedure, "report");
@@ -100,6 +108,7 @@ void ReportPerPage(benchmark::State& state, const std::function<void()>& procedu
     const auto shown = Clock::now();
     resident = std::max(resident, ResidentKiB() - residentBefore);
     heap = std::max(heap, HeapBytes() - heapBefore);
+    sqliteHeap = std::max(sqliteHeap, static_cast<long>(sqlite3_memory_used()) - sqliteBefore);
     const std::string position = driver.Text("?Position");  // "Page 1 of N"
     pages = std::stoi(position.substr(position.rfind(' ') + 1));
     if (const auto view = report::ParsePageViewName(driver.Text("?Thumb:1"))) pageName = view->path;
@@ -108,7 +117,9 @@ void ReportPerPage(benchmark::State& state, const std::function<void()>& procedu
   }
   state.counters["pages"] = pages;
   state.counters["resident_growth_KiB"] = static_cast<double>(resident);
-  state.counters["heap_beyond_page_names_KiB"] = static_cast<double>(heap - PageNamesBytes(pages, pageName)) / 1024;
+  state.counters["heap_beyond_page_list_KiB"] = static_cast<double>(heap - PageListBytes(pages, pageName)) / 1024;
+  // SQLite's own part: its page cache, capped, would grow with the store up to its cap.
+  state.counters["sqlite_heap_KiB"] = static_cast<double>(sqliteHeap) / 1024;
 }
 
 }  // namespace lrd::bench

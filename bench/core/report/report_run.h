@@ -17,8 +17,9 @@ void UseReportStore(int rows, const store::Declaration& file, const std::functio
 
 // Runs `procedure` with the browse tab `tab` handed over until the preview titled
 // `viewerTitle` shows, once per iteration. The time is per page; the counters give the
-// pages, the resident memory added, and the heap it holds beyond the preview's list of
-// page names (a report keeps nothing else of a page in memory: its pages are on disk).
+// pages, the resident memory added, the heap it holds beyond the preview's list of pages
+// (a page's name and the viewer's few bytes of its state are all a report keeps of it in
+// memory: its pages are on disk), and the heap SQLite holds.
 void ReportPerPage(benchmark::State& state, const std::function<void()>& procedure, int tab,
                    const std::string& viewerTitle);
 

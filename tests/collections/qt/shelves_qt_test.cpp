@@ -85,15 +85,20 @@ const Shelf kShelves[] = {
 INSTANTIATE_TEST_SUITE_P(Collections, ShelfQtTest, ::testing::ValuesIn(kShelves),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The form of a new video, opened from the menu's browse by its Insert button.
+qt::WindowView* OpenNewVideo(qt::Renderer& r, qt::FrameView& frame) {
+  MenuEntry(frame, "Lar&ido", "&Videos")->trigger();
+  qt::WindowView* browse = WaitForWindow(r, "BROWSEVIDEOS$QUICKWINDOW");
+  if (!browse) return nullptr;
+  Click(ControlWidget(r, *browse, "?Insert"));
+  return WaitForWindow(r, "UPDATEVIDEO$QUICKWINDOW");
+}
+
 // The running time is whole minutes: "1,5" is refused, as in every other whole-number
 // field, and the form saves the minutes typed after it.
 TEST(VideoQtTest, ARunningTimeWithAFractionIsRefusedNotRounded) {
   const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
-    MenuEntry(frame, "Lar&ido", "&Videos")->trigger();
-    qt::WindowView* browse = WaitForWindow(r, "BROWSEVIDEOS$QUICKWINDOW");
-    ASSERT_TRUE(browse);
-    Click(ControlWidget(r, *browse, "?Insert"));
-    qt::WindowView* form = WaitForWindow(r, "UPDATEVIDEO$QUICKWINDOW");
+    qt::WindowView* form = OpenNewVideo(r, frame);
     ASSERT_TRUE(form);
     Click(ControlWidget(r, *form, "?VID:Titel"));
     Type("Casablanca");
@@ -118,11 +123,7 @@ TEST(VideoQtTest, ARunningTimeWithAFractionIsRefusedNotRounded) {
 
 TEST(VideoQtTest, TypingAtOnceIntoANewVideoReplacesTheFirstFieldsPresetNumber) {
   const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
-    MenuEntry(frame, "Lar&ido", "&Videos")->trigger();
-    qt::WindowView* browse = WaitForWindow(r, "BROWSEVIDEOS$QUICKWINDOW");
-    ASSERT_TRUE(browse);
-    Click(ControlWidget(r, *browse, "?Insert"));
-    qt::WindowView* form = WaitForWindow(r, "UPDATEVIDEO$QUICKWINDOW");
+    qt::WindowView* form = OpenNewVideo(r, frame);
     ASSERT_TRUE(form);
     ASSERT_TRUE(qt::testing::Settle());
     auto* first = qobject_cast<QLineEdit*>(QApplication::focusWidget());
