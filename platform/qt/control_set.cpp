@@ -97,6 +97,12 @@ std::vector<const ui::Control*> TabsOf(const std::vector<ui::Control>& controls,
   return tabs;
 }
 
+// A focus a person gave with the mouse, Tab or a mnemonic, not one Qt or the program gave.
+bool ByPerson(Qt::FocusReason reason) {
+  return reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+         reason == Qt::ShortcutFocusReason;
+}
+
 void SetTextKeepingUserEdits(QLineEdit* edit, const std::string& now) {
   // What the user typed and has not left yet stays, also against a text the program set
   // meanwhile (a refresh it ran before it saw the typing): leaving the entry hands it on.
@@ -213,8 +219,7 @@ void ControlSet::FocusChanged(QWidget* old, QWidget* now) {
   if (applying_ || movingFocus_) return;
   const bool handedOn = std::exchange(handedOn_, false);
   const Qt::FocusReason reason = std::exchange(focusInReason_, Qt::OtherFocusReason);
-  const bool byPerson = reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
-                        reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+  const bool byPerson = ByPerson(reason);
   if (const int number = NumberAt(now); number && number != focus_) {
     focus_ = number;
     int moves = focusMoves_;
@@ -226,8 +231,9 @@ void ControlSet::FocusChanged(QWidget* old, QWidget* now) {
     // back (the first focus of a form clicked into as it showed); a field left with new
     // text still lets the program's answer to it (a refusal) take the focus, and Qt's own
     // focus on an activated window protects nothing.
-    if (byPerson && !handedOn && moves > focusMoves_) {
-      focusMoves_ = moves;
+    if (byPerson && !handedOn) {
+      // Also a move the view has seen but could not make yet (its window was not active).
+      focusMoves_ = std::max(focusMoves_, moves);
       focusPending_ = false;
     }
   }
@@ -282,12 +288,15 @@ void ControlSet::MoveFocus() {
   w->setFocus(Qt::OtherFocusReason);
   movingFocus_ = false;
   // As in a desktop dialog, the entry the program puts the focus on has its text chosen, so
-  // typing replaces a preset such as "0"; what the user typed there already stays.
-  if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->isModified() && !e->isReadOnly()) e->selectAll();
+  // typing replaces a preset such as "0"; what the user typed there, sent or not, stays.
+  if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->isModified() && !e->isReadOnly() && !views_.at(focus_).handedOnAt)
+    e->selectAll();
 }
 
 void ControlSet::Activated() {
-  if (focusPending_) MoveFocus();
+  // A click into a field of the window activates it before the focus change is reported:
+  // the move waiting for the activation was made before the click and gives way to it.
+  if (focusPending_ && !(NumberAt(QApplication::focusWidget()) && ByPerson(focusInReason_))) MoveFocus();
 }
 
 QWidget* ControlSet::WidgetOf(int number) const {
@@ -305,7 +314,10 @@ void ControlSet::Send(int number, const std::function<void(ui::Control&)>& chang
 
 void ControlSet::SendInput(int number, std::function<void(ui::Control&)> change) {
   if (applying_) return;
-  link_.Edit(id_, [&](ui::Window& w) { w.PostInput(number, std::move(change)); });
+  link_.Edit(id_, [&](ui::Window& w) {
+    w.PostInput(number, std::move(change));
+    if (auto it = views_.find(number); it != views_.end()) it->second.handedOnAt = w.Inputs();
+  });
 }
 
 void ControlSet::WatchInput(QWidget* widget, int number) {
@@ -631,6 +643,9 @@ void ControlSet::LinkPrompts(const std::vector<ui::Control>& controls) {
 void ControlSet::Update(View& view, const ui::Control& c, const WindowSnapshot& s, const DialogUnits& units) {
   QWidget* w = view.widget;
   const ui::Control* before = view.applied ? &view.last : nullptr;
+  // A picture taken before the window took the user's last input here shows the value the
+  // user replaced: the field keeps what was handed on until a later picture.
+  const bool stale = s.inputs < view.handedOnAt;
   const QSignalBlocker block(w);
   w->setGeometry(units.Pixels(c.at));
   w->setVisible(ShownIn(s.controls, c.number));
@@ -658,7 +673,7 @@ void ControlSet::Update(View& view, const ui::Control& c, const WindowSnapshot& 
     }
     case ControlType::Entry: {
       auto* e = static_cast<QLineEdit*>(w);
-      SetTextKeepingUserEdits(e, c.text);
+      if (!stale) SetTextKeepingUserEdits(e, c.text);
       e->setReadOnly(c.readOnly);
       // The Tab key passes over a read-only entry (a record's number); a click still selects it.
       e->setFocusPolicy(c.readOnly ? Qt::ClickFocus : Qt::StrongFocus);
@@ -666,7 +681,7 @@ void ControlSet::Update(View& view, const ui::Control& c, const WindowSnapshot& 
     }
     case ControlType::Text: {
       auto* t = static_cast<QPlainTextEdit*>(w);
-      if (!t->document()->isModified()) {  // as in an entry, unsent typing stays
+      if (!stale && !t->document()->isModified()) {  // as in an entry, unsent typing stays
         if (t->toPlainText() != Q(c.text)) t->setPlainText(Q(c.text));
         t->document()->setModified(false);
       }
@@ -677,7 +692,7 @@ void ControlSet::Update(View& view, const ui::Control& c, const WindowSnapshot& 
       auto* sp = static_cast<QSpinBox*>(w);
       if (c.low != 0 || c.high != 0) sp->setRange(static_cast<int>(c.low), static_cast<int>(c.high));
       sp->setSingleStep(std::max(1, static_cast<int>(c.step)));
-      sp->setValue(QString::fromStdString(c.text).trimmed().toInt());
+      if (!stale) sp->setValue(QString::fromStdString(c.text).trimmed().toInt());
       break;
     }
     case ControlType::Combo:
@@ -687,6 +702,7 @@ void ControlSet::Update(View& view, const ui::Control& c, const WindowSnapshot& 
       // leaving the box hands it on.
       const bool typing = box->isEditable() && box->currentText() != view.accepted;
       const QString typed = box->currentText();
+      const int chosen = box->currentIndex();
       if (!before || before->rows != c.rows) {
         box->clear();
         for (const auto& row : c.rows) {
@@ -694,9 +710,10 @@ void ControlSet::Update(View& view, const ui::Control& c, const WindowSnapshot& 
           for (const auto& cell : row) cells << Q(cell);
           box->addItem(cells.join("  "));
         }
-        if (typing) box->setEditText(typed);
+        if (typing || (stale && box->isEditable())) box->setEditText(typed);
+        else if (stale) box->setCurrentIndex(chosen);
       }
-      if (!typing) {
+      if (!typing && !stale) {
         box->setCurrentIndex(c.value - 1);
         if (box->isEditable() && c.value == 0) box->setEditText(Q(c.text));
         // A stored value the list does not hold still shows where it cannot be typed.
@@ -708,7 +725,7 @@ void ControlSet::Update(View& view, const ui::Control& c, const WindowSnapshot& 
     case ControlType::Check: {
       auto* check = static_cast<QCheckBox*>(w);
       check->setText(Q(c.caption));
-      check->setChecked(c.value != 0);
+      if (!stale) check->setChecked(c.value != 0);
       break;
     }
     case ControlType::Radio: {

@@ -36,6 +36,7 @@ class ControlSet : public QObject {
     ui::Control last;  // as last applied, to tell the program's changes from the user's
     bool applied = false;
     QString accepted;  // an editable combo's text as the model last had it
+    int handedOnAt = 0;  // the window's input count once it took this control's last input
   };
   QWidget* Create(const ui::Control& c);
   void Update(View& view, const ui::Control& c, const WindowSnapshot& s, const DialogUnits& units);

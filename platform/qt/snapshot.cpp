@@ -23,6 +23,7 @@ WindowSnapshot Snapshot(const ui::Window& w) {
   s.minHeight = w.minHeight;
   s.focus = w.Focus();
   s.focusMoves = w.FocusMoves();
+  s.inputs = w.Inputs();
   s.statusZones = w.statusZones;
   s.onTop = w.onTop;
   s.hidden = w.hidden;

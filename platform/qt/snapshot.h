@@ -35,6 +35,7 @@ struct WindowSnapshot {
   int minHeight = 0;
   int focus = 0;
   int focusMoves = 0;  // the program's focus moves so far
+  int inputs = 0;      // the user's inputs the window had taken
   std::vector<std::string> statusZones;
   bool onTop = false;
   bool hidden = false;

@@ -21,6 +21,13 @@ TipView::TipView(const WindowSnapshot& s, ModelLink& link)
 
 void TipView::ApplyWindow(const WindowSnapshot& s, bool first) {
   StandAloneView::ApplyWindow(s, first);
+  if (first) {
+    raise();
+    activateWindow();
+  }
+}
+
+void TipView::KeepOnScreen() {
   // On the screen of its place, wholly inside it where it fits.
   const QRect wanted(pos(), size());
   QScreen* screen = QGuiApplication::screenAt(wanted.center());
@@ -31,10 +38,13 @@ void TipView::ApplyWindow(const WindowSnapshot& s, bool first) {
   at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - wanted.width())));
   at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - wanted.height())));
   if (at != pos()) move(at);
-  if (first) {
-    raise();
-    activateWindow();
-  }
+}
+
+int TipView::TabStrip(const WindowSnapshot& s) {
+  for (const ui::Control& c : s.controls)
+    if (c.type == ui::ControlType::Sheet)
+      if (QWidget* w = Controls().WidgetOf(c.number); w && !w->isHidden()) return std::max(0, w->geometry().bottom() + 1);
+  return 0;
 }
 
 void TipView::ControlsApplied(const WindowSnapshot& s) {
@@ -53,14 +63,37 @@ void TipView::ControlsApplied(const WindowSnapshot& s) {
       w->setStyleSheet("QWidget:focus { border: 1px dotted #0000ff; }");
     }
   }
+  // The sheet's tab strip sits above the tip: the window grows by it, its pages move below it.
+  strip_ = TabStrip(s);
+  const QRect model = Units().Pixels(s.at);
+  if (model.height() > 0 && height() != model.height() + strip_) resize(width(), model.height() + strip_);
+  KeepOnScreen();
+  NotePlaced(model, geometry());  // the strip is the view's own, not a change to the window
+  QWidget* box = nullptr;
+  QWidget* surface = nullptr;
+  for (const ui::Control& c : s.controls) {
+    if (c.use == kTipSurfaceUse) surface = Controls().WidgetOf(c.number);
+    if (c.use == kTipBoxUse) box = Controls().WidgetOf(c.number);
+  }
+  // The surface takes the clicks beside and between the pieces, above the background only.
+  if (surface) {
+    surface->setGeometry(rect());
+    surface->lower();
+  }
+  if (box) {
+    box->setGeometry(box->geometry().adjusted(0, 0, 0, strip_));
+    box->lower();
+  }
   // What lies below the window's bottom edge is reached by scrolling.
   placed_.clear();
   int bottom = 0;
   for (const ui::Control& c : s.controls) {
-    QWidget* w = c.use == kTipSurfaceUse || c.use == "?TipBox" ? nullptr : Controls().WidgetOf(c.number);
+    QWidget* w = c.use == kTipSurfaceUse || c.use == kTipBoxUse || c.type == ui::ControlType::Sheet
+                     ? nullptr
+                     : Controls().WidgetOf(c.number);
     if (!w || c.number <= 0) continue;
-    placed_.emplace_back(c.number, w->geometry());
-    if (!w->isHidden()) bottom = std::max(bottom, w->geometry().bottom() + 1);
+    placed_.emplace_back(c.number, w->geometry().translated(0, strip_));
+    if (!w->isHidden()) bottom = std::max(bottom, w->geometry().bottom() + 1 + strip_);
   }
   const int room = height();
   scroll_->setGeometry(width() - scroll_->sizeHint().width(), 0, scroll_->sizeHint().width(), room);

@@ -12,6 +12,7 @@ namespace lrd::qt {
 
 inline constexpr const char* kTipViewLabel = "TIPWINDOW";
 inline constexpr const char* kTipSurfaceUse = "?TipSurface";
+inline constexpr const char* kTipBoxUse = "?TipBox";
 
 class TipView : public StandAloneView {
  public:
@@ -28,9 +29,13 @@ class TipView : public StandAloneView {
  private:
   // The pieces moved up by the scroll bar's value; the background stays.
   void Offset();
+  void KeepOnScreen();
+  // Height in pixels of the sheet's tab strip over the window's top edge; 0 while hidden.
+  int TabStrip(const WindowSnapshot& s);
 
   QScrollBar* scroll_;
   std::vector<std::pair<int, QRect>> placed_;  // control number, its place unscrolled
+  int strip_ = 0;
 };
 
 }  // namespace lrd::qt

@@ -150,6 +150,7 @@ struct UserInput {
 }  // namespace
 
 void Window::PostInput(int control, std::function<void(Control&)> change) {
+  ++inputs_;
   if (Control* c = Find(control)) change(*c);
   Event e{ev::Accepted, control};
   e.attachment = UserInput{std::move(change)};
@@ -246,7 +247,13 @@ bool Window::CloseChildren() {
 }
 
 Control* Window::Find(int number) {
-  if (number > 0 && number <= positiveCount_) return &controls_[number - 1];
+  if (number > 0) {
+    // Numbers are dense up to the first gap a run-time control left; above it, sorted.
+    if (number <= positiveCount_ && controls_[number - 1].number == number) return &controls_[number - 1];
+    const auto end = controls_.begin() + positiveCount_;
+    const auto it = std::lower_bound(controls_.begin(), end, number, [](const Control& c, int n) { return c.number < n; });
+    return it != end && it->number == number ? &*it : nullptr;
+  }
   const int tool = positiveCount_ - number - 1;
   if (number < 0 && tool < static_cast<int>(controls_.size())) return &controls_[tool];
   return nullptr;
@@ -275,23 +282,41 @@ int Window::FirstNumber() const {
   return tools > 0 ? -tools : (positiveCount_ > 0 ? 1 : 0);
 }
 
-int Window::LastNumber() const { return positiveCount_; }
+int Window::LastNumber() const { return positiveCount_ > 0 ? controls_[positiveCount_ - 1].number : 0; }
 
-int Window::Create(const ControlDef& def, int parent) {
-  std::vector<Control> tools(controls_.begin() + positiveCount_, controls_.end());
-  controls_.resize(static_cast<std::size_t>(positiveCount_));
-  const int first = positiveCount_ + 1;
+int Window::Create(const ControlDef& def, int parent, int first) {
+  if (first <= 0) first = LastNumber() + 1;
+  std::vector<Control> made;
+  made.swap(controls_);
   int next = first;
   AddControl(def, parent, next, 1);
-  positiveCount_ = static_cast<int>(controls_.size());
-  controls_.insert(controls_.end(), tools.begin(), tools.end());
+  made.swap(controls_);
+  for (int n = first; n < next; ++n)
+    if (Find(n)) throw std::invalid_argument("control " + std::to_string(n) + " exists already in " + label_);
+  // Kept in number order, which is also the order they are drawn in.
+  const auto end = controls_.begin() + positiveCount_;
+  const auto at = std::lower_bound(controls_.begin(), end, first, [](const Control& c, int n) { return c.number < n; });
+  controls_.insert(at, made.begin(), made.end());
+  positiveCount_ += static_cast<int>(made.size());
   return first;
 }
 
+void Window::Destroy(int number) {
+  for (int i = 0; i < positiveCount_; ++i)
+    if (controls_[static_cast<std::size_t>(i)].number == number) {
+      controls_.erase(controls_.begin() + i);
+      --positiveCount_;
+      if (focus_ == number) focus_ = 0;
+      return;
+    }
+}
+
 void Window::DestroyFrom(int first) {
-  if (first < 1 || first > positiveCount_) return;
-  controls_.erase(controls_.begin() + (first - 1), controls_.begin() + positiveCount_);
-  positiveCount_ = first - 1;
+  if (first < 1) return;
+  const auto end = controls_.begin() + positiveCount_;
+  const auto from = std::lower_bound(controls_.begin(), end, first, [](const Control& c, int n) { return c.number < n; });
+  positiveCount_ -= static_cast<int>(end - from);
+  controls_.erase(from, end);
   if (focus_ >= first) focus_ = 0;
 }
 

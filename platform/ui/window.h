@@ -47,6 +47,9 @@ class Window {
   // made again whenever the window shows itself or takes the event, so a refresh the
   // program runs before it gets to the event cannot undo what the user typed.
   void PostInput(int control, std::function<void(Control&)> change);
+  // The user's inputs taken so far: a picture of the window tells by it whether it was
+  // taken before or after an input.
+  int Inputs() const { return inputs_; }
 
   // Definition data.
   const std::string& Label() const { return label_; }
@@ -105,10 +108,13 @@ class Window {
   std::vector<Control>& Controls() { return controls_; }
   int FirstNumber() const;
   int LastNumber() const;
-  // Controls made while the window is open, numbered on after the last one (with its
-  // children); returns the first new number. DestroyFrom takes away those from `first` on.
-  int Create(const ControlDef& def, int parent = 0);
+  // Controls made while the window is open, numbered with its children from `first`, or
+  // on after the last one when that is 0; numbers may leave gaps, a number in use is an
+  // error. Returns the first new number. DestroyFrom takes away those from `first` on.
+  int Create(const ControlDef& def, int parent = 0, int first = 0);
   void DestroyFrom(int first);
+  // Takes away one made control that has no children.
+  void Destroy(int number);
   // Enabled and visible, taking the sheets, tabs and boxes around it into account.
   bool Usable(int number) const;
   bool Enabled(int number) const;
@@ -171,6 +177,7 @@ class Window {
   Rect definedAt_;
   int focus_ = 0;
   int focusMoves_ = 0;
+  int inputs_ = 0;
   bool userChoseFocus_ = false;
   bool acceptAll_ = false;
   int passIndex_ = 0;

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTest>
 #include <QWheelEvent>
 #include <QToolBar>
@@ -18,8 +19,10 @@
 
 #include "platform/os/program_start.h"
 #include "platform/qt/tip_view.h"
+#include "platform/runtime/global_lock.h"
 #include "platform/store/file.h"
 #include "tips/file/tip_file.h"
+#include "tips/tip_calls.h"
 #include "tests/platform/os/desktop_without_handler.h"
 #include "tests/app/program_harness.h"
 #include "tests/platform/qt/qt_pump.h"
@@ -136,6 +139,53 @@ TEST(TipWindowQt, ToolbarTipIsAFramelessWindowOnScreenWhoseLinkArrowAndButtonTak
     box->button(QMessageBox::Ok)->click();
     ASSERT_TRUE(qt::testing::Settle());
     EXPECT_EQ(r.ViewOf(qt::kTipViewLabel), nullptr);
+  });
+  EXPECT_EQ(code, 0);
+}
+
+// The tabs the tip's sheet shows, "|" between them; empty while it shows none.
+QString ShownTabs(QWidget* tip) {
+  QStringList shown;
+  for (QTabBar* bar : tip->findChildren<QTabBar*>())
+    if (bar->isVisible())
+      for (int i = 0; i < bar->count(); ++i)
+        if (bar->isTabVisible(i)) shown << bar->tabText(i);
+  return shown.join('|');
+}
+
+TEST(TipWindowQt, TheTipShowsBelowItsTabAndAltEShowsTheEditorsTabInstead) {
+  ShipTipFile();
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    {
+      runtime::LockScope lock;
+      SetTipEditMode(0);  // the program itself never allows editing
+    }
+    qt::WindowView* view = OpenAddressesTip(r, frame);
+    ASSERT_TRUE(view);
+    QWidget* tip = view->Widget();
+    EXPECT_EQ(ShownTabs(tip), "Tip Window");
+    QTabBar* bar = tip->findChild<QTabBar*>();
+    ASSERT_TRUE(bar);
+    EXPECT_GE(LabelShowing(tip, "Adressen")->geometry().top(), bar->geometry().bottom()) << "the tip starts below its tab";
+    EXPECT_GE(tip->height(), bar->geometry().bottom() + LabelShowing(tip, "Adressen")->height());
+
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : tip, Qt::Key_E, Qt::AltModifier);
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return ShownTabs(tip) == "Edit Window"; }));
+    QPlainTextEdit* text = tip->findChild<QPlainTextEdit*>();
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->isVisible());
+    EXPECT_TRUE(text->toPlainText().startsWith("Adressen"));
+    EXPECT_EQ(LabelShowing(tip, "Adressen"), nullptr) << "the tip's pieces went with its tab";
+
+    QPushButton* cancel = nullptr;
+    for (QPushButton* b : tip->findChildren<QPushButton*>())
+      if (b->isVisible() && b->text() == "&Cancel") cancel = b;
+    ASSERT_TRUE(cancel);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    ASSERT_TRUE(qt::testing::PumpUntil([&] { return ShownTabs(tip) == "Tip Window" && LabelShowing(tip, "Adressen"); }));
+    EXPECT_FALSE(text->isVisible());
+    ClickOn(tip, LabelShowing(tip, "Adressen"));
+    EXPECT_TRUE(WaitForClose(r, qt::kTipViewLabel)) << "a click on the tip still closes it";
   });
   EXPECT_EQ(code, 0);
 }

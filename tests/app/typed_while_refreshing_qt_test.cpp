@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTableWidget>
 #include <QTest>
 #include <chrono>
@@ -15,6 +17,7 @@
 
 #include "core/store/address_files.h"
 #include "platform/runtime/global_lock.h"
+#include "platform/qt/snapshot.h"
 #include "platform/runtime/idle.h"
 #include "platform/store/file.h"
 #include "platform/ui/observer.h"
@@ -162,6 +165,45 @@ TEST(TypedWhileRefreshing, ManySavesTypedTheMomentTheFormShowsLoseNothing) {
   });
   EXPECT_EQ(code, 0);
   EXPECT_EQ(saved, count);
+}
+
+// The program moved the focus while its form was not the active window, so the move waits
+// for the form's activation; a person's click into another field of the form activates it
+// and keeps the keyboard there.
+TEST(TypedWhileRefreshing, AClickIntoAFormThatWaitsToMoveTheFocusKeepsTheKeyboard) {
+  StoreOneAddress("Alt");
+  const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+    qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Adressen", kBrowse);
+    ASSERT_TRUE(browse);
+    ClickChange(r, *browse);
+    qt::WindowView* form = WaitForWindow(r, kForm);
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(qt::testing::Settle());
+    auto* name = qobject_cast<QLineEdit*>(ControlWidget(r, *form, "?ADR:Name"));
+    QWidget* other = ControlWidget(r, *form, "?ADR:Vorname");
+    ASSERT_TRUE(name && other && QApplication::focusWidget() != name && QApplication::focusWidget() != other);
+    frame.Area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(browse->Widget()));
+    ASSERT_FALSE(form->Widget()->isAncestorOf(QApplication::focusWidget()));
+    qt::WindowSnapshot moved;
+    {
+      runtime::LockScope lock;
+      for (ui::Window* w : ui::OpenWindows())
+        if (w->Label() == kForm) {
+          w->Select(w->NumberOf("?ADR:Vorname"));
+          moved = qt::Snapshot(*w);
+        }
+    }
+    form->Apply(moved);
+    QTest::mouseClick(name, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), name);
+    ASSERT_TRUE(qt::testing::Settle());
+    EXPECT_EQ(QApplication::focusWidget(), name) << "the waiting move took the keyboard";
+    Retype(name, "Neu");
+    Click(ControlWidget(r, *form, "?OK"));
+    ASSERT_TRUE(WaitForClose(r, kForm));
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(StoredName(), "Neu");
 }
 
 // Ctrl+' while typing in a field: the program's answer (the last address's value)

@@ -323,6 +323,75 @@ TEST_F(TipWindowTest, EditorOnlyWithThePermission) {
   }
 }
 
+// A control of the open tip window as the model holds it: its USE name (else its
+// caption, else its tooltip) and the number of what it lies on, or "-" when there is none.
+std::string TipControl(int number) {
+  runtime::LockScope lock;
+  for (ui::Window* w : ui::OpenWindows()) {
+    if (w->Label() != kTipWindowLabel) continue;
+    const ui::Control* c = w->Find(number);
+    if (!c) return "-";
+    return (!c->use.empty() ? c->use : !c->caption.empty() ? c->caption : c->tip) + " on " + std::to_string(c->parent) +
+           (w->Visible(number) ? "" : " unseen");
+  }
+  return "<no tip window>";
+}
+
+TEST_F(TipWindowTest, TipViewIsTheSheetsFirstTabAndTheEditorItsSecond) {
+  AddTip("Adressen", "?Insert", "BUTTON", "Eins|Zwei\r\n<B1>");
+  SetTipEditMode(0);
+  Ask("?Insert", "BUTTON");
+  struct Expected {
+    int number;
+    const char* shown;  // in the tip view
+    const char* editing;
+  };
+  const Expected cases[] = {
+      {6, "?TipSheet on 0", "?TipSheet on 0"},
+      {7, "?TipViewTab on 6", "?TipViewTab on 6 unseen"},
+      {8, "?TipEditTab on 6 unseen", "?TipEditTab on 6"},
+      {9, "?TPX:HelpTip on 8 unseen", "?TPX:HelpTip on 8"},
+      {15, "?TPX:ControlType on 8 unseen", "?TPX:ControlType on 8"},
+      {17, "?TipCancel on 8 unseen", "?TipCancel on 8"},
+      {18, "-", "-"},
+      {200, "-", "-"},
+      {201, "?TipSurface on 7", "-"},
+      {299, "-", "-"},
+      {300, "Eins on 7", "-"},
+      {301, "Zwei on 7", "-"},
+      {302, "Click here.. on 7", "-"},
+      {303, "-", "-"},
+  };
+  const auto check = [&](bool editing) {
+    for (const Expected& c : cases)
+      EXPECT_EQ(TipControl(c.number), editing ? c.editing : c.shown) << c.number << (editing ? " editing" : "");
+  };
+  check(false);
+  driver.Key("?TipSurface", "Alt+E");
+  EXPECT_EQ(driver.Title(), "Edit Help Tip...");
+  check(true);
+  driver.Press("?TipCancel");
+  check(false);
+  {
+    runtime::LockScope lock;
+    for (ui::Window* w : ui::OpenWindows())
+      if (w->Label() == kTipWindowLabel) {
+        EXPECT_EQ((*w)[7].caption + "|" + (*w)[8].caption, "Tip Window|Edit Window");
+      }
+  }
+
+  // Format mode takes the clicks on a surface of its own; the chosen piece is boxed.
+  driver.Key("?TipSurface", "Alt+C");
+  EXPECT_EQ(TipControl(200), "?TipSurface on 7");
+  EXPECT_EQ(TipControl(201), "-");
+  driver.Key("Zwei", "MouseLeft");
+  EXPECT_EQ(TipControl(201), "?TipSelection on 7");
+  EXPECT_EQ(TipControl(301), "Zwei on 7");
+  driver.Key("?TipSurface", "MouseRight");
+  driver.ChoosePopup("Exit");
+  check(false);
+}
+
 TEST_F(TipWindowTest, EditedTextKeepsAPiecesFontAndCancelWritesNothing) {
   AddTip("Adressen", "?Insert", "BUTTON", "Fett", "[S  1]FONT;Arial,10,0,700" + kSeparator);
   SetTipEditMode(0);

@@ -1,6 +1,7 @@
 #include "tips/window/tip_window.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -35,18 +36,27 @@ namespace {
 using ui::ControlType;
 
 constexpr int kBox = 1;
-constexpr int kSurface = 2;  // a click on the tip closes it; below everything else
-constexpr int kBack = 3;
-constexpr int kForward = 4;
-constexpr int kBackRegion = 5;
-constexpr int kForwardRegion = 6;
-constexpr int kEditText = 7;
-constexpr int kEditProcedure = 9;
-constexpr int kEditControl = 11;
-constexpr int kEditType = 13;
-constexpr int kEditOk = 14;
-constexpr int kEditCancel = 15;
-constexpr int kFirstPiece = 16;  // one control per piece of the tip, made for each tip
+constexpr int kBack = 2;
+constexpr int kForward = 3;
+constexpr int kBackRegion = 4;
+constexpr int kForwardRegion = 5;
+constexpr int kSheet = 6;
+constexpr int kViewTab = 7;
+constexpr int kEditTab = 8;
+constexpr int kEditText = 9;
+constexpr int kEditProcedure = 11;
+constexpr int kEditControl = 13;
+constexpr int kEditType = 15;
+constexpr int kEditOk = 16;
+constexpr int kEditCancel = 17;
+// Made at run time on the tip's tab, below its pieces: the surface that takes the clicks
+// in format mode; the surface a click closes the tip with, or in format mode the box
+// around the chosen piece; one control per piece of the tip, made for each tip.
+constexpr int kFormatSurface = 200;
+constexpr int kSurface = 201;
+constexpr int kSelection = 201;
+constexpr int kFirstPiece = 300;
+constexpr const char* kSurfaceUse = "?TipSurface";
 
 constexpr int kEditWidth = 169;
 constexpr int kEditHeight = 153;
@@ -89,11 +99,9 @@ class ListedTip {
 
 ui::WindowDef Definition() {
   const auto entry = [](const char* use, const char* picture) {
-    return ui::ControlDef{.type = ControlType::Entry, .use = use, .picture = picture, .hidden = true};
+    return ui::ControlDef{.type = ControlType::Entry, .use = use, .picture = picture};
   };
-  const auto prompt = [](const char* caption) {
-    return ui::ControlDef{.type = ControlType::Prompt, .caption = caption, .hidden = true};
-  };
+  const auto prompt = [](const char* caption) { return ui::ControlDef{.type = ControlType::Prompt, .caption = caption}; };
   return ui::WindowDef{
       .label = kTipWindowLabel,
       .kind = ui::WindowKind::StandAlone,
@@ -101,19 +109,25 @@ ui::WindowDef Definition() {
       .at = {0, 0, kEditWidth, 40},
       .controls = {
           {.type = ControlType::Box, .use = "?TipBox", .background = kTipColour},
-          {.type = ControlType::Region, .use = "?TipSurface"},
           {.type = ControlType::String, .use = "?TipBack", .caption = "<<", .at = {2, 0, 9, 8}, .hidden = true},
           {.type = ControlType::String, .use = "?TipForward", .caption = ">>", .at = {0, 0, 9, 8}, .hidden = true},
           {.type = ControlType::Region, .use = "?TipBackRegion", .at = {2, 0, 9, 8},
            .tip = "Click here to go to the previous Tip.", .hidden = true},
           {.type = ControlType::Region, .use = "?TipForwardRegion", .at = {0, 0, 9, 8},
            .tip = "Click here to go to the next Tip.", .hidden = true},
-          {.type = ControlType::Text, .use = "?TPX:HelpTip", .at = {4, 4, 161, 80}, .hidden = true},
-          prompt("&Procedure Name:"), entry("?TPX:ProcedureName", "@s50"),
-          prompt("&Control Name:"), entry("?TPX:ControlName", "@s50"),
-          prompt("Control &Type:"), entry("?TPX:ControlType", "@s20"),
-          {.type = ControlType::Button, .use = "?TipOk", .caption = "&Ok", .hidden = true},
-          {.type = ControlType::Button, .use = "?TipCancel", .caption = "&Cancel", .hidden = true},
+          {.type = ControlType::Sheet, .use = "?TipSheet", .value = 1, .background = kTipColour,
+           .children = {
+               {.type = ControlType::Tab, .use = "?TipViewTab", .caption = "Tip Window", .background = kTipColour},
+               {.type = ControlType::Tab, .use = "?TipEditTab", .caption = "Edit Window", .hidden = true,
+                .children = {
+                    {.type = ControlType::Text, .use = "?TPX:HelpTip", .at = {4, 4, 161, 80}},
+                    prompt("&Procedure Name:"), entry("?TPX:ProcedureName", "@s50"),
+                    prompt("&Control Name:"), entry("?TPX:ControlName", "@s50"),
+                    prompt("Control &Type:"), entry("?TPX:ControlType", "@s20"),
+                    {.type = ControlType::Button, .use = "?TipOk", .caption = "&Ok"},
+                    {.type = ControlType::Button, .use = "?TipCancel", .caption = "&Cancel"},
+                }},
+           }},
       }};
 }
 
@@ -150,6 +164,8 @@ class TipWindowProcedure {
   // Cancel gives the tip back as it was found; Ok shows what was saved.
   void LeaveEditor(bool saved);
   void ShowEditor(bool on);
+  // The region under the pieces that takes the window's clicks and keys.
+  void MakeSurface(int number, std::initializer_list<int> keys);
   void OnKey(int code);
 
   ui::Window w_;
@@ -196,13 +212,13 @@ void TipWindowProcedure::Look(const HistoryEntry& request) {
 }
 
 const TipPiece* TipWindowProcedure::PieceOfControl(int control) const {
-  const int index = control - kFirstPiece + 1;
+  const int index = control - (kFirstPiece - 1);
   if (index < 1 || index > static_cast<int>(markup_.pieces.size())) return nullptr;
   return &markup_.pieces[static_cast<std::size_t>(index) - 1];
 }
 
 void TipWindowProcedure::Build() {
-  w_.DestroyFrom(kFirstPiece);  // the pieces of the tip shown before
+  w_.DestroyFrom(kSurface);  // the pieces of the tip shown before
   markup_ = ReadTipMarkup(TPX.HELPTIP);
   for (int line : markup_.brokenTagLines)
     ui::Message("Control not completed|Line:" + std::to_string(line), "Tiplex - Control Formatting", ui::Icon::Asterisk);
@@ -210,41 +226,52 @@ void TipWindowProcedure::Build() {
   const TipLayout layout = LayOutTip(markup_.pieces, settings_, w_.font);
   settings_.RecordPieceTexts(markup_.pieces);
 
-  w_[kSurface].at = {0, 0, layout.width, layout.height};
+  int n = kFirstPiece;
   for (const PlacedPiece& p : layout.placed) {
-    const int n = w_.Create({.type = p.type, .caption = p.text, .at = p.at, .tip = p.tooltip});
+    w_.Create({.type = p.type, .caption = p.text, .at = p.at, .tip = p.tooltip}, kViewTab, n);
     ui::Control& c = w_[n];
     c.font = p.font;
     c.foreground = p.foreground;
     if (p.type == ControlType::Button) c.icon = "TIPBUTTON.ico";
     if (p.type != ControlType::Button && p.type != ControlType::Region) c.background = kTipColour;
+    ++n;
   }
   if (!TipWindowTitle.blank()) w_.title = TipWindowTitle.str();
   w_.at.w = layout.width;
   w_.at.h = layout.height;
   w_[kBox].at = {0, 0, layout.width, std::min(layout.height, layout.contentHeight + 10)};
   if (layout.contentHeight >= 236) w_[kBox].at.h = layout.contentHeight;
+  w_[kSheet].at = {-3, -3, layout.width + 6, layout.contentHeight + 20};
   Place(layout);
   ShowArrows();
   if (formatting_) {
     w_.at.h += kFormatGrowth;
+    w_[kFormatSurface].at = {0, 0, w_.at.w, w_.at.h};
     AlertPieces();
+  } else {
+    MakeSurface(kSurface, {ui::key::MouseLeft, kAltE, kAltC, kAltH, ui::key::F1});
   }
   selected_ = 0;
+}
+
+void TipWindowProcedure::MakeSurface(int number, std::initializer_list<int> keys) {
+  w_.Create({.type = ControlType::Region, .use = kSurfaceUse, .at = {0, 0, w_.at.w, w_.at.h}}, kViewTab, number);
+  w_[number].alertKeys.insert(keys);
 }
 
 void TipWindowProcedure::AlertPieces() {
   // Clicks select pieces instead of acting.
   for (int n = kFirstPiece; n <= w_.LastNumber(); ++n)
-    for (int key : {ui::key::MouseLeft, ui::key::MouseRight}) w_[n].alertKeys.insert(key);
+    if (ui::Control* c = w_.Find(n)) c->alertKeys.insert({ui::key::MouseLeft, ui::key::MouseRight});
 }
 
 void TipWindowProcedure::EnterFormat() {
   formatting_ = busy_ = true;
-  w_[kSurface].alertKeys.insert(ui::key::MouseRight);
-  AlertPieces();
+  w_.Destroy(kSurface);
   w_.statusZones = {""};
   w_.at.h += kFormatGrowth;
+  MakeSurface(kFormatSurface, {ui::key::MouseLeft, ui::key::MouseRight, kAltE, kAltH, ui::key::F1});
+  AlertPieces();
   status_.clear();
   nextStatus_ = 0;
   w_.SetTimer(500);
@@ -258,7 +285,7 @@ void TipWindowProcedure::LeaveFormat(bool save) {
     TPX.SETTINGS = lookup_.found.SETTINGS;
   }
   formatting_ = busy_ = false;
-  w_[kSurface].alertKeys.erase(ui::key::MouseRight);
+  w_.DestroyFrom(kFormatSurface);
   w_.statusZones.clear();
   w_.SetTimer(800);
   Build();
@@ -288,11 +315,9 @@ void TipWindowProcedure::Select(int control) {
   const ui::Rect at = w_[control].at;
   const bool button = SamePieceType(piece->type, kPieceButton);
   const ui::Rect box = button ? at : ui::Rect{at.x - 1, at.y - 1, at.w + 2, at.h + 2};
-  const int last = w_.LastNumber();
-  const bool made = last >= kFirstPiece && w_[last].use == "?TipSelection";
-  const int n = made ? last : w_.Create({.type = ControlType::Box, .use = "?TipSelection"});
-  w_[n].at = box;
-  w_[n].foreground = kSelectionColour;
+  if (!w_.Find(kSelection)) w_.Create({.type = ControlType::Box, .use = "?TipSelection"}, kViewTab, kSelection);
+  w_[kSelection].at = box;
+  w_[kSelection].foreground = kSelectionColour;
 }
 
 void TipWindowProcedure::FormatPopup() {
@@ -430,8 +455,9 @@ void TipWindowProcedure::Help() {
 }
 
 void TipWindowProcedure::ShowEditor(bool on) {
-  for (int n = kEditText; n <= kEditCancel; ++n) w_[n].hidden = !on;
-  for (int n = kFirstPiece; n <= w_.LastNumber(); ++n) w_[n].hidden = on;
+  w_[kViewTab].hidden = on;
+  w_[kEditTab].hidden = !on;
+  w_[kSheet].value = w_.TabPosition(on ? kEditTab : kViewTab);
   if (on) {
     for (int n : {kBack, kForward, kBackRegion, kForwardRegion}) w_[n].hidden = true;
   } else {
@@ -445,6 +471,8 @@ void TipWindowProcedure::EnterEditor() {
   w_.at.w = kEditWidth;
   w_.at.h = kEditHeight;
   w_[kBox].at = {1, 1, kEditWidth - 2, kEditHeight - 2};
+  w_[kSheet].at = {-2, -2, kEditWidth + 2, kEditHeight + 2};
+  w_.DestroyFrom(kFormatSurface);  // the tip's pieces and its surface
   const int rowY[] = {88, 102, 116};
   for (int i = 0; i < 3; ++i) {
     w_[kEditText + 1 + 2 * i].at = {4, rowY[i] + 2, 56, 10};
@@ -550,7 +578,6 @@ void TipWindowProcedure::Run() {
   w_.owner = TipOwner;
   w_.ownerControl = TipOwnerControl;
   w_.Open();
-  for (int key : {ui::key::MouseLeft, kAltE, kAltC, kAltH, ui::key::F1}) w_[kSurface].alertKeys.insert(key);
   const ListedTip listed(w_, busy_);
   while (auto e = w_.Accept()) {
     switch (e->code) {

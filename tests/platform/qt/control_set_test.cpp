@@ -179,6 +179,42 @@ TEST_F(ControlSetTest, APastedNulAndLoneSurrogateReachTheProgramAsValidText) {
   for (ui::Window* w : ui::OpenWindows()) EXPECT_EQ(w->Find(7)->text, "Abcd\uFFFDü");
 }
 
+// A picture of the window taken before it took what was typed in a field reaches the view
+// only after the field handed its text on: the field keeps the typing, and a later
+// picture with the program's own new text shows that.
+TEST_F(ControlSetTest, APictureTakenBeforeTheTypingWasTakenLeavesTheTypedText) {
+  auto* entry = Widget<QLineEdit>(7);
+  ASSERT_TRUE(entry);
+  QWidget* window = entry->window();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  const auto picture = [](const char* text) {
+    runtime::LockScope lock;
+    ui::Window* w = ui::OpenWindows().front();
+    if (text) w->Find(7)->text = text;
+    return Snapshot(*w);
+  };
+  const WindowSnapshot before = picture("Alt");
+  view_->Apply(before);
+  ASSERT_EQ(entry->text(), "Alt");
+
+  QTest::mouseClick(entry, Qt::LeftButton);
+  QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(entry, "Neu");
+  QTest::keyClick(entry, Qt::Key_Return);  // handed on
+  view_->Apply(before);
+  EXPECT_EQ(entry->text(), "Neu") << "the late picture took the typing back";
+  QTest::keyClick(entry, Qt::Key_End);
+  QTest::keyClicks(entry, "e");
+  QTest::keyClick(entry, Qt::Key_Return);
+  ASSERT_TRUE(testing::Settle());
+  EXPECT_EQ(picture(nullptr).controls[6].text, "Neue");
+  EXPECT_EQ(entry->text(), "Neue");
+
+  view_->Apply(picture("Anders"));
+  EXPECT_EQ(entry->text(), "Anders") << "the program's answer after the typing shows";
+}
+
 TEST_F(ControlSetTest, ACentredStringIsCentred) {
   auto* centred = Widget<QLabel>(8);
   auto* prompt = Widget<QLabel>(6);
