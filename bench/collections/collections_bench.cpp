@@ -272,8 +272,8 @@ std::vector<bench::Goal> Register() {
       goals.push_back(bench::Ratio(what + ", every sort tab clicked until idle, 1M vs 1k", tabs + large + runs,
                                    tabs + small + runs, 1.2));
       for (const std::string& size : {small, large})
-        goals.push_back(bench::Ratio(what + ", page/scroll/locate/thumb vs raw SQLite, " + size.substr(1) + " items",
-                                     moves + size, raw + size, 1.5));
+        goals.push_back(bench::OnCpu(bench::Ratio(
+            what + ", page/scroll/locate/thumb vs raw SQLite, " + size.substr(1) + " items", moves + size, raw + size, 1.5)));
       goals.push_back(bench::Growth(what + " moves, growth 1k->1M vs raw SQLite's", moves, raw, small.substr(1),
                                     large.substr(1), 1.0));
     }

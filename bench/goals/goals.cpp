@@ -11,6 +11,7 @@ namespace lrd::bench {
 namespace {
 
 constexpr const char* kFastest = "fastest";
+constexpr const char* kCpu = "\ncpu";  // kept among the counters, apart from their names
 
 std::vector<Goal>& Registered() {
   static std::vector<Goal> goals;
@@ -26,43 +27,46 @@ class Collector : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.error_occurred) continue;
-      double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-      std::string name = run.run_name.str();
-      if (run.run_type == Run::RT_Aggregate) {
-        Values* into = run.aggregate_name == "median" ? &medians : run.aggregate_name == kFastest ? &fastest : nullptr;
-        if (!into) continue;
-        into->first[name] = seconds;
-        for (const auto& [counter, value] : run.counters) into->second[name + "\n" + counter] = value;
-      } else {
-        singles.first[name] = seconds;
-        for (const auto& [counter, value] : run.counters) singles.second[name + "\n" + counter] = value;
-      }
+      const double multiplier = benchmark::GetTimeUnitMultiplier(run.time_unit);
+      const std::string name = run.run_name.str();
+      Values* into = run.run_type != Run::RT_Aggregate   ? &singles
+                     : run.aggregate_name == "median"    ? &medians
+                     : run.aggregate_name == kFastest    ? &fastest
+                                                         : nullptr;
+      if (!into) continue;
+      into->first[name] = run.GetAdjustedRealTime() / multiplier;
+      // A run timed by hand or on the clock on purpose keeps no CPU time of its own.
+      if (run.run_name.time_type.empty()) into->second[name + "\n" + kCpu] = run.GetAdjustedCPUTime() / multiplier;
+      for (const auto& [counter, value] : run.counters) into->second[name + "\n" + counter] = value;
     }
     ConsoleReporter::ReportRuns(runs);
   }
 
-  // The run's seconds, or its counter where one is named: of its fastest repetition
-  // where asked for and kept, else their median, else its one measurement.
-  bool Value(const std::string& name, const std::string& counter, bool fastestRun, double* out) const {
-    const std::string key = counter.empty() ? name : name + "\n" + counter;
+  // The run's seconds (its CPU time where asked for and kept), or its counter where one
+  // is named: of its fastest repetition where asked for and kept, else their median,
+  // else its one measurement.
+  bool Value(const std::string& name, const Goal& g, double* out) const {
     const auto find = [&](const Values& v) {
-      const auto& m = counter.empty() ? v.first : v.second;
-      auto it = m.find(key);
-      return it != m.end() ? (*out = it->second, true) : false;
+      const auto at = [&](const std::map<std::string, double>& m, const std::string& key) {
+        auto it = m.find(key);
+        return it != m.end() ? (*out = it->second, true) : false;
+      };
+      if (!g.counter.empty()) return at(v.second, name + "\n" + g.counter);
+      return (g.cpu && at(v.second, name + "\n" + kCpu)) || at(v.first, name);
     };
-    return (fastestRun && find(fastest)) || find(medians) || find(singles);
+    return (g.fastest && find(fastest)) || find(medians) || find(singles);
   }
 
  private:
   Values medians, fastest, singles;
 };
 
-bool Product(const Collector& c, const std::vector<std::string>& names, const std::string& counter, bool fastest,
-             double* out, std::string* missing) {
+bool Product(const Collector& c, const std::vector<std::string>& names, const Goal& g, double* out,
+             std::string* missing) {
   *out = 1;
   for (const auto& name : names) {
     double s = 0;
-    if (!c.Value(name, counter, fastest, &s) || s <= 0) return *missing = name, false;
+    if (!c.Value(name, g, &s) || s <= 0) return *missing = name, false;
     *out *= s;
   }
   return true;
@@ -76,6 +80,11 @@ Goals::Goals(std::vector<Goal> goals) {
 
 void KeepFastest(benchmark::internal::Benchmark* b) {
   b->ComputeStatistics(kFastest, [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+}
+
+Goal OnCpu(Goal g) {
+  g.cpu = true;
+  return g;
 }
 
 Goal Ratio(std::string what, std::string a, std::string b, double limit) {
@@ -110,7 +119,7 @@ Goal Growth(std::string what, const std::string& a, const std::string& b, const 
             const std::string& large, double limit) {
   Goal g{std::move(what), {a + "/" + large, b + "/" + small}, {a + "/" + small, b + "/" + large}, limit};
   g.fastest = true;
-  return g;
+  return OnCpu(std::move(g));
 }
 
 }  // namespace lrd::bench
@@ -124,8 +133,8 @@ int main(int argc, char** argv) {
   for (const auto& g : lrd::bench::Registered()) {
     double num = 0, den = 0;
     std::string missing;
-    if (!lrd::bench::Product(collector, g.numerators, g.counter, g.fastest, &num, &missing) ||
-        !lrd::bench::Product(collector, g.denominators, g.counter, g.fastest, &den, &missing)) {
+    if (!lrd::bench::Product(collector, g.numerators, g, &num, &missing) ||
+        !lrd::bench::Product(collector, g.denominators, g, &den, &missing)) {
       std::printf("%s %-60s not measured (%s)\n", g.note ? "NOTE" : "GOAL", g.what.c_str(), missing.c_str());
       continue;
     }

@@ -21,7 +21,14 @@ struct Goal {
   std::string counter;  // the benchmarks' counter compared instead of their times
   bool note = false;    // printed for comparison only: no limit holds or fails
   bool fastest = false; // compares the runs' fastest repetitions (see KeepFastest)
+  bool cpu = false;     // compares the runs' CPU time (see OnCpu)
 };
+
+// The goal compares the CPU time of its runs (where they keep their own time) instead
+// of the time on the clock: for benchmarks that run on their own thread alone, as a list
+// and its raw twin do, it is what an idle machine's clock gives, while on a loaded one
+// the clock's time swings with what else runs.
+Goal OnCpu(Goal g);
 
 // Keeps each repetition's fastest run beside the median. A goal whose limit is a
 // growth no larger than raw SQLite's compares the fastest runs: what the machine's
@@ -48,7 +55,7 @@ Goal CounterNote(std::string what, std::string counter, std::string a, std::stri
 
 // a's growth from small to large, against b's growth over the same sizes: the list
 // engine may grow no more than the raw queries that read the same rows. It compares the
-// fastest repetitions where the benchmarks keep them.
+// fastest repetitions where the benchmarks keep them, by their CPU time.
 Goal Growth(std::string what, const std::string& a, const std::string& b, const std::string& small,
             const std::string& large, double limit);
 

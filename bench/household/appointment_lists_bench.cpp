@@ -217,9 +217,9 @@ std::vector<bench::Goal> AllGoals() {
       const std::string name = std::string("BM_") + kind + "Period/" + std::to_string(tab) + "/";
       const std::string raw = std::string("BM_Raw") + kind + "Period/" + std::to_string(tab) + "/";
       const std::string what = std::string(kind) + " list, " + tabs[tab - 1] + " tab";
-      goals.push_back(bench::Ratio(what + ", 100k vs 1k", name + "100000", name + "1000", 1.2));
+      goals.push_back(bench::OnCpu(bench::Ratio(what + ", 100k vs 1k", name + "100000", name + "1000", 1.2)));
       for (const char* size : {"1000", "100000"})
-        goals.push_back(bench::Ratio(what + " vs raw SQLite, " + size, name + size, raw + size, 1.5));
+        goals.push_back(bench::OnCpu(bench::Ratio(what + " vs raw SQLite, " + size, name + size, raw + size, 1.5)));
     }
   return goals;
 }

@@ -437,8 +437,8 @@ std::vector<bench::Goal> Register() {
                                           {"BM_ListRebuild", "BM_RawRebuild", "rebuild"}})
       goals.push_back(bench::Note(std::string("raw SQLite's ") + what + ", 1M vs 1k" + names, at(raw, "1000000"),
                                   at(raw, "1000")));
-    goals.push_back(bench::Ratio("list rebuild, 1M vs 1k" + names, at("BM_ListRebuild", "1000000"),
-                                 at("BM_ListRebuild", "1000"), 1.2));
+    goals.push_back(bench::OnCpu(bench::Ratio("list rebuild, 1M vs 1k" + names, at("BM_ListRebuild", "1000000"),
+                                              at("BM_ListRebuild", "1000"), 1.2)));
     for (const auto& [list, raw, what] : {std::tuple{"BM_ListScrollDown", "BM_RawScrollDown", "scroll by a row"},
                                           {"BM_ListPageDown", "BM_RawPageDown", "page down"},
                                           {"BM_ListLocateTyped", "BM_RawLocate", "locate"},
@@ -451,8 +451,8 @@ std::vector<bench::Goal> Register() {
                                           {"BM_ListThumbDrag", "BM_RawThumbDrag", "thumb drag"},
                                           {"BM_ListRebuild", "BM_RawRebuild", "rebuild"}})
       for (const char* size : {"1000", "1000000"})
-        goals.push_back(bench::Ratio(std::string("list ") + what + " vs raw SQLite, " + size + names, at(list, size),
-                                     at(raw, size), 1.5));
+        goals.push_back(bench::OnCpu(bench::Ratio(std::string("list ") + what + " vs raw SQLite, " + size + names,
+                                                  at(list, size), at(raw, size), 1.5)));
   }
   return goals;
 }
