@@ -107,7 +107,9 @@ void RowMaker::FromBuffer(PageRow& row) const {
   auto cell = row.cells.begin();
   for (std::size_t i = 0; i < s_.columns.size(); ++i) {
     const ListColumnSetting& c = s_.columns[i];
-    *cell++ = pictures_[i] ? text::Format(row.values[i], *pictures_[i]) : text::ToText(row.values[i]);
+    // A reused row's cells keep their storage for the next page's texts.
+    if (pictures_[i]) text::FormatInto(row.values[i], *pictures_[i], *cell++);
+    else *cell++ = text::ToText(row.values[i]);
     if (c.colours)
       for (const std::string& colour : colourCells_[i].Of(c.colours())) {
         // A reused row's cell mostly holds the scheme's text already.

@@ -126,6 +126,14 @@ std::string Format(const Value& value, const Picture& p) {
   return ToText(value);
 }
 
+void FormatInto(const Value& value, const Picture& p, std::string& out) {
+  if (const auto* text = std::get_if<std::string>(&value); text && p.kind == Picture::Kind::String) {
+    out.assign(CutView(*text, static_cast<size_t>(p.width)));
+    return;
+  }
+  out = Format(value, p);
+}
+
 std::string Format(const Value& value, std::string_view picture) {
   const auto p = ParsePicture(picture);
   return p ? Format(value, *p) : ToText(value);

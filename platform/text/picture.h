@@ -70,6 +70,8 @@ struct Picture {
 std::optional<Picture> ParsePicture(std::string_view picture);
 
 std::string Format(const Value& value, const Picture& picture);
+// Format into `out`, whose storage a text is cut into where it fits (a list's cells).
+void FormatInto(const Value& value, const Picture& picture, std::string& out);
 std::string Format(const Value& value, std::string_view picture);
 
 // The value typed text stands for: a whole number (int64_t) for numbers without

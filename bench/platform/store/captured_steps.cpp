@@ -110,10 +110,18 @@ CapturedStatement Split(sqlite3_stmt* st, const std::string& sql, const std::str
 
 std::vector<CapturedStatement>* capturing = nullptr;
 
+// The reads, and the transactions around them: a page read in one snapshot starts one
+// read transaction, where statements on their own start one each.
+bool Captured(const char* sql) {
+  for (const char* start : {"SELECT", "BEGIN", "COMMIT"})
+    if (std::strncmp(sql, start, std::strlen(start)) == 0) return true;
+  return false;
+}
+
 int Traced(unsigned, void*, void* statement, void*) {
   auto* st = static_cast<sqlite3_stmt*>(statement);
   const char* sql = sqlite3_sql(st);
-  if (!capturing || std::strncmp(sql, "SELECT", 6) != 0) return 0;
+  if (!capturing || !Captured(sql)) return 0;
   char* expanded = sqlite3_expanded_sql(st);
   if (!expanded) Fail("expanded statement", sql);
   capturing->push_back(Split(st, sql, expanded));

@@ -1,7 +1,7 @@
 #pragma once
 // What a list engine read, step by step, for a raw SQLite twin to read again: the
 // SELECTs the thread's connection to a store runs while a step runs, each with the
-// values it was run with. The twin prepares each statement once and binds the values,
+// values it was run with, and the BEGIN and COMMIT of the snapshots around them. The twin prepares each statement once and binds the values,
 // as the engine does, so SQLite plans both alike (values written into the text would
 // let it fold them into the plan).
 #include <sqlite3.h>
@@ -28,7 +28,7 @@ struct CapturedStatement {
 
 using CapturedSteps = std::vector<std::vector<CapturedStatement>>;
 
-// Calls step(0) .. step(steps - 1) with the SELECTs of the thread's connection to
+// Calls step(0) .. step(steps - 1) with the statements of the thread's connection to
 // `storePath` captured, one list of them per step. The connection must be open.
 CapturedSteps CaptureSteps(const std::string& storePath, int steps, const std::function<void(int)>& step);
 

@@ -94,7 +94,15 @@ TEST(Picture, FormatsEveryPictureInUse) {
       {"", Int(5), "5"},
       {"@X9", Text("abc"), "abc"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Format(c.value, c.picture), c.shown) << c.picture;
+  for (const auto& c : cases) {
+    EXPECT_EQ(Format(c.value, c.picture), c.shown) << c.picture;
+    // Into a list cell that still holds a longer text of the page before.
+    const auto picture = ParsePicture(c.picture);
+    if (!picture) continue;
+    std::string cell = "Vorheriger, längerer Zelleninhalt";
+    FormatInto(c.value, *picture, cell);
+    EXPECT_EQ(cell, c.shown) << c.picture;
+  }
 }
 
 struct ReadCase {
