@@ -40,9 +40,11 @@ void BrowseVersicherungen() {
   // The members stay open on the thread while the list runs; they are never read here.
   family::RunFamilyList({.procedure = "BrowseVersicherungen",
                          .label = "BROWSEVERSICHERUNGEN$QUICKWINDOW",
-                         .width = 350,
+                         // Wider than first laid out, so a sum insured of nine digits and the
+                         // premium beside it show whole.
+                         .width = 372,
                          .format = "80L(2)|M~Versicherungsart~@s30@41L(2)|M~Vertrags Nr~@s20@"
-                                   "80L(2)|M~Gesellschaft~@s20@41R(2)|M~Höhe~C(0)@n-14@"
+                                   "80L(2)|M~Gesellschaft~@s20@52R(2)|M~Höhe~C(0)@n-14@"
                                    "47R(2)|M~Ablauf~C(0)@D05.B@48D(12)|M~Beitrag~C(0)@n-13.2@",
                          .tabs = {{.type = ui::ControlType::Tab, .use = "?Tab2", .caption = "Versicherungsart"},
                                   {.type = ui::ControlType::Tab, .use = "?Tab3", .caption = "Vertrags Nr."}},

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
@@ -202,7 +203,7 @@ TEST(FamilyInTheProgram, AContractTypedWithTheKeyboardIsStoredAsTyped) {
     ASSERT_TRUE(opened.form);
     qt::WindowView* form = opened.form;
     EXPECT_EQ(QApplication::focusWidget(), ControlWidget(r, *form, "?VER:Versicherungsart"));
-    for (const char* text : {"Hausrat", "Beispiel AG", "HR-000-1", "60000", "123,45"}) {
+    for (const char* text : {"Hausrat", "Beispiel AG", "HR-000-1", "100000000", "123,45"}) {
       Type(text);
       Press(Qt::Key_Tab);
       ASSERT_TRUE(qt::testing::Settle());
@@ -218,7 +219,20 @@ TEST(FamilyInTheProgram, AContractTypedWithTheKeyboardIsStoredAsTyped) {
     Type("31.12.2030");
     Press(Qt::Key_Return);
     ASSERT_TRUE(WaitForClose(r, kContract));
-    EXPECT_EQ(Stored(lrd::testing::StoredInsurances), std::vector<std::string>{"1|Hausrat|HR-000-1|60000|123.45|2"});
+    EXPECT_EQ(Stored(lrd::testing::StoredInsurances), std::vector<std::string>{"1|Hausrat|HR-000-1|100000000|123.45|2"});
+    // The list shows the sum insured and the premium whole, inside the list.
+    ASSERT_TRUE(qt::testing::Settle());
+    QTableWidget* list = ListTable(r, *opened.list);
+    ASSERT_TRUE(list && list->rowCount() >= 1);
+    const QHeaderView* header = list->horizontalHeader();
+    for (int k = 0; k < list->columnCount(); ++k) {
+      const QString heading = list->horizontalHeaderItem(k) ? list->horizontalHeaderItem(k)->text() : QString();
+      if (heading != "Höhe" && heading != "Beitrag") continue;
+      const QString shown = list->item(0, k)->text().trimmed();
+      EXPECT_LE(list->fontMetrics().horizontalAdvance(shown) + 4, header->sectionSize(k)) << heading.toStdString();
+      EXPECT_LE(header->sectionViewportPosition(k) + header->sectionSize(k), list->viewport()->width())
+          << heading.toStdString() << " runs past the list's edge";
+    }
 
     CloseAll(r, opened);
   });

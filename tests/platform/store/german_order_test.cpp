@@ -42,6 +42,7 @@ const char* const kOrdered[] = {"Abel", "ABEL", "Ärger", "Muller", "müller", "
 void RawSql(const std::string& sql) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open("LD.db", &db), SQLITE_OK);
+  sqlite3_busy_timeout(db, 5000);  // as another program would: the store may be checking its keys
   ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
   sqlite3_close(db);
 }
@@ -50,7 +51,7 @@ void RawSql(const std::string& sql) {
 int RawCount(const std::string& sql) {
   sqlite3* db = nullptr;
   int count = -1;
-  if (sqlite3_open("LD.db", &db) == SQLITE_OK)
+  if (sqlite3_open("LD.db", &db) == SQLITE_OK && sqlite3_busy_timeout(db, 5000) == SQLITE_OK)
     sqlite3_exec(
         db, sql.c_str(),
         [](void* out, int, char** v, char**) {

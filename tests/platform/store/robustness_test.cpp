@@ -72,6 +72,7 @@ TEST(StoreOpen, ChangedLayoutIs47) {
 void RawSql(const char* sql) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open("LD.db", &db), SQLITE_OK);
+  sqlite3_busy_timeout(db, 5000);  // as another program would: the store may be checking its keys
   ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
   sqlite3_close(db);
 }
