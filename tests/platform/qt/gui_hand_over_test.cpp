@@ -63,6 +63,9 @@ TEST_F(GuiHandOverTest, WorkOfAContextThatIsGoneIsDroppedAndTheWaitEnds) {
   const QPointer<QObject> guarded(gone);
   RunOnGui(gone, [&] { See(1); });
   RunOnGui(&keep, [&] { delete gone; });
+  // Gone before the program thread looks: a pointer read while the GUI thread deletes its
+  // object would be a race of the test's own.
+  ASSERT_TRUE(testing::PumpUntil([&] { return guarded.isNull(); }));
   std::atomic<bool> waited = false;
   std::thread program([&] {
     RunOnGuiAndWait(guarded.data(), [&] { See(2); });
