@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -167,18 +168,22 @@ TEST(TipUpgradeTest, FailedAddAtFirstMiddleOrLastRecordLeavesTheOriginalAsItWas)
 
 TEST(TipUpgradeDeathTest, KilledUpgradeLeavesTheOriginalAndALaterOneCompletes) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  MakeOldFile(5);
+  // The child runs this test again from its start, in the folder the test runner started
+  // it in: it goes to this test's folder and works on the file made here.
+  constexpr const char* kParentFolder = "LARIDO_UPGRADE_TEST_FOLDER";
+  if (const char* parent = std::getenv(kParentFolder)) {
+    std::filesystem::current_path(parent);
+  } else {
+    MakeOldFile(5);
+    setenv(kParentFolder, std::filesystem::current_path().c_str(), 1);
+  }
   const std::string before = Bytes(kFile);
-  const std::filesystem::path here = std::filesystem::current_path();
-  // The child runs in a fresh test directory of its own: it works on this one.
-  EXPECT_EXIT(
-      {
-        std::filesystem::current_path(here);
-        UpgradeTipFile(kFile, [](std::int64_t n, std::int64_t) {
-          if (n == 3) std::raise(SIGKILL);
-        });
-      },
-      ::testing::KilledBySignal(SIGKILL), "");
+  EXPECT_EXIT(UpgradeTipFile(kFile,
+                             [](std::int64_t n, std::int64_t) {
+                               if (n == 3) std::raise(SIGKILL);
+                             }),
+              ::testing::KilledBySignal(SIGKILL), "");
+  unsetenv(kParentFolder);
   EXPECT_TRUE(OldLayoutIntact(before));
   EXPECT_EQ(UpgradeTipFile(kFile).result, TipUpgradeResult::Upgraded);
   const store::Declaration& f = db::TipFile(kFile);
