@@ -17,10 +17,7 @@ QAccessible::Role RoleOf(QWidget* w) { return QAccessible::queryAccessibleInterf
 
 TEST(Accessibility, TheAddressFormsFieldsAreNamedByTheirPromptsAndItsIconButtonsByTheirTips) {
   const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
-    qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Adressen", "ADRESSEN$QUICKWINDOW");
-    ASSERT_TRUE(browse);
-    Click(ControlWidget(r, *browse, "?Insert"));
-    qt::WindowView* form = WaitForWindow(r, "UPDATEADRESSEN$QUICKWINDOW");
+    qt::WindowView* form = OpenNewFromMenu(r, frame, "Lar&ido", "&Adressen", "ADRESSEN$QUICKWINDOW", "UPDATEADRESSEN$QUICKWINDOW");
     ASSERT_TRUE(form);
     struct Case {
       const char* use;
@@ -108,10 +105,7 @@ TEST(Accessibility, FieldsWithoutAPromptBesideThemAreNamedByTheCaptionOverThemOr
 
 TEST(Accessibility, RadiosAreRadioButtonsAndTheClickedOneIsTheOnlyOneOn) {
   const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
-    qt::WindowView* book = OpenFromMenu(r, frame, "Lar&ido", "&Kassenbuch", "KASSENBUCH$KASSEWINDOW");
-    ASSERT_TRUE(book);
-    Click(ControlWidget(r, *book, "?Insert"));
-    qt::WindowView* form = WaitForWindow(r, "UPDATEKASSE$QUICKWINDOW");
+    qt::WindowView* form = OpenNewFromMenu(r, frame, "Lar&ido", "&Kassenbuch", "KASSENBUCH$KASSEWINDOW", "UPDATEKASSE$QUICKWINDOW");
     ASSERT_TRUE(form);
     auto* income = Control<QRadioButton>(r, *form, "?KAS:Typ:Radio1");
     auto* expense = Control<QRadioButton>(r, *form, "?KAS:Typ:Radio2");

@@ -48,10 +48,7 @@ TEST(FocusAndKeys, ATabChosenWithTheMouseHandsTheKeyboardToItsFirstField) {
   };
   const Case cases[] = {{1, "?ADR:Notizen"}, {2, "?Browse:2"}, {0, "?ADR:Kategorie"}, {1, "?ADR:Notizen"}};
   const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
-    qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Adressen", kBrowse);
-    ASSERT_TRUE(browse);
-    Click(ControlWidget(r, *browse, "?Insert"));
-    qt::WindowView* form = WaitForWindow(r, kForm);
+    qt::WindowView* form = OpenNewFromMenu(r, frame, "Lar&ido", "&Adressen", kBrowse, kForm);
     ASSERT_TRUE(form);
     Retype(Control<QLineEdit>(r, *form, "?ADR:Name"), "Meier");
     // The focus on a button, as after a click on it that did nothing.

@@ -92,6 +92,14 @@ qt::WindowView* OpenFromMenu(qt::Renderer& renderer, qt::FrameView& frame, const
   return WaitForWindow(renderer, window);
 }
 
+qt::WindowView* OpenNewFromMenu(qt::Renderer& renderer, qt::FrameView& frame, const QString& menu,
+                                const QString& entry, std::string_view browse, std::string_view form) {
+  qt::WindowView* list = OpenFromMenu(renderer, frame, menu, entry, browse);
+  if (!list) return nullptr;
+  Click(ControlWidget(renderer, *list, "?Insert"));
+  return WaitForWindow(renderer, form);
+}
+
 QAction* ToolbarButton(qt::FrameView& frame, const QString& tip) {
   for (QAction* a : frame.Tools()->actions())
     if (a->toolTip() == tip) return a;

@@ -45,6 +45,10 @@ QAction* MenuEntry(qt::FrameView& frame, const QString& menu, const QString& ent
 // or label); null when the entry is missing or disabled or the window did not open.
 qt::WindowView* OpenFromMenu(qt::Renderer& renderer, qt::FrameView& frame, const QString& menu, const QString& entry,
                              std::string_view window);
+// GUI thread: the browse opened from the frame's menu entry, then the form its Insert
+// button opens, waited for by label; null when either did not open.
+qt::WindowView* OpenNewFromMenu(qt::Renderer& renderer, qt::FrameView& frame, const QString& menu,
+                                const QString& entry, std::string_view browse, std::string_view form);
 // The frame's MDI windows with that label, in the order they were opened.
 std::vector<qt::ChildView*> ChildWindows(qt::FrameView& frame, std::string_view label);
 // The frame's toolbar button with that tooltip ("Software"); null when there is none.

@@ -69,10 +69,7 @@ int TopLineOf(QGroupBox* box) {
 
 TEST(ReadableForms, TheFirstRowOfAGroupBoxSitsBelowItsTitleAndFrameLine) {
   const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
-    qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Software", "SOFTWARE$QUICKWINDOW");
-    ASSERT_TRUE(browse);
-    Click(ControlWidget(r, *browse, "?Insert"));
-    qt::WindowView* form = WaitForWindow(r, "UPDATESOFTWARE$QUICKWINDOW");
+    qt::WindowView* form = OpenNewFromMenu(r, frame, "Lar&ido", "&Software", "SOFTWARE$QUICKWINDOW", "UPDATESOFTWARE$QUICKWINDOW");
     ASSERT_TRUE(form);
     // Each box's first row: the distributor's and the borrower's number.
     for (const char* use : {"?SW:VertriebNr", "?SW:VerliehenAn"}) {

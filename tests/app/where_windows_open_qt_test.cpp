@@ -114,10 +114,7 @@ TEST(WhereWindowsOpen, FormsCascadeFromTheirCallerAndACallerThatWaitsHandsTheAct
 TEST(WhereWindowsOpen, TheDatePickerOpensBesideItsButtonAndTheCalculatorOverItsCaller) {
   text::SetTestClock(text::MakeDate(2, 10, 2027), 1);
   const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
-    qt::WindowView* book = OpenFromMenu(r, frame, "Lar&ido", "&Kassenbuch", "KASSENBUCH$KASSEWINDOW");
-    ASSERT_TRUE(book);
-    Click(ControlWidget(r, *book, "?Insert"));
-    qt::WindowView* form = WaitForWindow(r, "UPDATEKASSE$QUICKWINDOW");
+    qt::WindowView* form = OpenNewFromMenu(r, frame, "Lar&ido", "&Kassenbuch", "KASSENBUCH$KASSEWINDOW", "UPDATEKASSE$QUICKWINDOW");
     ASSERT_TRUE(form);
     QWidget* button = ControlWidget(r, *form, "?DateLookup");
     QWidget* date = ControlWidget(r, *form, "?KAS:Datum");

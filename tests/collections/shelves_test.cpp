@@ -97,6 +97,15 @@ class ShelfTest : public ::testing::TestWithParam<Shelf> {
     driver.StartProcedure(GetParam().browse);
   }
   Rows Titles() const { return Column(driver, "?Browse:1", GetParam().titleCell); }
+  // Address 1 stored, the first item's form opened, and that address typed as its borrower.
+  void LendTheFirstItemToAddress1() {
+    StoreAddress(1, "Berger", "Anna", "0228 4711");
+    driver.ChooseRow("?Browse:1", 1);
+    driver.Press("?Change");
+    driver.UseWindow(GetParam().formLabel);
+    driver.Type(GetParam().lending, "1");
+    EXPECT_EQ(driver.Text("?ADR:Name"), "Berger");
+  }
 
   Driver driver;
 };
@@ -128,13 +137,7 @@ TEST_P(ShelfTest, TheTitleFollowsTheTabsAndTheCategoryChosenInTheSelectList) {
 }
 
 TEST_P(ShelfTest, AnItemLentInItsFormShowsItsBorrowerOnTheLentTab) {
-  const Shelf& s = GetParam();
-  StoreAddress(1, "Berger", "Anna", "0228 4711");
-  driver.ChooseRow("?Browse:1", 1);
-  driver.Press("?Change");
-  driver.UseWindow(s.formLabel);
-  driver.Type(s.lending, "1");
-  EXPECT_EQ(driver.Text("?ADR:Name"), "Berger");
+  LendTheFirstItemToAddress1();
   driver.Press("?OK");
   driver.UseWindow("");
 
@@ -166,13 +169,8 @@ TEST_P(ShelfTest, TheTotalFollowsThePageRebuiltForAnItemDeletedElsewhere) {
 // was closed; 0 is not lent.
 TEST_P(ShelfTest, ABorrowerThatNamesNoAddressIsRefusedAtOk) {
   const Shelf& s = GetParam();
-  StoreAddress(1, "Berger", "Anna", "0228 4711");
-  driver.ChooseRow("?Browse:1", 1);
-  driver.Press("?Change");
-  driver.UseWindow(s.formLabel);
   // Also the address typed while it was there, and deleted by another station before OK.
-  driver.Type(s.lending, "1");
-  EXPECT_EQ(driver.Text("?ADR:Name"), "Berger");
+  LendTheFirstItemToAddress1();
   StoreAddress(2, "Kunz", "Karl", "");  // the address list still has one to show
   ASSERT_TRUE(store::Open(db::Adressen));
   ADR.AdressNr = 1;

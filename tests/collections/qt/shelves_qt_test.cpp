@@ -85,20 +85,11 @@ const Shelf kShelves[] = {
 INSTANTIATE_TEST_SUITE_P(Collections, ShelfQtTest, ::testing::ValuesIn(kShelves),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The form of a new video, opened from the menu's browse by its Insert button.
-qt::WindowView* OpenNewVideo(qt::Renderer& r, qt::FrameView& frame) {
-  MenuEntry(frame, "Lar&ido", "&Videos")->trigger();
-  qt::WindowView* browse = WaitForWindow(r, "BROWSEVIDEOS$QUICKWINDOW");
-  if (!browse) return nullptr;
-  Click(ControlWidget(r, *browse, "?Insert"));
-  return WaitForWindow(r, "UPDATEVIDEO$QUICKWINDOW");
-}
-
 // The running time is whole minutes: "1,5" is refused, as in every other whole-number
 // field, and the form saves the minutes typed after it.
 TEST(VideoQtTest, ARunningTimeWithAFractionIsRefusedNotRounded) {
   const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
-    qt::WindowView* form = OpenNewVideo(r, frame);
+    qt::WindowView* form = OpenNewFromMenu(r, frame, "Lar&ido", "&Videos", "BROWSEVIDEOS$QUICKWINDOW", "UPDATEVIDEO$QUICKWINDOW");
     ASSERT_TRUE(form);
     Click(ControlWidget(r, *form, "?VID:Titel"));
     Type("Casablanca");
@@ -123,7 +114,7 @@ TEST(VideoQtTest, ARunningTimeWithAFractionIsRefusedNotRounded) {
 
 TEST(VideoQtTest, TypingAtOnceIntoANewVideoReplacesTheFirstFieldsPresetNumber) {
   const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
-    qt::WindowView* form = OpenNewVideo(r, frame);
+    qt::WindowView* form = OpenNewFromMenu(r, frame, "Lar&ido", "&Videos", "BROWSEVIDEOS$QUICKWINDOW", "UPDATEVIDEO$QUICKWINDOW");
     ASSERT_TRUE(form);
     ASSERT_TRUE(qt::testing::Settle());
     auto* first = qobject_cast<QLineEdit*>(QApplication::focusWidget());

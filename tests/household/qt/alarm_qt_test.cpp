@@ -91,10 +91,7 @@ TEST(AlarmInTheProgram, AnAlarmWhileTheUserTypesLeavesTheKeyboardInTheField) {
   ResetAlarmRecord();
   text::SetTestClock(today, text::MakeTime(10, 30, 5));
   const int code = RunProgram([](qt::Renderer& r, qt::FrameView& frame) {
-    qt::WindowView* browse = OpenFromMenu(r, frame, "Lar&ido", "&Adressen", "ADRESSEN$QUICKWINDOW");
-    ASSERT_TRUE(browse);
-    Click(ControlWidget(r, *browse, "?Insert"));
-    qt::WindowView* form = WaitForWindow(r, "UPDATEADRESSEN$QUICKWINDOW");
+    qt::WindowView* form = OpenNewFromMenu(r, frame, "Lar&ido", "&Adressen", "ADRESSEN$QUICKWINDOW", "UPDATEADRESSEN$QUICKWINDOW");
     ASSERT_TRUE(form);
     auto* name = Control<QLineEdit>(r, *form, "?ADR:Name");
     ASSERT_TRUE(name);
