@@ -179,19 +179,19 @@ void ExpectTitlesShowWhole(QWidget* window, const std::string& where) {
   }
 }
 
-// The window's boxes, on each tab of its sheets.
-void ExpectTitlesShowWholeOnEveryTab(qt::WindowView& view, const std::string& where) {
-  ExpectTitlesShowWhole(view.Widget(), where);
+// A check of the window's shown controls, then again on each other tab of its sheets.
+void OnEveryTab(qt::WindowView& view, const std::string& where, const std::function<void(const std::string&)>& check) {
+  check(where);
   for (QTabBar* tabs : view.Widget()->findChildren<QTabBar*>())
     for (int k = 0; k < tabs->count(); ++k) {
       if (!tabs->isTabEnabled(k) || !tabs->isTabVisible(k) || k == tabs->currentIndex()) continue;
       QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(k).center());
       ASSERT_TRUE(qt::testing::Settle());
-      ExpectTitlesShowWhole(view.Widget(), where + " tab " + tabs->tabText(k).toStdString());
+      check(where + " tab " + tabs->tabText(k).toStdString());
     }
 }
 
-struct TitledBoxesCase {
+struct WindowCase {
   const char* window;
   std::function<qt::WindowView*(qt::Renderer&, qt::FrameView&)> open;
 };
@@ -201,7 +201,7 @@ qt::WindowView* NewFrom(qt::Renderer& r, qt::FrameView& frame, const char* entry
 }
 
 TEST(ReadableForms, EveryBoxTitleShowsWholeAboveItsControls) {
-  const TitledBoxesCase cases[] = {
+  const WindowCase cases[] = {
       {"UPDATEKASSENKATEGORIE$QUICKWINDOW",
        [](qt::Renderer& r, qt::FrameView& frame) -> qt::WindowView* {
          qt::WindowView* categories = OpenFromMenu(r, frame, "Lar&ido", "Kategorien", "BROWSEKATEGORIE$KATEGORIEWINDOW");
@@ -256,12 +256,54 @@ TEST(ReadableForms, EveryBoxTitleShowsWholeAboveItsControls) {
          return OpenFromMenu(r, frame, "Lar&ido", "&Termine", "TERMINE$WINDOW");
        }},
   };
-  for (const TitledBoxesCase& c : cases) {
+  for (const WindowCase& c : cases) {
     SCOPED_TRACE(c.window);
     const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
       qt::WindowView* view = c.open(r, frame);
       ASSERT_TRUE(view);
-      ExpectTitlesShowWholeOnEveryTab(*view, c.window);
+      OnEveryTab(*view, c.window, [&](const std::string& where) { ExpectTitlesShowWhole(view->Widget(), where); });
+    });
+    EXPECT_EQ(code, 0);
+  }
+}
+
+// Each shown list's columns end inside it and head their columns in full.
+void ExpectColumnsInside(QWidget* window, const std::string& where) {
+  for (QWidget* widget : window->findChildren<QWidget*>()) {
+    auto* list = dynamic_cast<qt::ListView*>(widget);
+    if (!list) continue;
+    QTableWidget* table = list->Table();
+    const QHeaderView* header = table->horizontalHeader();
+    if (!list->isVisibleTo(window) || header->isHidden() || table->columnCount() == 0) continue;
+    const std::string name = where + " " + list->accessibleName().toStdString();
+    EXPECT_LE(header->length(), table->viewport()->width()) << name << ": the last columns run past the edge";
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int k = 0; k < table->columnCount(); ++k) {
+      const QString heading = table->horizontalHeaderItem(k) ? table->horizontalHeaderItem(k)->text() : QString();
+      if (heading.isEmpty()) continue;
+      EXPECT_GE(header->sectionSize(k), header->fontMetrics().horizontalAdvance(heading) + 2 * margin)
+          << name << ": " << heading.toStdString() << " is cut";
+    }
+  }
+}
+
+// The browses' formats are laid out wider than their lists and scroll sideways.
+TEST(ReadableForms, EveryListsColumnsEndInsideItAndShowTheirHeadings) {
+  const auto from = [](const char* entry, const char* window) {
+    return [=](qt::Renderer& r, qt::FrameView& frame) { return OpenFromMenu(r, frame, "Lar&ido", entry, window); };
+  };
+  const WindowCase cases[] = {
+      {"TERMINE$WINDOW", from("&Termine", "TERMINE$WINDOW")},
+      {"KASSENBUCH$KASSEWINDOW", from("&Kassenbuch", "KASSENBUCH$KASSEWINDOW")},
+      {"BROWSEKATEGORIE$KATEGORIEWINDOW", from("Kategorien", "BROWSEKATEGORIE$KATEGORIEWINDOW")},
+      {"FAMILIENDATEN$QUICKWINDOW", from("Meine &Familie", "FAMILIENDATEN$QUICKWINDOW")},
+  };
+  for (const WindowCase& c : cases) {
+    SCOPED_TRACE(c.window);
+    const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+      qt::WindowView* view = c.open(r, frame);
+      ASSERT_TRUE(view);
+      OnEveryTab(*view, c.window, [&](const std::string& where) { ExpectColumnsInside(view->Widget(), where); });
     });
     EXPECT_EQ(code, 0);
   }
