@@ -274,8 +274,8 @@ std::vector<bench::Goal> Register() {
       for (const std::string& size : {small, large})
         goals.push_back(bench::OnCpu(bench::Ratio(
             what + ", page/scroll/locate/thumb vs raw SQLite, " + size.substr(1) + " items", moves + size, raw + size, 1.5)));
-      goals.push_back(bench::Growth(what + " moves, growth 1k->1M vs raw SQLite's", moves, raw, small.substr(1),
-                                    large.substr(1), 1.0));
+      goals.push_back(bench::Growth(what + " moves, 1M vs 1k, limit 1.2 or raw SQLite's growth", moves, raw,
+                                    small.substr(1), large.substr(1), 1.2));
     }
   const Table& music = kTables[0];
   const std::string unclean = "BM_UncleanFirstPage/Musik/realistic", clean = "BM_PaintedFirstPage/Musik/realistic";

@@ -116,8 +116,10 @@ Goal PerItem(std::string what, const std::string& name, long small, long large, 
 }
 
 Goal Growth(std::string what, const std::string& a, const std::string& b, const std::string& small,
-            const std::string& large, double limit) {
-  Goal g{std::move(what), {a + "/" + large, b + "/" + small}, {a + "/" + small, b + "/" + large}, limit};
+            const std::string& large, double flat) {
+  Goal g{std::move(what), {a + "/" + large}, {a + "/" + small}, flat};
+  g.limitNumerators = {b + "/" + large};
+  g.limitDenominators = {b + "/" + small};
   g.fastest = true;
   return OnCpu(std::move(g));
 }
@@ -143,8 +145,17 @@ int main(int argc, char** argv) {
       std::printf("NOTE %-60s %6.2f  (for comparison)\n", g.what.c_str(), ratio);
       continue;
     }
-    const bool holds = ratio <= g.limit;
-    std::printf("GOAL %-60s %6.2f <= %4.2f  %s\n", g.what.c_str(), ratio, g.limit, holds ? "holds" : "FAILS");
+    double limit = g.limit;
+    if (!g.limitNumerators.empty()) {
+      if (!lrd::bench::Product(collector, g.limitNumerators, g, &num, &missing) ||
+          !lrd::bench::Product(collector, g.limitDenominators, g, &den, &missing)) {
+        std::printf("GOAL %-60s not measured (%s)\n", g.what.c_str(), missing.c_str());
+        continue;
+      }
+      limit = std::max(limit, num / den);
+    }
+    const bool holds = ratio <= limit;
+    std::printf("GOAL %-60s %6.2f <= %4.2f  %s\n", g.what.c_str(), ratio, limit, holds ? "holds" : "FAILS");
   }
   return 0;
 }

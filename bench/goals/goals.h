@@ -22,6 +22,9 @@ struct Goal {
   bool note = false;    // printed for comparison only: no limit holds or fails
   bool fastest = false; // compares the runs' fastest repetitions (see KeepFastest)
   bool cpu = false;     // compares the runs' CPU time (see OnCpu)
+  // Where given, the limit is this ratio of other runs where it is larger (see Growth).
+  std::vector<std::string> limitNumerators;
+  std::vector<std::string> limitDenominators;
 };
 
 // The goal compares the CPU time of its runs (where they keep their own time) instead
@@ -53,11 +56,13 @@ Goal Note(std::string what, std::string a, std::string b);
 // Counter `counter` of a over that of b, printed for comparison.
 Goal CounterNote(std::string what, std::string counter, std::string a, std::string b);
 
-// a's growth from small to large, against b's growth over the same sizes: the list
-// engine may grow no more than the raw queries that read the same rows. It compares the
-// fastest repetitions where the benchmarks keep them, by their CPU time.
+// a's growth from small to large: at most `flat`, or at most b's growth over the same
+// sizes where that is larger. The list engine stays as flat as every other goal asks,
+// and where SQLite itself grows for the same rows (a walk at 1M reads a table page per
+// row) it may grow as much and no more. It compares the fastest repetitions where the
+// benchmarks keep them, by their CPU time.
 Goal Growth(std::string what, const std::string& a, const std::string& b, const std::string& small,
-            const std::string& large, double limit);
+            const std::string& large, double flat);
 
 // The cost per item of a run over `large` items against one over `small` items, for
 // benchmarks whose argument is the item count: name/large over name/small, per item.

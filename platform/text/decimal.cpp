@@ -216,11 +216,19 @@ std::string Decimal::ToString() const {
   char* end = buf + sizeof buf;
   char* p = end;
   Int128 v = Abs(scaled_);
-  for (int i = 0; v != 0 || i <= places_; ++i) {
+  int i = 0;
+  // A list formats a number for every row it shows: 128-bit division is a library call
+  // per digit, so the digits that fit in 64 bits are taken with 64-bit division.
+  const auto digit = [&](int d) {
     if (i == places_ && places_ > 0) *--p = '.';
-    *--p = static_cast<char>('0' + static_cast<int>(v % 10));
+    *--p = static_cast<char>('0' + d);
+    ++i;
+  };
+  while (v > static_cast<Int128>(UINT64_MAX)) {
+    digit(static_cast<int>(v % 10));
     v /= 10;
   }
+  for (auto small = static_cast<uint64_t>(v); small != 0 || i <= places_; small /= 10) digit(static_cast<int>(small % 10));
   if (scaled_ < 0) *--p = '-';
   return std::string(p, end);
 }

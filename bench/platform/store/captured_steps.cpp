@@ -160,8 +160,9 @@ CapturedSteps CaptureSteps(const std::string& storePath, int steps, const std::f
 }
 
 RawReplay::RawReplay(const std::string& storePath, const CapturedSteps& steps, Columns columns) : columns_(columns) {
-  // The page cache of the store's own connections (16 MB), so both keep the same pages.
-  if (sqlite3_open_v2(storePath.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
+  // The page cache of the store's own connections (16 MB), so both keep the same pages,
+  // and their threading mode: no mutex around every call.
+  if (sqlite3_open_v2(storePath.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK ||
       sqlite3_exec(db_, "PRAGMA cache_size=-16384", nullptr, nullptr, nullptr) != SQLITE_OK)
     Fail("raw open", sqlite3_errmsg(db_));
   for (const auto& step : steps) {
@@ -188,9 +189,12 @@ std::size_t RawReplay::Step() {
     for (const auto& [number, value] : *run.values) Bind(st, number, value);
     for (; sqlite3_step(st) == SQLITE_ROW; ++read)
       for (int col = 0; col < sqlite3_column_count(st); ++col) {
-        if (columns_ == Columns::AsText || sqlite3_column_type(st, col) == SQLITE_TEXT)
-          benchmark::DoNotOptimize(sqlite3_column_text(st, col));
-        else
+        // A text is taken, as every reader takes it, not only pointed at.
+        if (columns_ == Columns::AsText || sqlite3_column_type(st, col) == SQLITE_TEXT) {
+          const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+          taken_.assign(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(st, col)));
+          benchmark::DoNotOptimize(taken_.data());
+        } else
           benchmark::DoNotOptimize(sqlite3_column_int64(st, col));
       }
     sqlite3_reset(st);

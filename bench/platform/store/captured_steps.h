@@ -54,6 +54,7 @@ class RawReplay {
   std::map<std::string, sqlite3_stmt*> prepared_;
   std::vector<std::vector<Run>> plan_;
   std::size_t next_ = 0;
+  std::string taken_;  // the column last read
 };
 
 }  // namespace lrd::bench

@@ -19,6 +19,7 @@ TEST(Decimal, TextInAndOut) {
   EXPECT_EQ(D(" +7 ").ToString(), "7");
   EXPECT_EQ(D(".5").ToString(), "0.5");
   EXPECT_EQ(D("1234567890123456789012345678901").ToString(), "1234567890123456789012345678901");
+  EXPECT_EQ(D("-123456789012345678901.0005").ToString(), "-123456789012345678901.0005");  // past 64 bits
   for (const char* bad : {"", " ", "-", ".", "1.2.3", "1,5", "12a", "1 2", "--1",
                           "12345678901234567890123456789012"}) {
     EXPECT_FALSE(Decimal::FromText(bad)) << bad;
