@@ -277,20 +277,19 @@ void ListView::FitColumns() {
     format += w.format;
   }
   // Columns the format laid out side by side within the list (its scroll bar aside) stay
-  // within it once widened to their headings and values: the roomiest columns give back
+  // within it once widened to their headings and values: the roomy columns give back
   // what they can spare. A format wider than its list scrolls sideways as laid out.
   int excess = format <= width() ? wanted - room : 0;
   // Widths of their own (the format's, the user's) stay while nothing has to give back.
   if (excess <= 0 && !gaveBack_) return;
   gaveBack_ = excess > 0;
-  while (excess > 0) {
+  // A pixel at a time, so the roomy columns end up sparing alike.
+  for (; excess > 0; --excess) {
     size_t roomiest = 0;
     for (size_t k = 1; k < fitted.size(); ++k)
       if (fitted[k] - widths_[k].least > fitted[roomiest] - widths_[roomiest].least) roomiest = k;
-    const int spare = std::min(excess, fitted[roomiest] - widths_[roomiest].least);
-    if (spare <= 0) break;
-    fitted[roomiest] -= spare;
-    excess -= spare;
+    if (fitted[roomiest] <= widths_[roomiest].least) break;
+    --fitted[roomiest];
   }
   const bool applying = std::exchange(applying_, true);  // no Layout again from the resized sections
   for (size_t k = 0; k < fitted.size(); ++k) table_->setColumnWidth(static_cast<int>(k), fitted[k]);
