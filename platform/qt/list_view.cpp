@@ -208,8 +208,13 @@ void ListView::Apply(const ui::Control& c, const DialogUnits& units) {
         const text::ListColumn& f = format->columns[k];
         const int section = static_cast<int>(k);
         headings.push_back({QString::fromStdString(f.header), AlignmentOf(f.headerAlign), units.X(f.headerIndent)});
-        const int width = header_->ColumnWidth(units.X(f.width), headings.back(), f.picture, table_->fontMetrics());
-        widths_.push_back({units.X(f.width), width, header_->ColumnWidth(0, headings.back(), f.picture, table_->fontMetrics())});
+        // Qt's header keeps no section narrower than its minimum.
+        const auto shown = [&](int formatWidth) {
+          return std::max(header_->ColumnWidth(formatWidth, headings.back(), f.picture, table_->fontMetrics()),
+                          header_->minimumSectionSize());
+        };
+        const int width = shown(units.X(f.width));
+        widths_.push_back({units.X(f.width), width, shown(0)});
         table_->setColumnWidth(section, width);
         lastColumnWidth_ = width;
         header_->setSectionResizeMode(section, f.resizable ? QHeaderView::Interactive : QHeaderView::Fixed);

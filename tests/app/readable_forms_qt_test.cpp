@@ -296,7 +296,17 @@ TEST(ReadableForms, EveryListsColumnsEndInsideItAndShowTheirHeadings) {
       {"TERMINE$WINDOW", from("&Termine", "TERMINE$WINDOW")},
       {"KASSENBUCH$KASSEWINDOW", from("&Kassenbuch", "KASSENBUCH$KASSEWINDOW")},
       {"BROWSEKATEGORIE$KATEGORIEWINDOW", from("Kategorien", "BROWSEKATEGORIE$KATEGORIEWINDOW")},
-      {"FAMILIENDATEN$QUICKWINDOW", from("Meine &Familie", "FAMILIENDATEN$QUICKWINDOW")},
+      {"BROWSEVERSICHERUNGEN$QUICKWINDOW",
+       [](qt::Renderer& r, qt::FrameView& frame) -> qt::WindowView* {
+         qt::WindowView* family = OpenFromMenu(r, frame, "Lar&ido", "Meine &Familie", "FAMILIENDATEN$QUICKWINDOW");
+         if (!family) return nullptr;
+         Click(ControlWidget(r, *family, "?Button5"));
+         return WaitForWindow(r, "BROWSEVERSICHERUNGEN$QUICKWINDOW");
+       }},
+      {"UPDATEADRESSEN$QUICKWINDOW",
+       [](qt::Renderer& r, qt::FrameView& frame) {
+         return NewFrom(r, frame, "&Adressen", "ADRESSEN$QUICKWINDOW", "UPDATEADRESSEN$QUICKWINDOW");
+       }},
   };
   for (const WindowCase& c : cases) {
     SCOPED_TRACE(c.window);
