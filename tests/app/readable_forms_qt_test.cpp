@@ -196,6 +196,20 @@ struct WindowCase {
   std::function<qt::WindowView*(qt::Renderer&, qt::FrameView&)> open;
 };
 
+// Each window opened in a program of its own, checked on every tab.
+template <size_t N>
+void CheckEach(const WindowCase (&cases)[N], void (*check)(QWidget*, const std::string&)) {
+  for (const WindowCase& c : cases) {
+    SCOPED_TRACE(c.window);
+    const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+      qt::WindowView* view = c.open(r, frame);
+      ASSERT_TRUE(view);
+      OnEveryTab(*view, c.window, [&](const std::string& where) { check(view->Widget(), where); });
+    });
+    EXPECT_EQ(code, 0);
+  }
+}
+
 qt::WindowView* NewFrom(qt::Renderer& r, qt::FrameView& frame, const char* entry, const char* browse, const char* form) {
   return OpenNewFromMenu(r, frame, "Lar&ido", entry, browse, form);
 }
@@ -256,15 +270,7 @@ TEST(ReadableForms, EveryBoxTitleShowsWholeAboveItsControls) {
          return OpenFromMenu(r, frame, "Lar&ido", "&Termine", "TERMINE$WINDOW");
        }},
   };
-  for (const WindowCase& c : cases) {
-    SCOPED_TRACE(c.window);
-    const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
-      qt::WindowView* view = c.open(r, frame);
-      ASSERT_TRUE(view);
-      OnEveryTab(*view, c.window, [&](const std::string& where) { ExpectTitlesShowWhole(view->Widget(), where); });
-    });
-    EXPECT_EQ(code, 0);
-  }
+  CheckEach(cases, ExpectTitlesShowWhole);
 }
 
 // Each shown list's columns end inside it and head their columns in full.
@@ -308,15 +314,7 @@ TEST(ReadableForms, EveryListsColumnsEndInsideItAndShowTheirHeadings) {
          return NewFrom(r, frame, "&Adressen", "ADRESSEN$QUICKWINDOW", "UPDATEADRESSEN$QUICKWINDOW");
        }},
   };
-  for (const WindowCase& c : cases) {
-    SCOPED_TRACE(c.window);
-    const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
-      qt::WindowView* view = c.open(r, frame);
-      ASSERT_TRUE(view);
-      OnEveryTab(*view, c.window, [&](const std::string& where) { ExpectColumnsInside(view->Widget(), where); });
-    });
-    EXPECT_EQ(code, 0);
-  }
+  CheckEach(cases, ExpectColumnsInside);
 }
 
 // The colours down the middle of a scroll bar's groove, between its arrows.
