@@ -214,6 +214,18 @@ qt::WindowView* NewFrom(qt::Renderer& r, qt::FrameView& frame, const char* entry
   return OpenNewFromMenu(r, frame, "Lar&ido", entry, browse, form);
 }
 
+// A list of the family window, or the new-record form of that list.
+qt::WindowView* FromFamily(qt::Renderer& r, qt::FrameView& frame, const char* button, const char* list,
+                           const char* form = nullptr) {
+  qt::WindowView* family = OpenFromMenu(r, frame, "Lar&ido", "Meine &Familie", "FAMILIENDATEN$QUICKWINDOW");
+  if (!family) return nullptr;
+  Click(ControlWidget(r, *family, button));
+  qt::WindowView* browse = WaitForWindow(r, list);
+  if (!browse || !form) return browse;
+  Click(ControlWidget(r, *browse, "?Insert"));
+  return WaitForWindow(r, form);
+}
+
 TEST(ReadableForms, EveryBoxTitleShowsWholeAboveItsControls) {
   const WindowCase cases[] = {
       {"UPDATEKASSENKATEGORIE$QUICKWINDOW",
@@ -269,6 +281,23 @@ TEST(ReadableForms, EveryBoxTitleShowsWholeAboveItsControls) {
        [](qt::Renderer& r, qt::FrameView& frame) {
          return OpenFromMenu(r, frame, "Lar&ido", "&Termine", "TERMINE$WINDOW");
        }},
+      {"UPDATEFAMILIENMITGLIEDER$QUICKWINDOW",
+       [](qt::Renderer& r, qt::FrameView& frame) {
+         return FromFamily(r, frame, "?Button4", "BROWSEMITGLIEDER$QUICKWINDOW", "UPDATEFAMILIENMITGLIEDER$QUICKWINDOW");
+       }},
+      {"UPDATEVERSICHERUNGEN$QUICKWINDOW",
+       [](qt::Renderer& r, qt::FrameView& frame) {
+         return FromFamily(r, frame, "?Button5", "BROWSEVERSICHERUNGEN$QUICKWINDOW", "UPDATEVERSICHERUNGEN$QUICKWINDOW");
+       }},
+      {"UPDATEADRESSRUFNUMMERN$QUICKWINDOW",
+       [](qt::Renderer& r, qt::FrameView& frame) -> qt::WindowView* {
+         qt::WindowView* form = NewFrom(r, frame, "&Adressen", "ADRESSEN$QUICKWINDOW", "UPDATEADRESSEN$QUICKWINDOW");
+         if (!form) return nullptr;
+         ClickTab(*form, "Weitere Rufnummern");
+         if (!qt::testing::Settle()) return nullptr;
+         Click(ControlWidget(r, *form, "?Insert:3"));
+         return WaitForWindow(r, "UPDATEADRESSRUFNUMMERN$QUICKWINDOW");
+       }},
   };
   CheckEach(cases, ExpectTitlesShowWhole);
 }
@@ -303,11 +332,8 @@ TEST(ReadableForms, EveryListsColumnsEndInsideItAndShowTheirHeadings) {
       {"KASSENBUCH$KASSEWINDOW", from("&Kassenbuch", "KASSENBUCH$KASSEWINDOW")},
       {"BROWSEKATEGORIE$KATEGORIEWINDOW", from("Kategorien", "BROWSEKATEGORIE$KATEGORIEWINDOW")},
       {"BROWSEVERSICHERUNGEN$QUICKWINDOW",
-       [](qt::Renderer& r, qt::FrameView& frame) -> qt::WindowView* {
-         qt::WindowView* family = OpenFromMenu(r, frame, "Lar&ido", "Meine &Familie", "FAMILIENDATEN$QUICKWINDOW");
-         if (!family) return nullptr;
-         Click(ControlWidget(r, *family, "?Button5"));
-         return WaitForWindow(r, "BROWSEVERSICHERUNGEN$QUICKWINDOW");
+       [](qt::Renderer& r, qt::FrameView& frame) {
+         return FromFamily(r, frame, "?Button5", "BROWSEVERSICHERUNGEN$QUICKWINDOW");
        }},
       {"UPDATEADRESSEN$QUICKWINDOW",
        [](qt::Renderer& r, qt::FrameView& frame) {
