@@ -5,7 +5,9 @@
 namespace lrd::qt {
 
 void SheetBar::FitAbove(int room) {
-  const int tallest = std::max(room, fontMetrics().height() + 6);
+  // Pages laid out over the tabs themselves (a view that moves them below) leave the
+  // tabs as the style makes them.
+  const int tallest = room >= fontMetrics().height() + 6 ? room : 0;
   if (tallest == tallest_) return;
   tallest_ = tallest;
   setIconSize(iconSize());  // lays the tabs out again at their new height

@@ -10,8 +10,8 @@ class SheetBar : public QTabBar {
  public:
   explicit SheetBar(QWidget* parent) : QTabBar(parent) {}
 
-  // The room from the bar's top down to its pages' first control, in pixels; the tabs
-  // still keep room for their text.
+  // The room from the bar's top down to its pages' first control, in pixels; too little
+  // room for the tabs' text leaves them as they are.
   void FitAbove(int room);
 
  protected:
