@@ -200,6 +200,7 @@ void ListView::Apply(const ui::Control& c, const DialogUnits& units) {
     std::vector<ListHeading> headings;
     std::vector<ListHeader::Group> groups;
     bool headed = false;
+    lastColumnWidth_ = 0;
     widths_.clear();
     fittedTo_ = -1;
     gaveBack_ = false;
