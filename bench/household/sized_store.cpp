@@ -51,9 +51,8 @@ SizedStore& StoreOf(int rows, std::span<const store::Declaration* const> files, 
     if (!store::Logout(600, tables)) Die("logout");
     fill();
     if (!store::Commit()) Die("commit");
-    // Opened as the store opens its file, with the rows moved from the log into the file
-    // as the program's close leaves them.
-    if (sqlite3_open_v2("LD.db", &s.raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK ||
+    // The rows are moved from the log into the file, as the program's close leaves them.
+    if (sqlite3_open("LD.db", &s.raw) != SQLITE_OK ||
         sqlite3_exec(s.raw, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr) != SQLITE_OK)
       Die("raw open");
   }

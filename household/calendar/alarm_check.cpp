@@ -131,7 +131,8 @@ std::vector<std::string> TakeDueAlarms(text::Day today, text::Time time) {
 
 void CheckTerminAlarm() {
   UseFile(db::Termine);
-  const std::vector<std::string> due = TakeDueAlarms(text::Today(), text::ClockTime());
+  const text::Moment now = text::Now();
+  const std::vector<std::string> due = TakeDueAlarms(now.day, now.time);
   ReleaseFile(db::Termine);
   // An alarm whose window could not start (every thread slot in use) rings at the next tick.
   for (const std::string& position : due)

@@ -319,8 +319,10 @@ void Driver::Pass(std::int64_t hundredths) {
     const std::int64_t now = runtime::TimerNow();
     const auto due = runtime::NextTimerDue(now);
     const std::int64_t step = (due && *due <= end ? *due : end) - now;
-    runtime::AdvanceTimerClock(step);
+    // The clock first: a timer fires as soon as its clock moves, and what it starts (the
+    // alarm check) reads the time of day at once.
     text::AdvanceTestClock(step);
+    runtime::AdvanceTimerClock(step);
     Settle();
     if (now + step >= end) break;
     RequireNoModal();

@@ -13,17 +13,13 @@ struct TestClock {
   bool active = false;
   Day day = 0;
   int64_t hundredths = 0;  // since midnight
+  int64_t step = 0;        // moved on after every reading
 };
 
 TestClock& Clock() {
   static TestClock clock;
   return clock;
 }
-
-struct Moment {
-  Day day;
-  Time time;
-};
 
 Moment SystemMoment() {
   const auto now = std::chrono::system_clock::now();
@@ -37,29 +33,7 @@ Moment SystemMoment() {
                    static_cast<int>(centis))};
 }
 
-Moment Now() {
-  TestClock& c = Clock();
-  std::lock_guard lock(c.mutex);
-  if (!c.active) return SystemMoment();
-  return {c.day, static_cast<Time>(c.hundredths + 1)};
-}
-
-}  // namespace
-
-Day Today() { return Now().day; }
-Time ClockTime() { return Now().time; }
-
-void SetTestClock(Day day, Time time) {
-  TestClock& c = Clock();
-  std::lock_guard lock(c.mutex);
-  c.active = true;
-  c.day = day;
-  c.hundredths = time > 0 ? time - 1 : 0;
-}
-
-void AdvanceTestClock(int64_t hundredths) {
-  TestClock& c = Clock();
-  std::lock_guard lock(c.mutex);
+void AdvanceLocked(TestClock& c, int64_t hundredths) {
   int64_t total = c.hundredths + hundredths;
   int64_t days = total / TimePerDay;
   total %= TimePerDay;
@@ -69,6 +43,35 @@ void AdvanceTestClock(int64_t hundredths) {
   }
   c.hundredths = total;
   c.day = static_cast<Day>(c.day + days);
+}
+
+}  // namespace
+
+Moment Now() {
+  TestClock& c = Clock();
+  std::lock_guard lock(c.mutex);
+  if (!c.active) return SystemMoment();
+  const Moment read{c.day, static_cast<Time>(c.hundredths + 1)};
+  AdvanceLocked(c, c.step);
+  return read;
+}
+
+Day Today() { return Now().day; }
+Time ClockTime() { return Now().time; }
+
+void SetTestClock(Day day, Time time, int64_t stepPerReading) {
+  TestClock& c = Clock();
+  std::lock_guard lock(c.mutex);
+  c.active = true;
+  c.day = day;
+  c.hundredths = time > 0 ? time - 1 : 0;
+  c.step = stepPerReading;
+}
+
+void AdvanceTestClock(int64_t hundredths) {
+  TestClock& c = Clock();
+  std::lock_guard lock(c.mutex);
+  AdvanceLocked(c, hundredths);
 }
 
 void UseSystemClock() {

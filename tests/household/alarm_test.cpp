@@ -130,6 +130,18 @@ TEST_F(AlarmTest, AMissedTickIsCaughtUp) {
   EXPECT_EQ(Alarms().size(), 3u);
 }
 
+// The clock moves on while a check reads it: a check the hundredth before midnight looks
+// at that minute of that day, not at the next day's alarms (which would ring now and not
+// at their minute) nor at the first minute of the day ending.
+TEST_F(AlarmTest, ACheckAtMidnightTakesDateAndTimeFromOneReading) {
+  Store({1, TheDay(), MakeTime(0, 0, 0), "Früh"});
+  Store({2, TheDay(), MakeTime(23, 59, 0), "Spät"});
+  Store({3, TheDay() + 1, MakeTime(10, 0, 0), "Morgen"});
+  text::SetTestClock(TheDay(), MakeTime(23, 59, 59, 99), 1);
+  driver.Start(CheckTerminAlarm, "CheckTerminAlarm");
+  EXPECT_EQ(Alarms(), Titles{"Aktueller Termin  (Spät)"});
+}
+
 TEST_F(AlarmTest, TheAlarmWindowSavesWhatTheUserChanged) {
   Store({1, TheDay(), MakeTime(10, 30, 0), "Zahnarzt"});
   CheckAt(10, 30, 10);

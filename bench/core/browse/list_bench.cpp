@@ -4,9 +4,8 @@
 // reads one record, a page step one page, a typed locate and its BackSpace a page each,
 // a thumb drag one page from the located record on, a rebuild that plus the two records
 // of the thumb stops. Each is set against hand-written SQLite queries that read the same
-// rows and the same columns, in the same read transactions, on a connection opened as
-// the store opens its file and with as large a page cache (a scroll and a page walk on
-// from the last row read, as the list does). page_misses counts the pages SQLite had to
+// rows and the same columns, in the same read transactions and with as large a page
+// cache (a scroll and a page walk on from the last row read, as the list does). page_misses counts the pages SQLite had to
 // read from the file per operation; the notes give raw SQLite's own growth for the same
 // walk.
 #include <benchmark/benchmark.h>
@@ -106,10 +105,10 @@ Store& StoreOf(int rows, bool realistic) {
       if (!store::Add(db::Adressen)) Die("add");
     }
     if (!store::Commit()) Die("commit");
-    // Opened as the store opens its file. The generated rows are moved from the log into
-    // the file, as the program's close leaves them: otherwise the small store alone would
-    // be read through a log of all its pages.
-    if (sqlite3_open_v2("LD.db", &s.raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK ||
+    // The generated rows are moved from the log into the file, as the program's close
+    // leaves them: otherwise the small store alone would be read through a log of all its
+    // pages.
+    if (sqlite3_open("LD.db", &s.raw) != SQLITE_OK ||
         sqlite3_exec(s.raw, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr) != SQLITE_OK)
       Die("raw open");
     SameCacheAsStore(s.raw);

@@ -160,9 +160,8 @@ CapturedSteps CaptureSteps(const std::string& storePath, int steps, const std::f
 }
 
 RawReplay::RawReplay(const std::string& storePath, const CapturedSteps& steps, Columns columns) : columns_(columns) {
-  // The page cache of the store's own connections (16 MB), so both keep the same pages,
-  // and their threading mode: no mutex around every call.
-  if (sqlite3_open_v2(storePath.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK ||
+  // The page cache of the store's own connections (16 MB), so both keep the same pages.
+  if (sqlite3_open_v2(storePath.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
       sqlite3_exec(db_, "PRAGMA cache_size=-16384", nullptr, nullptr, nullptr) != SQLITE_OK)
     Fail("raw open", sqlite3_errmsg(db_));
   for (const auto& step : steps) {
