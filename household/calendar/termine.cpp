@@ -75,10 +75,12 @@ ui::WindowDef TermineWindow(State& s) {
                           .picture = "@s40", .readOnly = true, .bound = ui::Bind(s.description)});
   appointments.push_back({.type = ControlType::Text, .use = "?TER:Notizen", .at = {174, 172, 258, 38},
                           .readOnly = true, .bound = ui::Bind(TER.Notizen)});
+  // The two text columns share what the list holds beside its scroll bar, so the last
+  // columns show inside it.
   appointments.push_back({.type = ControlType::List, .use = "?List", .at = {174, 52, 258, 118},
                           .format = "39L|M*~Datum~L(1)@D6.@20L|M*~Von~L(1)@T01@20L|M*~Bis~L(1)@T01@"
-                                    "20L|M*~Alarm Zeit~L(1)@T01@80L|M*~Treffen mit~L(1)@s20@"
-                                    "82L|M*I~Betreff~L(1)@s20@12L|M*~Priorität~L(1)@n3@"});
+                                    "20L|M*~Alarm Zeit~L(1)@T01@68L|M*~Treffen mit~L(1)@s20@"
+                                    "70L|M*I~Betreff~L(1)@s20@12L|M*~Priorität~L(1)@n3@"});
   appointments.push_back(PeriodSheet("?SheetTermine", "?TabT"));
 
   std::vector<ControlDef> events = ListButtons(":2", 214);

@@ -33,6 +33,7 @@
 #include "platform/qt/list_view.h"
 #include "platform/qt/page_image.h"
 #include "platform/qt/pictures.h"
+#include "platform/qt/sheet_bar.h"
 #include "platform/qt/typed_text.h"
 #include "platform/ui/events.h"
 #include "platform/ui/keys.h"
@@ -548,7 +549,7 @@ QWidget* ControlSet::Create(const ui::Control& c) {
     case ControlType::Region:
       return new QWidget(client_);
     case ControlType::Sheet: {
-      auto* bar = new QTabBar(client_);
+      auto* bar = new SheetBar(client_);
       connect(bar, &QTabBar::currentChanged, this, [this, n](int index) {
         if (index >= 0) Send(n, [index](ui::Control& c) { c.value = index + 1; }, ui::ev::NewSelection);
       });
@@ -607,6 +608,8 @@ void ControlSet::Apply(const WindowSnapshot& s, const DialogUnits& units, bool a
     }
     if (it->second.widget) Update(it->second, c, s, units);
   }
+  FitSheets(s.controls);
+  StackBoxes(s.controls);
   LinkPrompts(s.controls);
   for (const ui::Control& c : s.controls)
     if (QWidget* w = c.number > 0 ? WidgetOf(c.number) : nullptr) {
@@ -624,6 +627,31 @@ void ControlSet::Apply(const WindowSnapshot& s, const DialogUnits& units, bool a
     focusPending_ = true;
   }
   if (focusPending_ && active) MoveFocus();
+}
+
+void ControlSet::FitSheets(const std::vector<ui::Control>& controls) {
+  for (const ui::Control& sheet : controls) {
+    auto* bar = sheet.type == ControlType::Sheet ? dynamic_cast<SheetBar*>(WidgetOf(sheet.number)) : nullptr;
+    if (!bar) continue;
+    // The highest control on any of its pages, so the bar keeps one height from tab to tab.
+    int top = std::numeric_limits<int>::max();
+    for (const ui::Control& c : controls) {
+      if (c.type == ControlType::Tab || c.number <= 0) continue;
+      const ui::Control* tab = FindControl(controls, c.parent);
+      while (tab && tab->type != ControlType::Tab) tab = tab->parent ? FindControl(controls, tab->parent) : nullptr;
+      if (tab && tab->parent == sheet.number)
+        if (QWidget* w = WidgetOf(c.number)) top = std::min(top, w->y());
+    }
+    if (top != std::numeric_limits<int>::max()) bar->FitAbove(top - bar->y());
+  }
+}
+
+void ControlSet::StackBoxes(const std::vector<ui::Control>& controls) {
+  // Frames stand behind the controls they hold; a frame holding another stands behind it.
+  for (auto c = controls.rbegin(); c != controls.rend(); ++c)
+    if (c->number > 0 && (c->type == ControlType::Option || c->type == ControlType::Group ||
+                          c->type == ControlType::Box || c->type == ControlType::Panel))
+      if (QWidget* w = WidgetOf(c->number)) w->lower();
 }
 
 void ControlSet::LinkPrompts(const std::vector<ui::Control>& controls) {
@@ -745,7 +773,6 @@ void ControlSet::Update(View& view, const ui::Control& c, const WindowSnapshot& 
     case ControlType::Option:
     case ControlType::Group: {
       static_cast<QGroupBox*>(w)->setTitle(Q(c.caption));
-      w->lower();
       // A title taller than the room above the box's first radio lifts the box's top.
       int first = std::numeric_limits<int>::max();
       for (const ui::Control& r : s.controls)
@@ -760,7 +787,6 @@ void ControlSet::Update(View& view, const ui::Control& c, const WindowSnapshot& 
     }
     case ControlType::Box:
     case ControlType::Panel:
-      w->lower();
       break;
     case ControlType::Prompt:
     case ControlType::String:
@@ -786,7 +812,7 @@ void ControlSet::Update(View& view, const ui::Control& c, const WindowSnapshot& 
       break;
     }
     case ControlType::Sheet: {
-      auto* bar = static_cast<QTabBar*>(w);
+      auto* bar = static_cast<SheetBar*>(w);
       const auto tabs = TabsOf(s.controls, c.number);
       while (bar->count() > static_cast<int>(tabs.size())) bar->removeTab(bar->count() - 1);
       for (size_t i = 0; i < tabs.size(); ++i) {

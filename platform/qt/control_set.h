@@ -40,6 +40,9 @@ class ControlSet : public QObject {
   };
   QWidget* Create(const ui::Control& c);
   void Update(View& view, const ui::Control& c, const WindowSnapshot& s, const DialogUnits& units);
+  // A sheet's tabs leave its pages' first controls free.
+  void FitSheets(const std::vector<ui::Control>& controls);
+  void StackBoxes(const std::vector<ui::Control>& controls);
   // Gives each prompt the control after it as its buddy, so "&x" works as Qt's mnemonic.
   void LinkPrompts(const std::vector<ui::Control>& controls);
   // Sets the model control's text or value, then posts the event.

@@ -201,12 +201,21 @@ void ListView::Apply(const ui::Control& c, const DialogUnits& units) {
     std::vector<ListHeader::Group> groups;
     bool headed = false;
     lastColumnWidth_ = 0;
+    widths_.clear();
+    fittedTo_ = -1;
+    gaveBack_ = false;
     if (format) {
       for (size_t k = 0; k < format->columns.size(); ++k) {
         const text::ListColumn& f = format->columns[k];
         const int section = static_cast<int>(k);
         headings.push_back({QString::fromStdString(f.header), AlignmentOf(f.headerAlign), units.X(f.headerIndent)});
-        const int width = header_->ColumnWidth(units.X(f.width), headings.back(), f.picture, table_->fontMetrics());
+        // Qt's header keeps no section narrower than its minimum.
+        const auto shown = [&](int formatWidth) {
+          return std::max(header_->ColumnWidth(formatWidth, headings.back(), f.picture, table_->fontMetrics()),
+                          header_->minimumSectionSize());
+        };
+        const int width = shown(units.X(f.width));
+        widths_.push_back({units.X(f.width), width, shown(0)});
         table_->setColumnWidth(section, width);
         lastColumnWidth_ = width;
         header_->setSectionResizeMode(section, f.resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
@@ -261,6 +270,39 @@ void ListView::Apply(const ui::Control& c, const DialogUnits& units) {
   Layout();
 }
 
+void ListView::FitColumns() {
+  const int room = table_->width() - 2 * table_->frameWidth();
+  if (room == fittedTo_ || widths_.empty()) return;
+  fittedTo_ = room;
+  std::vector<int> fitted;
+  int wanted = 0;
+  int format = 0;
+  for (const ColumnWidths& w : widths_) {
+    fitted.push_back(w.wanted);
+    wanted += w.wanted;
+    format += w.format;
+  }
+  // Columns the format laid out side by side within the list (its scroll bar aside) stay
+  // within it once widened to their headings and values: the roomy columns give back
+  // what they can spare. A format wider than its list scrolls sideways as laid out.
+  int excess = format <= width() ? wanted - room : 0;
+  // Widths of their own (the format's, the user's) stay while nothing has to give back.
+  if (excess <= 0 && !gaveBack_) return;
+  gaveBack_ = excess > 0;
+  // A pixel at a time, so the roomy columns end up sparing alike.
+  for (; excess > 0; --excess) {
+    size_t roomiest = 0;
+    for (size_t k = 1; k < fitted.size(); ++k)
+      if (fitted[k] - widths_[k].least > fitted[roomiest] - widths_[roomiest].least) roomiest = k;
+    if (fitted[roomiest] <= widths_[roomiest].least) break;
+    --fitted[roomiest];
+  }
+  const bool applying = std::exchange(applying_, true);  // no Layout again from the resized sections
+  for (size_t k = 0; k < fitted.size(); ++k) table_->setColumnWidth(static_cast<int>(k), fitted[k]);
+  applying_ = applying;
+  lastColumnWidth_ = fitted.back();
+}
+
 void ListView::MeasureColumns() {
   // The last column stretches to the list's edge: its own width is the format's.
   const int count = table_->columnCount();
@@ -269,10 +311,11 @@ void ListView::MeasureColumns() {
 }
 
 void ListView::Layout() {
-  MeasureColumns();
   const int bar = thumb_->isVisible() ? thumb_->sizeHint().width() : 0;
   table_->setGeometry(0, 0, width() - bar, height());
   thumb_->setGeometry(width() - bar, 0, bar, height());
+  FitColumns();
+  MeasureColumns();
   const int rows = PageRows();
   if (rows != reportedRows_) {
     reportedRows_ = rows;

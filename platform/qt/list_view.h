@@ -10,6 +10,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/qt/dialog_units.h"
 #include "platform/ui/control.h"
@@ -42,6 +43,7 @@ class ListView : public QWidget {
 
  private:
   void Layout();
+  void FitColumns();
   void MeasureColumns();
   bool Key(const QKeyEvent& key);
   bool RightClick(const QPoint& at);
@@ -57,6 +59,14 @@ class ListView : public QWidget {
   // The columns side by side, in pixels: wider than the list, they scroll sideways.
   int columnsWidth_ = 0;
   int lastColumnWidth_ = 0;
+  struct ColumnWidths {
+    int format = 0;  // the format's own
+    int wanted = 0;  // widened to its heading and values
+    int least = 0;   // its heading and values alone
+  };
+  std::vector<ColumnWidths> widths_;
+  int fittedTo_ = -1;  // the room the widths were last fitted to
+  bool gaveBack_ = false;  // columns gave back room there
 };
 
 }  // namespace lrd::qt

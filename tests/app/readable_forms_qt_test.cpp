@@ -7,12 +7,15 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QImage>
 #include <QScrollBar>
 #include <QSet>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
+#include <functional>
+#include <string>
 
 #include "core/store/address_files.h"
 #include "platform/qt/list_view.h"
@@ -140,6 +143,204 @@ TEST(ReadableForms, AnOptionBoxTitleLeavesItsRadiosFree) {
     ASSERT_TRUE(WaitForClose(r, "UPDATEKASSENKATEGORIE$QUICKWINDOW"));
   });
   EXPECT_EQ(code, 0);
+}
+
+// Where the style draws a box's title, in the box's coordinates.
+QRect TitleRect(QGroupBox* box) {
+  QStyleOptionGroupBox option;
+  option.initFrom(box);
+  option.text = box->title();
+  option.textAlignment = box->alignment();
+  option.lineWidth = 1;
+  option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+  return box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+}
+
+// Every title of the window's shown boxes lies whole inside its box and the box's parent,
+// and no other control in front of the box covers it.
+void ExpectTitlesShowWhole(QWidget* window, const std::string& where) {
+  for (QGroupBox* box : window->findChildren<QGroupBox*>()) {
+    if (!box->isVisibleTo(window) || box->title().isEmpty()) continue;
+    const std::string name = where + " \"" + box->title().toStdString() + "\"";
+    const QRect title = TitleRect(box);
+    ASSERT_FALSE(title.isEmpty()) << name;
+    EXPECT_TRUE(box->rect().contains(title)) << name << ": past the box";
+    QWidget* parent = box->parentWidget();
+    const QRect inParent = title.translated(box->pos());
+    EXPECT_TRUE(parent->rect().contains(inParent)) << name << ": past its parent";
+    // Siblings after the box stand in front of it; its own controls lie inside it.
+    const QObjectList siblings = parent->children();
+    for (qsizetype k = siblings.indexOf(box) + 1; k < siblings.size(); ++k) {
+      auto* front = qobject_cast<QWidget*>(siblings[k]);
+      if (!front || !front->isVisibleTo(window) || box->geometry().contains(front->geometry())) continue;
+      EXPECT_FALSE(front->geometry().intersects(inParent))
+          << name << ": covered by a " << front->metaObject()->className();
+    }
+  }
+}
+
+// A check of the window's shown controls, then again on each other tab of its sheets.
+void OnEveryTab(qt::WindowView& view, const std::string& where, const std::function<void(const std::string&)>& check) {
+  check(where);
+  for (QTabBar* tabs : view.Widget()->findChildren<QTabBar*>())
+    for (int k = 0; k < tabs->count(); ++k) {
+      if (!tabs->isTabEnabled(k) || !tabs->isTabVisible(k) || k == tabs->currentIndex()) continue;
+      QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(k).center());
+      ASSERT_TRUE(qt::testing::Settle());
+      check(where + " tab " + tabs->tabText(k).toStdString());
+    }
+}
+
+struct WindowCase {
+  const char* window;
+  std::function<qt::WindowView*(qt::Renderer&, qt::FrameView&)> open;
+};
+
+// Each window opened in a program of its own, checked on every tab.
+template <size_t N>
+void CheckEach(const WindowCase (&cases)[N], void (*check)(QWidget*, const std::string&)) {
+  for (const WindowCase& c : cases) {
+    SCOPED_TRACE(c.window);
+    const int code = RunProgram([&](qt::Renderer& r, qt::FrameView& frame) {
+      qt::WindowView* view = c.open(r, frame);
+      ASSERT_TRUE(view);
+      OnEveryTab(*view, c.window, [&](const std::string& where) { check(view->Widget(), where); });
+    });
+    EXPECT_EQ(code, 0);
+  }
+}
+
+qt::WindowView* NewFrom(qt::Renderer& r, qt::FrameView& frame, const char* entry, const char* browse, const char* form) {
+  return OpenNewFromMenu(r, frame, "Lar&ido", entry, browse, form);
+}
+
+// A list of the family window, or the new-record form of that list.
+qt::WindowView* FromFamily(qt::Renderer& r, qt::FrameView& frame, const char* button, const char* list,
+                           const char* form = nullptr) {
+  qt::WindowView* family = OpenFromMenu(r, frame, "Lar&ido", "Meine &Familie", "FAMILIENDATEN$QUICKWINDOW");
+  if (!family) return nullptr;
+  Click(ControlWidget(r, *family, button));
+  qt::WindowView* browse = WaitForWindow(r, list);
+  if (!browse || !form) return browse;
+  Click(ControlWidget(r, *browse, "?Insert"));
+  return WaitForWindow(r, form);
+}
+
+TEST(ReadableForms, EveryBoxTitleShowsWholeAboveItsControls) {
+  const WindowCase cases[] = {
+      {"UPDATEKASSENKATEGORIE$QUICKWINDOW",
+       [](qt::Renderer& r, qt::FrameView& frame) -> qt::WindowView* {
+         qt::WindowView* categories = OpenFromMenu(r, frame, "Lar&ido", "Kategorien", "BROWSEKATEGORIE$KATEGORIEWINDOW");
+         if (!categories) return nullptr;
+         ClickTab(*categories, "Kassenbuch");
+         if (!qt::testing::Settle()) return nullptr;
+         Click(ControlWidget(r, *categories, "?Insert:7"));
+         return WaitForWindow(r, "UPDATEKASSENKATEGORIE$QUICKWINDOW");
+       }},
+      {"UPDATEKASSE$QUICKWINDOW",
+       [](qt::Renderer& r, qt::FrameView& frame) {
+         return NewFrom(r, frame, "&Kassenbuch", "KASSENBUCH$KASSEWINDOW", "UPDATEKASSE$QUICKWINDOW");
+       }},
+      {"UPDATESOFTWARE$QUICKWINDOW",
+       [](qt::Renderer& r, qt::FrameView& frame) {
+         return NewFrom(r, frame, "&Software", "SOFTWARE$QUICKWINDOW", "UPDATESOFTWARE$QUICKWINDOW");
+       }},
+      {"UPDATEMUSIKTITEL$QUICKWINDOW",
+       [](qt::Renderer& r, qt::FrameView& frame) {
+         return NewFrom(r, frame, "&Musik", "MUSIK$QUICKWINDOW", "UPDATEMUSIKTITEL$QUICKWINDOW");
+       }},
+      {"UPDATEBUECHER$QUICKWINDOW",
+       [](qt::Renderer& r, qt::FrameView& frame) {
+         return NewFrom(r, frame, "&Bücher", "BROWSEBUECHER$QUICKWINDOW", "UPDATEBUECHER$QUICKWINDOW");
+       }},
+      {"UPDATEVIDEO$QUICKWINDOW",
+       [](qt::Renderer& r, qt::FrameView& frame) {
+         return NewFrom(r, frame, "&Videos", "BROWSEVIDEOS$QUICKWINDOW", "UPDATEVIDEO$QUICKWINDOW");
+       }},
+      {"UPDATEWERKZEUG$QUICKWINDOW",
+       [](qt::Renderer& r, qt::FrameView& frame) {
+         return NewFrom(r, frame, "&Werkzeuge / Maschinen", "WERKZEUG$QUICKWINDOW", "UPDATEWERKZEUG$QUICKWINDOW");
+       }},
+      {"UPDATEADRESSEN$QUICKWINDOW",
+       [](qt::Renderer& r, qt::FrameView& frame) {
+         return NewFrom(r, frame, "&Adressen", "ADRESSEN$QUICKWINDOW", "UPDATEADRESSEN$QUICKWINDOW");
+       }},
+      {"UPDATELABELS$QUICKWINDOW",
+       [](qt::Renderer& r, qt::FrameView& frame) -> qt::WindowView* {
+         MenuEntry(frame, "&Sonstiges", "&Etikettenverwaltung")->trigger();
+         qt::WindowView* formats = WaitForWindow(r, "BROWSELABEL$QUICKWINDOW");
+         if (!formats) return nullptr;
+         Click(ControlWidget(r, *formats, "?Insert"));
+         return WaitForWindow(r, "UPDATELABELS$QUICKWINDOW");
+       }},
+      {"FAMILIENDATEN$QUICKWINDOW",
+       [](qt::Renderer& r, qt::FrameView& frame) {
+         return OpenFromMenu(r, frame, "Lar&ido", "Meine &Familie", "FAMILIENDATEN$QUICKWINDOW");
+       }},
+      {"TERMINE$WINDOW",
+       [](qt::Renderer& r, qt::FrameView& frame) {
+         return OpenFromMenu(r, frame, "Lar&ido", "&Termine", "TERMINE$WINDOW");
+       }},
+      {"UPDATEFAMILIENMITGLIEDER$QUICKWINDOW",
+       [](qt::Renderer& r, qt::FrameView& frame) {
+         return FromFamily(r, frame, "?Button4", "BROWSEMITGLIEDER$QUICKWINDOW", "UPDATEFAMILIENMITGLIEDER$QUICKWINDOW");
+       }},
+      {"UPDATEVERSICHERUNGEN$QUICKWINDOW",
+       [](qt::Renderer& r, qt::FrameView& frame) {
+         return FromFamily(r, frame, "?Button5", "BROWSEVERSICHERUNGEN$QUICKWINDOW", "UPDATEVERSICHERUNGEN$QUICKWINDOW");
+       }},
+      {"UPDATEADRESSRUFNUMMERN$QUICKWINDOW",
+       [](qt::Renderer& r, qt::FrameView& frame) -> qt::WindowView* {
+         qt::WindowView* form = NewFrom(r, frame, "&Adressen", "ADRESSEN$QUICKWINDOW", "UPDATEADRESSEN$QUICKWINDOW");
+         if (!form) return nullptr;
+         ClickTab(*form, "Weitere Rufnummern");
+         if (!qt::testing::Settle()) return nullptr;
+         Click(ControlWidget(r, *form, "?Insert:3"));
+         return WaitForWindow(r, "UPDATEADRESSRUFNUMMERN$QUICKWINDOW");
+       }},
+  };
+  CheckEach(cases, ExpectTitlesShowWhole);
+}
+
+// Each shown list's columns end inside it and head their columns in full.
+void ExpectColumnsInside(QWidget* window, const std::string& where) {
+  for (QWidget* widget : window->findChildren<QWidget*>()) {
+    auto* list = dynamic_cast<qt::ListView*>(widget);
+    if (!list) continue;
+    QTableWidget* table = list->Table();
+    const QHeaderView* header = table->horizontalHeader();
+    if (!list->isVisibleTo(window) || header->isHidden() || table->columnCount() == 0) continue;
+    const std::string name = where + " " + list->accessibleName().toStdString();
+    EXPECT_LE(header->length(), table->viewport()->width()) << name << ": the last columns run past the edge";
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int k = 0; k < table->columnCount(); ++k) {
+      const QString heading = table->horizontalHeaderItem(k) ? table->horizontalHeaderItem(k)->text() : QString();
+      if (heading.isEmpty()) continue;
+      EXPECT_GE(header->sectionSize(k), header->fontMetrics().horizontalAdvance(heading) + 2 * margin)
+          << name << ": " << heading.toStdString() << " is cut";
+    }
+  }
+}
+
+// The browses' formats are laid out wider than their lists and scroll sideways.
+TEST(ReadableForms, EveryListsColumnsEndInsideItAndShowTheirHeadings) {
+  const auto from = [](const char* entry, const char* window) {
+    return [=](qt::Renderer& r, qt::FrameView& frame) { return OpenFromMenu(r, frame, "Lar&ido", entry, window); };
+  };
+  const WindowCase cases[] = {
+      {"TERMINE$WINDOW", from("&Termine", "TERMINE$WINDOW")},
+      {"KASSENBUCH$KASSEWINDOW", from("&Kassenbuch", "KASSENBUCH$KASSEWINDOW")},
+      {"BROWSEKATEGORIE$KATEGORIEWINDOW", from("Kategorien", "BROWSEKATEGORIE$KATEGORIEWINDOW")},
+      {"BROWSEVERSICHERUNGEN$QUICKWINDOW",
+       [](qt::Renderer& r, qt::FrameView& frame) {
+         return FromFamily(r, frame, "?Button5", "BROWSEVERSICHERUNGEN$QUICKWINDOW");
+       }},
+      {"UPDATEADRESSEN$QUICKWINDOW",
+       [](qt::Renderer& r, qt::FrameView& frame) {
+         return NewFrom(r, frame, "&Adressen", "ADRESSEN$QUICKWINDOW", "UPDATEADRESSEN$QUICKWINDOW");
+       }},
+  };
+  CheckEach(cases, ExpectColumnsInside);
 }
 
 // The colours down the middle of a scroll bar's groove, between its arrows.

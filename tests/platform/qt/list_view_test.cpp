@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTableWidget>
 
 #include "platform/qt/list_cells.h"
 #include "platform/qt/list_header.h"
@@ -240,6 +242,35 @@ TEST_F(ListViewTest, CellsAreLaidOutAlignedHeadedAndColouredAsTheFormatSays) {
   control_.rows.pop_back();
   Apply();
   EXPECT_EQ(t->columnWidth(0), 99) << "a new page keeps the user's widths";
+}
+
+// A format laid out within its list stays within it once its columns widen to their
+// headings: the roomy text column gives back what the widening took, and takes it again
+// when the list grows. A format wider than its list keeps its widths and scrolls.
+TEST_F(ListViewTest, WidenedColumnsOfAFormatThatFitsItsListEndInsideIt) {
+  const auto format = [&](int textPixels) {
+    return std::to_string(units_.UnitsX(30)) + "L~Eine recht lange Überschrift~@n3@" +
+           std::to_string(units_.UnitsX(textPixels)) + "L~Text~@s40@" + std::to_string(units_.UnitsX(20)) + "L~X~@s1@";
+  };
+  QTableWidget* t = list_->Table();
+  QHeaderView* header = t->horizontalHeader();
+  const int heading = header->fontMetrics().horizontalAdvance("Eine recht lange Überschrift");
+  control_.format = format(200);
+  Apply();
+  ASSERT_GE(t->columnWidth(0), heading) << "widened to its heading";
+  EXPECT_LE(header->length(), t->viewport()->width()) << "the last column inside the list";
+  EXPECT_LT(t->columnWidth(1), units_.X(units_.UnitsX(200))) << "the text column gave back";
+  EXPECT_GE(t->columnWidth(1), header->fontMetrics().horizontalAdvance("Text")) << "but kept its heading";
+
+  list_->resize(700, 200);
+  EXPECT_EQ(t->columnWidth(1), units_.X(units_.UnitsX(200))) << "a wider list gives the column its width again";
+  list_->resize(300, 200);
+  EXPECT_LE(header->length(), t->viewport()->width());
+
+  control_.format = format(400);
+  Apply();
+  EXPECT_EQ(t->columnWidth(1), units_.X(units_.UnitsX(400))) << "laid out wider than the list: it scrolls";
+  EXPECT_GT(header->length(), t->viewport()->width());
 }
 
 }  // namespace
