@@ -274,7 +274,7 @@ std::vector<bench::Goal> Register() {
       for (const std::string& size : {small, large})
         goals.push_back(bench::OnCpu(bench::Ratio(
             what + ", page/scroll/locate/thumb vs raw SQLite, " + size.substr(1) + " items", moves + size, raw + size, 1.5)));
-      goals.push_back(bench::Growth(what + " moves, 1M vs 1k, limit 1.2 or raw SQLite's growth", moves, raw,
+      goals.push_back(bench::Growth(what + " moves, 1M vs 1k, 1.2 x raw SQLite's growth", moves, raw,
                                     small.substr(1), large.substr(1), 1.2));
     }
   const Table& music = kTables[0];

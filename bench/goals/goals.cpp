@@ -116,8 +116,8 @@ Goal PerItem(std::string what, const std::string& name, long small, long large, 
 }
 
 Goal Growth(std::string what, const std::string& a, const std::string& b, const std::string& small,
-            const std::string& large, double flat) {
-  Goal g{std::move(what), {a + "/" + large}, {a + "/" + small}, flat};
+            const std::string& large, double tolerance) {
+  Goal g{std::move(what), {a + "/" + large}, {a + "/" + small}, tolerance};
   g.limitNumerators = {b + "/" + large};
   g.limitDenominators = {b + "/" + small};
   g.fastest = true;
@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
         std::printf("GOAL %-60s not measured (%s)\n", g.what.c_str(), missing.c_str());
         continue;
       }
-      limit = std::max(limit, num / den);
+      limit *= std::max(1.0, num / den);
     }
     const bool holds = ratio <= limit;
     std::printf("GOAL %-60s %6.2f <= %4.2f  %s\n", g.what.c_str(), ratio, limit, holds ? "holds" : "FAILS");

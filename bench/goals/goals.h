@@ -22,7 +22,7 @@ struct Goal {
   bool note = false;    // printed for comparison only: no limit holds or fails
   bool fastest = false; // compares the runs' fastest repetitions (see KeepFastest)
   bool cpu = false;     // compares the runs' CPU time (see OnCpu)
-  // Where given, the limit is this ratio of other runs where it is larger (see Growth).
+  // Where given, the limit is times this ratio of other runs where it is above 1 (see Growth).
   std::vector<std::string> limitNumerators;
   std::vector<std::string> limitDenominators;
 };
@@ -56,13 +56,14 @@ Goal Note(std::string what, std::string a, std::string b);
 // Counter `counter` of a over that of b, printed for comparison.
 Goal CounterNote(std::string what, std::string counter, std::string a, std::string b);
 
-// a's growth from small to large: at most `flat`, or at most b's growth over the same
-// sizes where that is larger. The list engine stays as flat as every other goal asks,
-// and where SQLite itself grows for the same rows (a walk at 1M reads a table page per
-// row) it may grow as much and no more. It compares the fastest repetitions where the
-// benchmarks keep them, by their CPU time.
+// a's growth from small to large against b's over the same sizes: at most `tolerance`
+// times b's growth, or times 1 where b does not grow. The list engine may grow beyond
+// what SQLite itself grows for the same rows (a walk at 1M reads a table page per row)
+// only by the tolerance every size goal allows; with a tolerance of 1 it grows no more
+// than SQLite does. It compares the fastest repetitions where the benchmarks keep them,
+// by their CPU time.
 Goal Growth(std::string what, const std::string& a, const std::string& b, const std::string& small,
-            const std::string& large, double flat);
+            const std::string& large, double tolerance);
 
 // The cost per item of a run over `large` items against one over `small` items, for
 // benchmarks whose argument is the item count: name/large over name/small, per item.

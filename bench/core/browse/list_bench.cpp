@@ -464,8 +464,8 @@ std::vector<bench::Goal> Register() {
     const std::string names = std::string(kind) == "/0" ? " (unique names)" : " (a few hundred names)";
     const auto at = [kind](const char* name, const char* size) { return std::string(name) + "/" + size + kind; };
     // A walk on at 1M rows reads one table page per row, for SQLite itself as for the list
-    // (see the notes): the list stays within the flat limit, or grows no more than SQLite
-    // does for the same rows where SQLite grows more.
+    // (see the notes): a page down grows no more than SQLite's does for the same rows, and
+    // the other moves by no more than every size goal's 1.2 beyond SQLite's growth.
     for (const auto& [list, raw, what] : {std::tuple{"BM_ListScrollDown", "BM_RawScrollDown", "scroll by a row"},
                                           {"BM_ListPageDown", "BM_RawPageDown", "page down"},
                                           {"BM_ListRebuild", "BM_RawRebuild", "rebuild"}})
@@ -473,12 +473,13 @@ std::vector<bench::Goal> Register() {
                                   at(raw, "1000")));
     goals.push_back(bench::OnCpu(bench::Ratio("list rebuild, 1M vs 1k" + names, at("BM_ListRebuild", "1000000"),
                                               at("BM_ListRebuild", "1000"), 1.2)));
-    for (const auto& [list, raw, what] : {std::tuple{"BM_ListScrollDown", "BM_RawScrollDown", "scroll by a row"},
-                                          {"BM_ListPageDown", "BM_RawPageDown", "page down"},
-                                          {"BM_ListLocateTyped", "BM_RawLocate", "locate"},
-                                          {"BM_ListThumbDrag", "BM_RawThumbDrag", "thumb drag"}})
-      goals.push_back(bench::Growth(std::string("list ") + what + ", 1M vs 1k, limit 1.2 or raw SQLite's growth" + names,
-                                    list, raw, std::string("1000") + kind, std::string("1000000") + kind, 1.2));
+    for (const auto& [list, raw, what, tolerance] :
+         {std::tuple{"BM_ListScrollDown", "BM_RawScrollDown", "scroll by a row, 1M vs 1k, 1.2 x", 1.2},
+          {"BM_ListPageDown", "BM_RawPageDown", "page down, 1M vs 1k, at most", 1.0},
+          {"BM_ListLocateTyped", "BM_RawLocate", "locate, 1M vs 1k, 1.2 x", 1.2},
+          {"BM_ListThumbDrag", "BM_RawThumbDrag", "thumb drag, 1M vs 1k, 1.2 x", 1.2}})
+      goals.push_back(bench::Growth(std::string("list ") + what + " raw SQLite's growth" + names, list, raw,
+                                    std::string("1000") + kind, std::string("1000000") + kind, tolerance));
     for (const auto& [list, raw, what] : {std::tuple{"BM_ListScrollDown", "BM_RawScrollDown", "scroll"},
                                           {"BM_ListPageDown", "BM_RawPageDown", "page down"},
                                           {"BM_ListLocateTyped", "BM_RawLocate", "locate"},
