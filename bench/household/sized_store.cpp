@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/platform/store/raw_twin.h"
 #include "platform/store/error.h"
 #include "platform/store/file.h"
 
@@ -51,10 +52,7 @@ SizedStore& StoreOf(int rows, std::span<const store::Declaration* const> files, 
     if (!store::Logout(600, tables)) Die("logout");
     fill();
     if (!store::Commit()) Die("commit");
-    // The rows are moved from the log into the file, as the program's close leaves them.
-    if (sqlite3_open("LD.db", &s.raw) != SQLITE_OK ||
-        sqlite3_exec(s.raw, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr) != SQLITE_OK)
-      Die("raw open");
+    if (!(s.raw = OpenRawTwin("LD.db"))) Die("raw open");
   }
   current = rows;
   return s;

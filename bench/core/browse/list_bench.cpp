@@ -25,6 +25,7 @@
 
 #include "bench/data/names.h"
 #include "bench/goals/goals.h"
+#include "bench/platform/store/raw_twin.h"
 #include "core/browse/list_procedure.h"
 #include "core/keydist/thumb_stops.h"
 #include "core/store/address_files.h"
@@ -105,12 +106,7 @@ Store& StoreOf(int rows, bool realistic) {
       if (!store::Add(db::Adressen)) Die("add");
     }
     if (!store::Commit()) Die("commit");
-    // The generated rows are moved from the log into the file, as the program's close
-    // leaves them: otherwise the small store alone would be read through a log of all its
-    // pages.
-    if (sqlite3_open("LD.db", &s.raw) != SQLITE_OK ||
-        sqlite3_exec(s.raw, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr) != SQLITE_OK)
-      Die("raw open");
+    if (!(s.raw = bench::OpenRawTwin("LD.db"))) Die("raw open");
     SameCacheAsStore(s.raw);
   } else if (current != wanted) {
     std::filesystem::current_path(s.dir);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "bench/goals/goals.h"
+#include "bench/platform/store/raw_twin.h"
 #include "bench/platform/store/view_page.h"
 #include "platform/store/error.h"
 #include "platform/store/file.h"
@@ -69,12 +70,7 @@ Store& StoreOf(int rows) {
     store::SetOrderFrom(Kontakte, *Kontakte.key("KEYNAME"));
     store::Next(Kontakte);
     s.middle = store::Position(Kontakte);
-    // The rows are moved from the log into the file, as the program's close leaves them:
-    // a read through a log that holds pages costs a look-up a page, and how many it holds
-    // after the fill differs from size to size and run to run.
-    if (sqlite3_open("LD.db", &s.raw) != SQLITE_OK ||
-        sqlite3_exec(s.raw, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr) != SQLITE_OK)
-      Die("raw open");
+    if (!(s.raw = lrd::bench::OpenRawTwin("LD.db"))) Die("raw open");
   } else if (current != rows) {
     std::filesystem::current_path(s.dir);
     if (!store::Open(Kontakte)) Die("reopen");

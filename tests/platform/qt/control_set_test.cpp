@@ -84,6 +84,12 @@ class ControlSetTest : public ::testing::Test {
   W* Widget(int number) {
     return dynamic_cast<W*>(view_->Controls().WidgetOf(number));
   }
+  // The window of `widget`, made the active one as a click on it would.
+  static QWidget* ActiveWindowOf(QWidget* widget) {
+    QWidget* window = widget->window();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window) ? window : nullptr;
+  }
 
   std::unique_ptr<Renderer> renderer_;
   WindowView* view_ = nullptr;
@@ -143,9 +149,8 @@ TEST_F(ControlSetTest, APromptsMnemonicMovesToTheNextControlAndIsNotShown) {
   EXPECT_EQ(lone->buddy(), nullptr);
   EXPECT_EQ(lone->text(), "Soll & Haben");
 
-  QWidget* window = name->window();
-  window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  QWidget* window = ActiveWindowOf(name);
+  ASSERT_TRUE(window);
   ASSERT_NE(QApplication::focusWidget(), entry);
   QTest::keyClick(window, Qt::Key_N, Qt::AltModifier);
   ASSERT_TRUE(testing::Settle());
@@ -161,9 +166,7 @@ TEST_F(ControlSetTest, APromptsMnemonicMovesToTheNextControlAndIsNotShown) {
 TEST_F(ControlSetTest, APastedNulAndLoneSurrogateReachTheProgramAsValidText) {
   auto* entry = Widget<QLineEdit>(7);
   ASSERT_TRUE(entry);
-  QWidget* window = entry->window();
-  window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  ASSERT_TRUE(ActiveWindowOf(entry));
   entry->setFocus();
   QString pasted = QStringLiteral("Ab");
   pasted += QChar(0);
@@ -185,9 +188,7 @@ TEST_F(ControlSetTest, APastedNulAndLoneSurrogateReachTheProgramAsValidText) {
 TEST_F(ControlSetTest, APictureTakenBeforeTheTypingWasTakenLeavesTheTypedText) {
   auto* entry = Widget<QLineEdit>(7);
   ASSERT_TRUE(entry);
-  QWidget* window = entry->window();
-  window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  ASSERT_TRUE(ActiveWindowOf(entry));
   const auto picture = [](const char* text) {
     runtime::LockScope lock;
     ui::Window* w = ui::OpenWindows().front();
